@@ -1,0 +1,38 @@
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "cli/scenario_runner.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: tolvane-cli report MODEL [--pdf OUT.pdf]\n"
+    "       tolvane-cli run SCRIPT\n"
+    "       tolvane-cli --help | --version\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "--help" && argc == 2) {
+    std::cout << kUsage
+              << "\nrun executes a scenario (one command a line acting on the controls by name) and writes\n"
+                 "the transcript of boxes, beeps and answers to standard output.\n";
+    return 0;
+  }
+  if (command == "--version" && argc == 2) {
+    std::cout << "tolvane-cli " << TOLVANE_VERSION << '\n';
+    return 0;
+  }
+  if (command == "run" && argc == 3) {
+    std::ifstream script(argv[2], std::ios::binary);
+    if (!script) {
+      std::cerr << "tolvane-cli: cannot read " << argv[2] << '\n';
+      return 2;
+    }
+    return tolvane::RunScenario(script, std::cout, std::cerr);
+  }
+  std::cerr << kUsage;
+  return 2;
+}

@@ -1,0 +1,195 @@
+#include "cli/scenario_runner.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <type_traits>
+
+#include "file/document_commands.h"
+
+namespace tolvane {
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+int ParseWholeNumber(const std::string& word) {
+  int value = 0;
+  const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (result.ec != std::errc() || result.ptr != word.data() + word.size())
+    throw ScenarioError("'" + word + "' is not a whole number");
+  return value;
+}
+
+Answer ParseAnswer(const std::string& word) {
+  static const std::map<std::string, Answer> answers = {
+      {"OK", Answer::OK}, {"Cancel", Answer::Cancel}, {"Yes", Answer::Yes}, {"No", Answer::No}};
+  const auto found = answers.find(word);
+  if (found == answers.end()) throw ScenarioError("'" + word + "' is not an answer (OK, Cancel, Yes, No)");
+  return found->second;
+}
+
+class Runner {
+public:
+  explicit Runner(std::ostream& out) : out_(out), session_(out) {}
+
+  void Execute(const std::vector<std::string>& words) {
+    static const std::map<std::string, std::pair<std::size_t, void (Runner::*)(const std::vector<std::string>&)>>
+        commands = {
+            {"set", {3, &Runner::Set}},       {"type", {3, &Runner::Type}},       {"key", {3, &Runner::Key}},
+            {"focus", {2, &Runner::Focus}},   {"click", {2, &Runner::Click}},     {"check", {3, &Runner::Check}},
+            {"select", {3, &Runner::Select}}, {"show", {2, &Runner::Show}},       {"list", {2, &Runner::List}},
+            {"chdir", {2, &Runner::Chdir}},   {"visible", {2, &Runner::Visible}},
+        };
+    if (words[0] == "answer") {
+      if (words.size() < 2) throw ScenarioError("answer needs at least one answer");
+      for (std::size_t i = 1; i < words.size(); ++i) session_.host.QueueAnswer(ParseAnswer(words[i]));
+      return;
+    }
+    const auto found = commands.find(words[0]);
+    if (found == commands.end()) throw ScenarioError("unknown command '" + words[0] + "'");
+    if (words.size() != found->second.first)
+      throw ScenarioError(words[0] + " takes " + std::to_string(found->second.first - 1) + " argument(s), not " +
+                          std::to_string(words.size() - 1));
+    (this->*found->second.second)(words);
+  }
+
+private:
+  template <typename T>
+  T* Control(const std::string& name, const char* what) {
+    const ControlRef* control = session_.registry.Find(name);
+    if (!control) throw ScenarioError("no control named '" + name + "'");
+    T* const* typed = std::get_if<T*>(control);
+    if (!typed) throw ScenarioError("'" + name + "' is not " + what);
+    return *typed;
+  }
+
+  void Set(const std::vector<std::string>& w) { Control<TextBox>(w[1], "a text box")->SetText(w[2]); }
+
+  void Type(const std::vector<std::string>& w) {
+    TextBox* box = Control<TextBox>(w[1], "a text box");
+    for (char c : w[2]) box->TypeChar(c);
+  }
+
+  void Key(const std::vector<std::string>& w) {
+    TextBox* box = Control<TextBox>(w[1], "a text box");
+    if (w[2] != "enter") throw ScenarioError("the only key is 'enter'");
+    box->PressEnter();
+  }
+
+  void Focus(const std::vector<std::string>& w) { Control<TextBox>(w[1], "a text box")->Focus(); }
+
+  void Click(const std::vector<std::string>& w) {
+    const ControlRef* control = session_.registry.Find(w[1]);
+    if (!control) throw ScenarioError("no control named '" + w[1] + "'");
+    if (Label* const* label = std::get_if<Label*>(control))
+      (*label)->Click();
+    else if (OptionButton* const* option = std::get_if<OptionButton*>(control))
+      (*option)->Press();
+    else
+      throw ScenarioError("'" + w[1] + "' cannot be clicked");
+  }
+
+  void Check(const std::vector<std::string>& w) {
+    const int value = ParseWholeNumber(w[2]);
+    if (value < 0 || value > 2) throw ScenarioError("a check box takes 0, 1 or 2");
+    Control<CheckBox>(w[1], "a check box")->SetValue(value);
+  }
+
+  void Select(const std::vector<std::string>& w) {
+    ComponentList* list = Control<ComponentList>(w[1], "a list");
+    const int index = ParseWholeNumber(w[2]);
+    if (index < -1 || index >= list->ListCount())
+      throw ScenarioError("index " + w[2] + " is outside the list of " + std::to_string(list->ListCount()) + " lines");
+    list->SetListIndex(static_cast<std::int16_t>(index));
+    if (list->onClick) list->onClick();
+  }
+
+  void Show(const std::vector<std::string>& w) {
+    std::string value;
+    if (w[1] == "DataModified") {
+      value = session_.app.DataModified ? "True" : "False";
+    } else {
+      const ControlRef* control = session_.registry.Find(w[1]);
+      if (!control) throw ScenarioError("no control named '" + w[1] + "'");
+      value = std::visit(
+          [&](auto* c) -> std::string {
+            using T = std::remove_pointer_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, TextBox>)
+              return c->Text();
+            else if constexpr (std::is_same_v<T, Label> || std::is_same_v<T, Window>)
+              return c->Caption();
+            else if constexpr (std::is_same_v<T, CheckBox>)
+              return std::to_string(c->Value());
+            else if constexpr (std::is_same_v<T, OptionButton>)
+              return c->Selected() ? "1" : "0";
+            else
+              throw ScenarioError("'" + w[1] + "' is a list: use list");
+          },
+          *control);
+    }
+    out_ << w[1] << " = " << Quoted(value) << '\n';
+  }
+
+  void List(const std::vector<std::string>& w) {
+    const ComponentList* list = Control<ComponentList>(w[1], "a list");
+    out_ << w[1] << ": count=" << list->ListCount() << " index=" << list->ListIndex() << " top=" << list->TopIndex()
+         << '\n';
+    for (int i = 0; i < list->ListCount(); ++i) out_ << "  " << Quoted(list->Line(i)) << '\n';
+  }
+
+  void Chdir(const std::vector<std::string>& w) { ChooseDirectory(session_.app, w[1]); }
+
+  void Visible(const std::vector<std::string>& w) {
+    const Window* window = Control<Window>(w[1], "a window");
+    out_ << w[1] << ".Visible = " << Quoted(window->Visible() ? "1" : "0") << '\n';
+  }
+
+  std::ostream& out_;
+  CliSession session_;
+};
+
+}  // namespace
+
+std::vector<std::string> SplitScenarioLine(const std::string& line) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (true) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    if (line[i] == '"') {
+      const std::size_t close = line.find('"', i + 1);
+      if (close == std::string::npos) throw ScenarioError("a quoted text is not closed");
+      words.push_back(line.substr(i + 1, close - i - 1));
+      i = close + 1;
+    } else {
+      const std::size_t end = line.find_first_of(" \t", i);
+      words.push_back(line.substr(i, end == std::string::npos ? std::string::npos : end - i));
+      i = end == std::string::npos ? line.size() : end;
+    }
+  }
+  return words;
+}
+
+int RunScenario(std::istream& script, std::ostream& out, std::ostream& err) {
+  Runner runner(out);
+  std::string line;
+  int lineNumber = 0;
+  while (std::getline(script, line)) {
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    try {
+      const std::vector<std::string> words = SplitScenarioLine(line);
+      if (words.empty() || words[0].front() == '#') continue;
+      runner.Execute(words);
+    } catch (const ScenarioError& error) {
+      out.flush();
+      err << "line " << lineNumber << ": " << error.what() << '\n';
+      return 2;
+    } catch (const ProgramExit&) {
+      return 0;
+    }
+  }
+  return 0;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/control_registry.h"
+#include "cli/text_host.h"
+
+namespace tolvane {
+
+// One run of the program without windows: the text host and printer, the application in its
+// start-up state, and the names of its controls.
+struct CliSession {
+  explicit CliSession(std::ostream& out) : host(out), printer(out), app(host, printer), registry(app) {}
+
+  TextHost host;
+  TextPrinter printer;
+  App app;
+  ControlRegistry registry;
+};
+
+// Splits a scenario line into words; a word in double quotes keeps its blanks (no escapes).
+std::vector<std::string> SplitScenarioLine(const std::string& line);
+
+// Executes a scenario, one command a line, writing the transcript to `out`. Returns the exit
+// status: 0 at the end of the script or after a confirmed Exit, 2 at a line that cannot be
+// carried out (its number and the reason go to `err`).
+int RunScenario(std::istream& script, std::ostream& out, std::ostream& err);
+
+}  // namespace tolvane

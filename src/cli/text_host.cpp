@@ -1,0 +1,81 @@
+#include "cli/text_host.h"
+
+#include <array>
+
+#include "app/print_zones.h"
+
+namespace tolvane {
+namespace {
+
+const std::array<std::string, 3> kTextPrinterFonts = {"Arial", "Courier New", "Times New Roman"};
+
+bool Offers(Buttons buttons, Answer answer) {
+  switch (buttons) {
+    case Buttons::OK: return answer == Answer::OK;
+    case Buttons::OKCancel: return answer == Answer::OK || answer == Answer::Cancel;
+    case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
+  }
+  return false;
+}
+
+// A text holding a line break is written with the break as the two characters \n.
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (text[i] == '\n' || text[i] == '\r')
+      line += "\\n";
+    else
+      line += text[i];
+  }
+  return line;
+}
+
+}  // namespace
+
+std::string AnswerName(Answer answer) {
+  switch (answer) {
+    case Answer::OK: return "OK";
+    case Answer::Cancel: return "Cancel";
+    case Answer::Yes: return "Yes";
+    case Answer::No: return "No";
+  }
+  return "?";
+}
+
+Answer TextHost::MessageBox(const std::string& title, const std::string& text, Buttons buttons) {
+  Answer answer = Answer::OK;
+  if (buttons != Buttons::OK) {
+    if (answers_.empty())
+      throw ScenarioError("a question box came up with no queued answer: [" + title + "] " + OneLine(text));
+    answer = answers_.front();
+    answers_.pop_front();
+    if (!Offers(buttons, answer))
+      throw ScenarioError("the answer " + AnswerName(answer) + " is not a button of the box [" + title + "] " +
+                          OneLine(text));
+  }
+  shown_.emplace_back(title, text);
+  out_ << "MSG [" << title << "] " << OneLine(text) << " -> " << AnswerName(answer) << '\n';
+  return answer;
+}
+
+void TextHost::Beep() { out_ << "BEEP\n"; }
+
+void TextHost::ExitProgram() {
+  out_ << "EXIT\n";
+  throw ProgramExit{};
+}
+
+int TextPrinter::FontCount() { return static_cast<int>(kTextPrinterFonts.size()); }
+
+std::string TextPrinter::FontName(int index) { return kTextPrinterFonts.at(static_cast<std::size_t>(index)); }
+
+void TextPrinter::PrintLine(const std::vector<std::string>& items) {
+  out_ << "PRN|" << LayOutPrintZones(items) << '\n';
+}
+
+void TextPrinter::NewPage() { out_ << "PRN|<FF>\n"; }
+
+void TextPrinter::EndDoc() { out_ << "PRN|<END>\n"; }
+
+}  // namespace tolvane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/host.h"
+
+namespace tolvane {
+
+// A line of a scenario that cannot be carried out; the run stops with exit status 2.
+class ScenarioError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Thrown when the program ends through the Exit command.
+struct ProgramExit {};
+
+// The host of the command-line tool: every box, beep and exit becomes a line of the transcript.
+// Question boxes take their answers from a queue filled by the scenario.
+class TextHost : public Host {
+public:
+  explicit TextHost(std::ostream& out) : out_(out) {}
+
+  void QueueAnswer(Answer answer) { answers_.push_back(answer); }
+  // The titles and texts of every box shown so far, in order.
+  const std::vector<std::pair<std::string, std::string>>& Shown() const { return shown_; }
+
+  Answer MessageBox(const std::string& title, const std::string& text, Buttons buttons) override;
+  void Beep() override;
+  void SetBusy(bool) override {}
+  void ExitProgram() override;
+
+private:
+  std::ostream& out_;
+  std::deque<Answer> answers_;
+  std::vector<std::pair<std::string, std::string>> shown_;
+};
+
+// A printer that writes each report line into the transcript.
+class TextPrinter : public Printer {
+public:
+  explicit TextPrinter(std::ostream& out) : out_(out) {}
+
+  int FontCount() override;
+  std::string FontName(int index) override;
+  std::string CurrentFontName() override { return fontName_; }
+  void SetFontName(const std::string& name) override { fontName_ = name; }
+  int FontSize() override { return fontSize_; }
+  void SetFontSize(int points) override { fontSize_ = points; }
+  void PrintLine(const std::vector<std::string>& items) override;
+  void NewPage() override;
+  void EndDoc() override;
+
+private:
+  std::ostream& out_;
+  std::string fontName_ = "Arial";
+  int fontSize_ = 10;
+};
+
+std::string AnswerName(Answer answer);
+
+}  // namespace tolvane

@@ -1,0 +1,31 @@
+#include "app/app.h"
+
+#include "app/main_window.h"
+#include "calc/recalculation.h"
+#include "editors/editor_commands.h"
+#include "file/document_commands.h"
+#include "model/units.h"
+
+namespace tolvane {
+
+App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter) {
+  WireMainWindow(*this);
+  WireCalcTriggers(*this);
+  WireEditorCommands(*this);
+  WireDocumentCommands(*this);
+
+  // Start-up, before any input: the Imperial factors without a unit switch, a clean document,
+  // the error table, the covering lines, and "Md Balsa" in the editors' density entries.
+  SetImperialFactors(*this);
+  DataModified = false;
+  FillErrorTable(errorTable);
+  frmWing.lstCover.AddItem(" ");
+  frmTail.lstCover.AddItem(" ");
+  SetEditorDensities(*this, 1);
+}
+
+void ShowError(App& app, int number, std::string_view context, std::string_view title) {
+  ShowError(app.host, app.errorTable, number, context, title);
+}
+
+}  // namespace tolvane

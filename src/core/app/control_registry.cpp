@@ -1,0 +1,236 @@
+#include "app/control_registry.h"
+
+#include "app/app.h"
+
+namespace tolvane {
+namespace {
+
+using LabelEntry = std::pair<const char*, Label*>;
+using BoxEntry = std::pair<const char*, TextBox*>;
+
+std::string Indexed(const std::string& name, std::size_t index) { return name + "(" + std::to_string(index) + ")"; }
+
+}  // namespace
+
+void ControlRegistry::Add(std::string name, ControlRef control) { controls_.emplace(std::move(name), control); }
+
+const ControlRef* ControlRegistry::Find(std::string_view name) const {
+  const auto found = controls_.find(name);
+  return found == controls_.end() ? nullptr : &found->second;
+}
+
+ControlRegistry::ControlRegistry(App& app) {
+  {
+    FrmTolvaneMain& w = app.frmTolvaneMain;
+    const std::string p = "frmTolvaneMain.";
+    Add("frmTolvaneMain", &w.frm);
+    for (auto [name, label] : {LabelEntry{"lbTitle", &w.lbTitle},
+                               {"lbUnit", &w.lbUnit},
+                               {"lbFusCover", &w.lbFusCover},
+                               {"lbWingCover", &w.lbWingCover},
+                               {"headTotalWeight", &w.headTotalWeight},
+                               {"lbTotalWeight", &w.lbTotalWeight},
+                               {"CGPosition", &w.CGPosition},
+                               {"lbCG", &w.lbCG},
+                               {"headWingArea", &w.headWingArea},
+                               {"lbWingArea", &w.lbWingArea},
+                               {"headWingLoading", &w.headWingLoading},
+                               {"lbWingLoading", &w.lbWingLoading},
+                               {"frUnits", &w.frUnits},
+                               {"frDefDensity", &w.frDefDensity},
+                               {"frCovering", &w.frCovering}})
+      Add(p + name, label);
+    for (auto [name, label] : {LabelEntry{"cmdDefineHW", &w.cmdDefineHW},
+                               {"cmdDefineFusalage", &w.cmdDefineFusalage},
+                               {"cmdDefineWing", &w.cmdDefineWing},
+                               {"cmdDefineTail", &w.cmdDefineTail},
+                               {"cmdExit", &w.cmdExit},
+                               {"mnuFile", &w.mnuFile},
+                               {"mnuNew", &w.mnuNew},
+                               {"Open", &w.Open},
+                               {"mnuSaveAs", &w.mnuSaveAs},
+                               {"mnuPrint", &w.mnuPrint},
+                               {"mnuExit", &w.mnuExit},
+                               {"mnuTools", &w.mnuTools},
+                               {"mnuConversions", &w.mnuConversions},
+                               {"mnuAbout", &w.mnuAbout}})
+      Add(p + name, label);
+    Add(p + "tbTitle", &w.tbTitle);
+    Add(p + "tbFusCover", &w.tbFusCover);
+    Add(p + "tbWingCover", &w.tbWingCover);
+    Add(p + "rdImperial", &w.rdImperial);
+    Add(p + "rdMetric", &w.rdMetric);
+    for (std::size_t i = 0; i < w.rdDensity1.size(); ++i) {
+      Add(Indexed(p + "rdDensity1", i), &w.rdDensity1[i]);
+      Add(Indexed(p + "tbDensityValue", i), &w.tbDensityValue[i]);
+    }
+  }
+  {
+    FrmDefineHW& w = app.frmDefineHW;
+    const std::string p = "frmDefineHW.";
+    Add("frmDefineHW", &w.frm);
+    for (auto [name, box] : {BoxEntry{"tbHWName", &w.tbHWName},
+                             {"tbHWNum", &w.tbHWNum},
+                             {"tbHWWeight", &w.tbHWWeight},
+                             {"tbHWPos", &w.tbHWPos}})
+      Add(p + name, box);
+    for (auto [name, label] : {LabelEntry{"lbListHead", &w.lbListHead},
+                               {"headHWWt", &w.headHWWt},
+                               {"lbHWWt", &w.lbHWWt},
+                               {"cmdHWAdd", &w.cmdHWAdd},
+                               {"cmdHWReplace", &w.cmdHWReplace},
+                               {"cmdHWCopy", &w.cmdHWCopy},
+                               {"cmdHWDelete", &w.cmdHWDelete},
+                               {"cmdClearHW", &w.cmdClearHW},
+                               {"cmdCloseDefineHW", &w.cmdCloseDefineHW}})
+      Add(p + name, label);
+    Add(p + "lstHWList", &w.lstHWList);
+  }
+  {
+    FrmFus& w = app.frmFus;
+    const std::string p = "frmFus.";
+    Add("frmFus", &w.frm);
+    for (auto [name, box] : {BoxEntry{"tbRefPos", &w.tbRefPos},
+                             {"tbFusName", &w.tbFusName},
+                             {"tbFusNum", &w.tbFusNum},
+                             {"tbFusFront", &w.tbFusFront},
+                             {"tbFusback", &w.tbFusback},
+                             {"tbFusFrHt", &w.tbFusFrHt},
+                             {"tbFusBackHt", &w.tbFusBackHt},
+                             {"tbFusThick", &w.tbFusThick},
+                             {"tbFusDensity", &w.tbFusDensity},
+                             {"tbFormName", &w.tbFormName},
+                             {"tbFormNum", &w.tbFormNum},
+                             {"tbFormPos", &w.tbFormPos},
+                             {"tbFormWidth", &w.tbFormWidth},
+                             {"tbFormHeight", &w.tbFormHeight},
+                             {"tbFormThick", &w.tbFormThick},
+                             {"tbFormDensity", &w.tbFormDensity}})
+      Add(p + name, box);
+    for (auto [name, label] : {LabelEntry{"lbRefPos", &w.lbRefPos},
+                               {"lbSheetTitle", &w.lbSheetTitle},
+                               {"SheetHeading", &w.SheetHeading},
+                               {"lbFormerTitle", &w.lbFormerTitle},
+                               {"lbFormers", &w.lbFormers},
+                               {"headFusWt", &w.headFusWt},
+                               {"lbFusWt", &w.lbFusWt},
+                               {"cmdFusAdd", &w.cmdFusAdd},
+                               {"cmdFusReplace", &w.cmdFusReplace},
+                               {"cmdFusCopy", &w.cmdFusCopy},
+                               {"cmdFusDelete", &w.cmdFusDelete},
+                               {"cmdClearFus", &w.cmdClearFus},
+                               {"cmdFormAdd", &w.cmdFormAdd},
+                               {"cmdFormReplace", &w.cmdFormReplace},
+                               {"cmdFormCopy", &w.cmdFormCopy},
+                               {"cmdFormDelete", &w.cmdFormDelete},
+                               {"cmdClearForm", &w.cmdClearForm},
+                               {"cmdCloseDefineFus", &w.cmdCloseDefineFus}})
+      Add(p + name, label);
+    Add(p + "chCovered", &w.chCovered);
+    Add(p + "lstFusList", &w.lstFusList);
+    Add(p + "lstFormList", &w.lstFormList);
+  }
+  for (FlyingSurface* surface : {&app.frmWing, &app.frmTail}) {
+    FlyingSurface& w = *surface;
+    const std::string window = w.IsWing() ? "frmWing" : "frmTail";
+    const std::string p = window + ".";
+    Add(window, &w.frm);
+    for (auto [name, box] : {BoxEntry{"tbRef", &w.tbRef},
+                             {w.IsWing() ? "tbLen" : "tblen", &w.tbLen},
+                             {"tbRootWd", &w.tbRootWd},
+                             {"tbTipFr", &w.tbTipFr},
+                             {"tbTipWd", &w.tbTipWd},
+                             {"tbSparName", &w.tbSparName},
+                             {"tbSparNum", &w.tbSparNum},
+                             {"tbSparRootFr", &w.tbSparRootFr},
+                             {"tbSparRootWd", &w.tbSparRootWd},
+                             {"tbSparTipFr", &w.tbSparTipFr},
+                             {"tbSparTipWd", &w.tbSparTipWd},
+                             {"tbSparRootTh", &w.tbSparRootTh},
+                             {"tbSparTipTh", &w.tbSparTipTh},
+                             {"tbSparLength", &w.tbSparLength},
+                             {"tbSparDensity", &w.tbSparDensity},
+                             {"tbRibName", &w.tbRibName},
+                             {"tbRibNum", &w.tbRibNum},
+                             {"tbRibInFr", &w.tbRibInFr},
+                             {"tbRibInFrHt", &w.tbRibInFrHt},
+                             {"tbRibInMid", &w.tbRibInMid},
+                             {"tbRibInMidHt", &w.tbRibInMidHt},
+                             {"tbRibInBk", &w.tbRibInBk},
+                             {"tbRibInBkHt", &w.tbRibInBkHt},
+                             {"tbRibOutFr", &w.tbRibOutFr},
+                             {"tbRibOutBk", &w.tbRibOutBk},
+                             {"tbRibThick", &w.tbRibThick},
+                             {"tbRibDensity", &w.tbRibDensity}})
+      Add(p + name, box);
+    for (auto [name, label] : {LabelEntry{"lbRef", &w.lbRef},
+                               {"lbLen", &w.lbLen},
+                               {"lbRootWd", &w.lbRootWd},
+                               {"lbTipFr", &w.lbTipFr},
+                               {"lbTipWd", &w.lbTipWd},
+                               {"lbCoverHead", &w.lbCoverHead},
+                               {"lbSparTitle", &w.lbSparTitle},
+                               {"SheetHeading", &w.SheetHeading},
+                               {"lbRibTitle", &w.lbRibTitle},
+                               {w.IsWing() ? "lbRibs1" : "lbRib1", &w.lbRibs1},
+                               {"lbRibs2", &w.lbRibs2},
+                               {w.IsWing() ? "headWingWt" : "headTailWt", &w.headSurfaceWt},
+                               {w.IsWing() ? "lbWingWt" : "lbTailWt", &w.lbSurfaceWt},
+                               {"cmdSparAdd", &w.cmdSparAdd},
+                               {"cmdSparReplace", &w.cmdSparReplace},
+                               {"cmdSparCopy", &w.cmdSparCopy},
+                               {"cmdSparDelete", &w.cmdSparDelete},
+                               {"cmdClearSpar", &w.cmdClearSpar},
+                               {"cmdRibAdd", &w.cmdRibAdd},
+                               {"cmdRibReplace", &w.cmdRibReplace},
+                               {"cmdRibCopy", &w.cmdRibCopy},
+                               {"cmdRibDelete", &w.cmdRibDelete},
+                               {"cmdClearRib", &w.cmdClearRib},
+                               {"cmdWingHide", &w.cmdWingHide}})
+      Add(p + name, label);
+    Add(p + "lstCover", &w.lstCover);
+    Add(p + "lstSparList", &w.lstSparList);
+    Add(p + "lstRibList", &w.lstRibList);
+  }
+  {
+    FrmSaveAs& w = app.frmSaveAs;
+    Add("frmSaveAs", &w.frm);
+    Add("frmSaveAs.tbFileName", &w.tbFileName);
+    Add("frmSaveAs.drlbDrives", &w.drlbDrives);
+    Add("frmSaveAs.dlbDir", &w.dlbDir);
+    Add("frmSaveAs.flbFiles", &w.flbFiles);
+    Add("frmSaveAs.cmdOK", static_cast<Label*>(&w.cmdOK));
+    Add("frmSaveAs.cmdCancel", static_cast<Label*>(&w.cmdCancel));
+  }
+  {
+    FrmConversions& w = app.frmConversions;
+    const std::string p = "frmConversions.";
+    Add("frmConversions", &w.frm);
+    for (auto [name, label] : {LabelEntry{"lbinchcm", &w.lbinchcm},
+                               {"Label1", &w.Label1},
+                               {"Label2", &w.Label2},
+                               {"Label3", &w.Label3},
+                               {"cmdHide", &w.cmdHide},
+                               {"lbCalcDensity", &w.lbCalcDensity},
+                               {"lbEquals", &w.lbEquals},
+                               {"lbDensity", &w.lbDensity}})
+      Add(p + name, label);
+    for (std::size_t i = 0; i < 4; ++i) {
+      Add(Indexed(p + "tbLeft", i), &w.tbLeft[i]);
+      Add(Indexed(p + "tbRight", i), &w.tbRight[i]);
+      Add(Indexed(p + "tbCalcDens", i), &w.tbCalcDens[i]);
+    }
+  }
+  {
+    FrmAbout& w = app.frmAbout;
+    Add("frmAbout", &w.frm);
+    for (auto [name, label] : {LabelEntry{"lbInfo", &w.lbInfo},
+                               {"Label4", &w.Label4},
+                               {"lbPurpose", &w.lbPurpose},
+                               {"lbCredits", &w.lbCredits},
+                               {"cmdClose", &w.cmdClose}})
+      Add("frmAbout." + std::string(name), label);
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,9 @@
+#include "editors/editor_commands.h"
+
+#include "app/app.h"
+
+namespace tolvane {
+
+void WireEditorCommands(App&) {}
+
+}  // namespace tolvane

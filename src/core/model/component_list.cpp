@@ -1,0 +1,82 @@
+#include "model/component_list.h"
+
+#include <utility>
+
+#include "model/errors.h"
+
+namespace tolvane {
+
+void ComponentList::SetListIndex(std::int16_t index) {
+  if (index < -1 || index >= ListCount()) throw Failure(kErrSubscript);
+  if (index == index_) return;
+  index_ = index;
+  Notify({ListChange::Kind::Selection, index, index});
+}
+
+void ComponentList::SetTopIndex(std::int16_t top) {
+  if (top < 0 || (top >= ListCount() && top != 0)) throw Failure(kErrSubscript);
+  if (top == top_) return;
+  top_ = top;
+  Notify({ListChange::Kind::Top, top, top});
+}
+
+std::string ComponentList::Text() const {
+  return index_ < 0 ? std::string() : lines_[static_cast<std::size_t>(index_)];
+}
+
+void ComponentList::AddItem(std::string line) { AddItem(std::move(line), ListCount()); }
+
+void ComponentList::AddItem(std::string line, std::int16_t index) {
+  if (lines_.size() >= kMaxLines) throw Failure(kErrOverflow);
+  if (index < 0 || index > ListCount()) throw Failure(kErrSubscript);
+  lines_.insert(lines_.begin() + index, std::move(line));
+  Notify({ListChange::Kind::Inserted, index, index});
+  if (index_ >= index) {
+    ++index_;
+    Notify({ListChange::Kind::Selection, index_, index_});
+  }
+}
+
+void ComponentList::RemoveItem(std::int16_t index) {
+  if (index < 0 || index >= ListCount()) throw Failure(kErrSubscript);
+  lines_.erase(lines_.begin() + index);
+  Notify({ListChange::Kind::Removed, index, index});
+  if (index_ >= index) {
+    index_ = index_ == index ? -1 : static_cast<std::int16_t>(index_ - 1);
+    Notify({ListChange::Kind::Selection, index_, index_});
+  }
+  KeepTopInRange();
+}
+
+void ComponentList::Clear() {
+  lines_.clear();
+  index_ = -1;
+  top_ = 0;
+  Notify({ListChange::Kind::Reset, 0, 0});
+}
+
+void ComponentList::ReplaceItem(std::int16_t index, std::string line) {
+  if (index < 0 || index >= ListCount()) throw Failure(kErrSubscript);
+  lines_[static_cast<std::size_t>(index)] = std::move(line);
+  Notify({ListChange::Kind::Rewritten, index, index});
+}
+
+void ComponentList::KeepTopInRange() {
+  const std::int16_t highest = lines_.empty() ? 0 : static_cast<std::int16_t>(ListCount() - 1);
+  if (top_ > highest) {
+    top_ = highest;
+    Notify({ListChange::Kind::Top, top_, top_});
+  }
+}
+
+ListPosition SaveListPosition(const ComponentList& list) {
+  return {list.ListIndex() < 0 ? std::int16_t{0} : list.ListIndex(),
+          list.TopIndex() < 0 ? std::int16_t{0} : list.TopIndex()};
+}
+
+void RestoreListPosition(ComponentList& list, ListPosition position) {
+  if (position.index >= 0 && position.index < list.ListCount()) list.SetListIndex(position.index);
+  if (position.top >= 0 && position.top < list.ListCount()) list.SetTopIndex(position.top);
+}
+
+}  // namespace tolvane

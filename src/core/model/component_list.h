@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/controls.h"
+#include "model/observable.h"
+
+namespace tolvane {
+
+// What changed in a list, for the views: lines [first, last] inserted, removed or rewritten,
+// everything (Reset), or only the selected index or the top index.
+struct ListChange {
+  enum class Kind { Reset, Inserted, Removed, Rewritten, Selection, Top };
+  Kind kind;
+  int first = 0;
+  int last = 0;
+};
+
+// An ordered list of text lines with a selected index (-1 for none) and a top index, behaving
+// as a list box does: the selection follows its line when other lines come and go; removing the
+// selected line or clearing leaves no selection; appending never selects. Counts and indexes are
+// 16-bit, so a list holds at most 32767 lines.
+class ComponentList : public Observable<const ListChange&> {
+public:
+  static constexpr int kMaxLines = 32767;
+
+  ComponentList() = default;
+  ComponentList(const ComponentList&) = delete;
+  ComponentList& operator=(const ComponentList&) = delete;
+
+  std::int16_t ListCount() const { return static_cast<std::int16_t>(lines_.size()); }
+  std::int16_t ListIndex() const { return index_; }
+  void SetListIndex(std::int16_t index);
+  std::int16_t TopIndex() const { return top_; }
+  void SetTopIndex(std::int16_t top);
+  // The selected line, empty when none is selected.
+  std::string Text() const;
+  // Line i read by index, without touching the selection.
+  const std::string& Line(int i) const { return lines_[static_cast<std::size_t>(i)]; }
+
+  // Appends; a full list refuses with failure 6 (a count beyond 16 bits).
+  void AddItem(std::string line);
+  // Inserts so that the new line has the given index (0 to ListCount).
+  void AddItem(std::string line, std::int16_t index);
+  void RemoveItem(std::int16_t index);
+  void Clear();
+  // The net effect of RemoveItem(i) followed by AddItem(line, i) once the caller has restored
+  // its saved position: the text of line i changes and nothing moves.
+  void ReplaceItem(std::int16_t index, std::string line);
+
+  // Rewrites lines [first, last] in place through edit(i, line) and tells the views once. When
+  // edit throws, the lines already rewritten are reported and the failure goes on to the caller.
+  template <typename Edit>
+  void RewriteLines(int first, int last, Edit&& edit) {
+    int i = first;
+    try {
+      for (; i <= last; ++i) edit(i, lines_[static_cast<std::size_t>(i)]);
+    } catch (...) {
+      if (i > first) Notify({ListChange::Kind::Rewritten, first, i - 1});
+      throw;
+    }
+    if (last >= first) Notify({ListChange::Kind::Rewritten, first, last});
+  }
+
+  // A click on a line by the user (the file dialog's lists react to it); component lists have none.
+  Handler onClick;
+
+private:
+  void KeepTopInRange();
+
+  std::vector<std::string> lines_;
+  std::int16_t index_ = -1;
+  std::int16_t top_ = 0;
+};
+
+// The list walk of the calculation: the position saved before and restored after it.
+struct ListPosition {
+  std::int16_t index;
+  std::int16_t top;
+};
+
+// Reads the selected and the top index, each taken as 0 when negative.
+ListPosition SaveListPosition(const ComponentList& list);
+// Selects the saved index and sets the saved top where each lies inside the list.
+void RestoreListPosition(ComponentList& list, ListPosition position);
+
+}  // namespace tolvane

@@ -1,0 +1,103 @@
+#include "model/controls.h"
+
+#include <utility>
+
+namespace tolvane {
+
+TextBox::TextBox(std::string startText, int maxLength) : text_(std::move(startText)), maxLength_(maxLength) {}
+
+void TextBox::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  Notify();
+  if (onChange) onChange();
+}
+
+bool TextBox::TypeChar(char c) {
+  if (maxLength_ > 0 && static_cast<int>(text_.size()) >= maxLength_) return false;
+  SetText(text_ + c);
+  return true;
+}
+
+void TextBox::Focus() {
+  if (onFocus) onFocus();
+}
+
+void TextBox::PressEnter() {
+  if (onEnter) onEnter();
+}
+
+Label::Label(std::string caption) : caption_(std::move(caption)) {}
+
+void Label::SetCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  Notify();
+}
+
+void Label::Click() {
+  if (onClick) onClick();
+}
+
+OptionButton::OptionButton(std::string caption, bool selected) : caption_(std::move(caption)), selected_(selected) {}
+
+void OptionButton::SetCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  Notify();
+}
+
+void OptionButton::Select() {
+  if (selected_) return;
+  if (group_) group_->DeselectAllBut(*this);
+  SetSelectedQuietly(true);
+  if (onSelect) onSelect();
+}
+
+void OptionButton::Press() {
+  if (onMouseDown) onMouseDown();
+  Select();
+}
+
+void OptionButton::SetSelectedQuietly(bool selected) {
+  if (selected == selected_) return;
+  selected_ = selected;
+  Notify();
+}
+
+void OptionGroup::Add(OptionButton& option) {
+  members_.push_back(&option);
+  option.group_ = this;
+}
+
+void OptionGroup::DeselectAllBut(const OptionButton& keep) {
+  for (OptionButton* member : members_)
+    if (member != &keep) member->SetSelectedQuietly(false);
+}
+
+void CheckBox::SetValue(int value) {
+  if (value == value_) return;
+  value_ = value;
+  Notify();
+}
+
+Window::Window(std::string caption) : caption_(std::move(caption)) {}
+
+void Window::SetCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  Notify();
+}
+
+void Window::Show() {
+  visible_ = true;
+  Notify();
+}
+
+void Window::Hide() {
+  if (!visible_) return;
+  visible_ = false;
+  Notify();
+}
+
+}  // namespace tolvane

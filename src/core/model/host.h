@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+enum class Buttons { OK, OKCancel, YesNo };
+enum class Answer { OK, Cancel, Yes, No };
+
+// What the program needs of its surroundings beyond the model: message boxes, the beep, the busy
+// pointer and ending the program. The windows, the command-line tool and the tests each give one.
+class Host {
+public:
+  virtual ~Host() = default;
+  // A modal box with a title, a text and buttons; returns the button the user chose.
+  virtual Answer MessageBox(const std::string& title, const std::string& text, Buttons buttons) = 0;
+  virtual void Beep() = 0;
+  virtual void SetBusy(bool busy) = 0;
+  // Ends the program at once, every window closing.
+  virtual void ExitProgram() = 0;
+};
+
+// The printer of the report. Lines are printed as items between which the print position moves
+// to the next 14-column zone. Every operation may fail with a Failure carrying a printer error.
+class Printer {
+public:
+  virtual ~Printer() = default;
+  virtual int FontCount() = 0;
+  virtual std::string FontName(int index) = 0;
+  virtual std::string CurrentFontName() = 0;
+  virtual void SetFontName(const std::string& name) = 0;
+  virtual int FontSize() = 0;
+  virtual void SetFontSize(int points) = 0;
+  virtual void PrintLine(const std::vector<std::string>& items) = 0;
+  virtual void NewPage() = 0;
+  virtual void EndDoc() = 0;
+};
+
+}  // namespace tolvane

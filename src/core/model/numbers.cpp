@@ -1,0 +1,157 @@
+#include "model/numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "model/errors.h"
+
+namespace tolvane {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the number at the start of `text` ends: [begin, end) of sign, digits, point, decimals.
+struct NumberSpan {
+  std::size_t begin;
+  std::size_t end;
+  bool hasDigits;
+};
+
+NumberSpan ScanNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  const std::size_t begin = i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  bool digits = false;
+  while (i < text.size() && IsDigit(text[i])) ++i, digits = true;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, digits = true;
+  }
+  return {begin, i, digits};
+}
+
+double ConvertSpan(std::string_view text, NumberSpan span) {
+  std::string_view number = text.substr(span.begin, span.end - span.begin);
+  bool negative = false;
+  if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
+    negative = number.front() == '-';
+    number.remove_prefix(1);
+  }
+  double value = 0.0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too many digits before the point for a double, or so many zeros after it that the value
+    // underflows: tell the two apart by the first significant digit's place.
+    const std::size_t point = number.find('.');
+    const std::size_t firstNonZero = number.find_first_not_of("0.");
+    const bool large =
+        firstNonZero != std::string_view::npos && (point == std::string_view::npos || firstNonZero < point);
+    value = large ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text) {
+  const NumberSpan span = ScanNumber(text);
+  return span.hasDigits ? ConvertSpan(text, span) : 0.0;
+}
+
+std::optional<double> ParseStrictNumber(std::string_view text) {
+  const NumberSpan span = ScanNumber(text);
+  if (!span.hasDigits) return std::nullopt;
+  std::size_t rest = span.end;
+  while (rest < text.size() && IsBlank(text[rest])) ++rest;
+  if (rest != text.size()) return std::nullopt;
+  return ConvertSpan(text, span);
+}
+
+std::int16_t RoundToCount(double value) {
+  if (!(value >= -32768.5 && value < 32767.5)) throw Failure(kErrOverflow);
+  const double rounded = std::nearbyint(value);  // the default rounding mode sends halves to even
+  return static_cast<std::int16_t>(rounded);
+}
+
+void AppendFixed(std::string& out, double value, int decimals) {
+  if (value == 0.0) value = 0.0;  // an exact zero, also a negative one, prints without a sign
+  if (!std::isfinite(value)) {
+    out += std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+    return;
+  }
+  std::array<char, 400> buffer;
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+  out.append(buffer.data(), result.ptr);
+}
+
+std::string FormatFixed(double value, int decimals) {
+  std::string text;
+  AppendFixed(text, value, decimals);
+  return text;
+}
+
+std::string FormatPlain(double value) {
+  if (value == 0.0 || !std::isfinite(value)) return FormatFixed(value, 0);
+  // 15 significant digits in scientific form, then written out as plain decimals.
+  std::array<char, 64> buffer;
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
+  std::string_view sci(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  const bool negative = sci.front() == '-';
+  if (negative) sci.remove_prefix(1);
+  const std::size_t e = sci.find('e');
+  int exponent = 0;
+  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
+  std::string digits;
+  for (char c : sci.substr(0, e))
+    if (c != '.') digits += c;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::string text;
+  const int pointAfter = exponent + 1;  // digits before the decimal point
+  if (pointAfter <= 0) {
+    text = "0." + std::string(static_cast<std::size_t>(-pointAfter), '0') + digits;
+  } else if (static_cast<std::size_t>(pointAfter) >= digits.size()) {
+    text = digits + std::string(static_cast<std::size_t>(pointAfter) - digits.size(), '0');
+  } else {
+    text = digits.substr(0, static_cast<std::size_t>(pointAfter)) + "." +
+           digits.substr(static_cast<std::size_t>(pointAfter));
+  }
+  return negative ? "-" + text : text;
+}
+
+void AppendFormatField(std::string& out, double value, int width, int decimals) {
+  const std::size_t start = out.size();
+  AppendFixed(out, value, decimals);
+  const std::size_t length = out.size() - start;
+  if (length > static_cast<std::size_t>(width))
+    out.resize(start + static_cast<std::size_t>(width));
+  else
+    out.append(static_cast<std::size_t>(width) - length, ' ');
+}
+
+std::string FormatField(double value, int width, std::string_view pattern, std::string_view /*alignment*/) {
+  const std::size_t point = pattern.find('.');
+  const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+  std::string text;
+  AppendFormatField(text, value, width, decimals);
+  return text;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string_view TrimTrailingBlanks(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
+}  // namespace tolvane

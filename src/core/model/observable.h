@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace tolvane {
+
+// Views subscribe to the controls they show and are told when something changed; the
+// control itself never knows who shows it.
+template <typename... Args>
+class Observable {
+public:
+  using Callback = std::function<void(Args...)>;
+
+  int Subscribe(Callback callback) {
+    observers_.emplace_back(++lastId_, std::move(callback));
+    return lastId_;
+  }
+
+  void Unsubscribe(int id) {
+    std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
+  }
+
+protected:
+  void Notify(Args... args) const {
+    for (const auto& entry : observers_) entry.second(args...);
+  }
+
+private:
+  std::vector<std::pair<int, Callback>> observers_;
+  int lastId_ = 0;
+};
+
+}  // namespace tolvane

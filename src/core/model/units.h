@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+namespace tolvane {
+
+struct AircraftModel;
+
+// Display density times DensityFactor gives weight per cubic length unit, display covering
+// weight times CoverFactor weight per square length unit. The Imperial density factor is 16/1728
+// divided in single precision, deliberately: it is the value the program has always used.
+inline const double kImperialDensityFactor = static_cast<double>(16.0f / 1728.0f);
+inline constexpr double kImperialCoverFactor = 1.0 / 1296.0;
+inline constexpr double kMetricDensityFactor = 1000.0 / 1000000.0;
+inline constexpr double kMetricCoverFactor = 1.0 / 10000.0;
+inline constexpr int kMaterialCount = 8;
+
+void SetImperialFactors(AircraftModel& model);
+void SetMetricFactors(AircraftModel& model);
+bool ImperialInForce(const AircraftModel& model);
+
+// The weight per cubic length unit for the text of a component's density column: the number it
+// holds, or the density of the material whose name it is exactly (the later slot wins a tie).
+double ResolveDensity(const AircraftModel& model, std::string_view text);
+
+// Writes the name of material `index` into the six density entries of the editors. Nothing is
+// recalculated: the entries only feed the next line the user adds.
+void SetEditorDensities(AircraftModel& model, int index);
+
+}  // namespace tolvane

@@ -1,0 +1,20 @@
+#include "model/windows.h"
+
+namespace tolvane {
+
+FlyingSurface::FlyingSurface(Kind surfaceKind) : kind(surfaceKind) {
+  const bool wing = IsWing();
+  frm.SetCaption(wing ? "Define Wing" : "Define Tail");
+  SheetHeading.SetCaption(
+      wing ? "     Name       Num Root Fr.Root Wd Tip Fr. Tip Wd  Root Th. Tip Th Length  Density   Wt  %wt   CG move"
+           : "     Name       Num Root Fr.Root Wd  Tip Fr.Tip Wd  Root Th. Tip Th Length Density    Wt  %wt   CG move");
+  lbRibs1.SetCaption(wing ? "      Name       Num  Inner Front  Inner Middle   Inner Back   Outer   Pos  Thick   "
+                            "Density    Wt     %wt CG move"
+                          : "      Name       Num  Inner Front  Inner Middle   Inner Back   Outer    Pos Thick  "
+                            "Density    Wt     %wt CG move");
+  lbRibs2.SetCaption(wing ? "                      Pos   Height  Pos   Height  Pos   Height Front  Back"
+                          : "                     Pos  Height  Pos   Height  Pos  Height  Front  Back");
+  headSurfaceWt.SetCaption(wing ? "Wing Weight" : "Tail Weight");
+}
+
+}  // namespace tolvane

@@ -1,0 +1,260 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model/component_list.h"
+#include "model/controls.h"
+
+namespace tolvane {
+
+// The controls of every window, as data, under the names the windows give them. Start texts and
+// the length limits on typing are those each window starts with.
+
+struct FrmTolvaneMain {
+  Window frm{"Tolvane Calculator"};
+  Label lbTitle{"Title"};
+  TextBox tbTitle{"Enter Aircraft Name Here"};
+  Button cmdDefineHW{"Define HW"};
+  Button cmdDefineFusalage{"Define Fusalage"};
+  Button cmdDefineWing{"Define Wing"};
+  Button cmdDefineTail{"Define Tail"};
+
+  Frame frUnits{"Units"};
+  OptionGroup unitGroup;
+  OptionButton rdImperial{"Imperial", true};
+  OptionButton rdMetric{"Metric"};
+  Label lbUnit{"in oz lb/cuft oz/sqyd"};
+
+  Frame frDefDensity{"Define Density lbs/cuft"};
+  OptionGroup densityGroup;
+  std::array<OptionButton, 8> rdDensity1{
+      OptionButton{"Lt Balsa"}, OptionButton{"Md Balsa", true}, OptionButton{"Hv Balsa"}, OptionButton{"Lt Ply"},
+      OptionButton{"Ply"},      OptionButton{"Spruce"},         OptionButton{"Obechi"},   OptionButton{"Other"}};
+  std::array<TextBox, 8> tbDensityValue{TextBox{"4"},  TextBox{"8"},  TextBox{"12"}, TextBox{"22"},
+                                        TextBox{"38"}, TextBox{"24"}, TextBox{" "},  TextBox{" "}};
+
+  Frame frCovering{"Covering Weight ozs/sqyd"};
+  Label lbFusCover{"Fus.  Cover."};
+  TextBox tbFusCover{"2"};
+  Label lbWingCover{"Wing  Cover."};
+  TextBox tbWingCover{"2"};
+
+  Label headTotalWeight{"Total Weight"};
+  Label lbTotalWeight{"0"};
+  Label CGPosition{"CG Position"};
+  Label lbCG{"0"};
+  Label headWingArea{"Wing Area"};
+  Label lbWingArea{"0"};
+  Label headWingLoading{"Wing Loading"};
+  Label lbWingLoading{"0"};
+  Button cmdExit{"Exit"};
+
+  Button mnuFile{"File"};
+  Button mnuNew{"New"};
+  Button Open{"Open .."};
+  Button mnuSaveAs{"Save As .."};
+  Button mnuPrint{"Print"};
+  Button mnuExit{"Exit"};
+  Button mnuTools{"Tools"};
+  Button mnuConversions{"Conversions"};
+  Button mnuAbout{"About"};
+
+  FrmTolvaneMain() {
+    unitGroup.Add(rdImperial);
+    unitGroup.Add(rdMetric);
+    for (OptionButton& option : rdDensity1) densityGroup.Add(option);
+  }
+  FrmTolvaneMain(const FrmTolvaneMain&) = delete;
+  FrmTolvaneMain& operator=(const FrmTolvaneMain&) = delete;
+};
+
+struct FrmDefineHW {
+  Window frm{"Define Hardware"};
+  TextBox tbHWName{"", 15};
+  TextBox tbHWNum{"1", 5};
+  TextBox tbHWWeight{"0", 8};
+  TextBox tbHWPos{"0", 8};
+  Label lbListHead{"     Name         Num  Weight  Position    Wt   wt%  CG move"};
+  ComponentList lstHWList;
+  Label headHWWt{"HW Weight"};
+  Label lbHWWt{"0"};
+  Button cmdHWAdd{"Add"};
+  Button cmdHWReplace{"Replace"};
+  Button cmdHWCopy{"Copy"};
+  Button cmdHWDelete{"Delete"};
+  Button cmdClearHW{"Clear All"};
+  Button cmdCloseDefineHW{"Hide Form"};
+};
+
+struct FrmFus {
+  Window frm{"Define Fuselage"};
+  Label lbRefPos{"Reference Pos."};
+  TextBox tbRefPos{"0"};
+
+  Label lbSheetTitle{"Sheet and Stringer Definitions"};
+  Label SheetHeading{
+      "     Name        Num   Front    Back    Front Ht Back Ht   Thick  Density  Cover  Wt    wt%   CG move"};
+  TextBox tbFusName{"", 15};
+  TextBox tbFusNum{"1", 4};
+  TextBox tbFusFront{"0", 8};
+  TextBox tbFusback{"0", 8};
+  TextBox tbFusFrHt{"0", 8};
+  TextBox tbFusBackHt{"0", 8};
+  TextBox tbFusThick{"0", 8};
+  TextBox tbFusDensity{"0", 8};
+  CheckBox chCovered;
+  ComponentList lstFusList;
+  Button cmdFusAdd{"Add"};
+  Button cmdFusReplace{"Replace"};
+  Button cmdFusCopy{"Copy"};
+  Button cmdFusDelete{"Delete"};
+  Button cmdClearFus{"Clear All"};
+
+  Label lbFormerTitle{"Former Definitions"};
+  Label lbFormers{"     Name        Num    Pos     Width    Height   Thick   Density     Wt   Wt %  CG move"};
+  TextBox tbFormName{"", 15};
+  TextBox tbFormNum{"1", 4};
+  TextBox tbFormPos{"0", 8};
+  TextBox tbFormWidth{"0", 8};
+  TextBox tbFormHeight{"0", 8};
+  TextBox tbFormThick{"0", 8};
+  TextBox tbFormDensity{"0", 8};
+  ComponentList lstFormList;
+  Button cmdFormAdd{"Add"};
+  Button cmdFormReplace{"Replace"};
+  Button cmdFormCopy{"Copy"};
+  Button cmdFormDelete{"Delete"};
+  Button cmdClearForm{"Clear All"};
+
+  Label headFusWt{"Fuselage Weight"};
+  Label lbFusWt{"0"};
+  Button cmdCloseDefineFus{"Hide Form"};
+};
+
+// The wing and the tail editor hold one flying surface each. They differ in their caption and
+// heading spacing, in the name of the half-span field (tbLen on the wing, tblen on the tail) and
+// in that the wing keeps blanks at the ends of its entries when it builds a line.
+struct FlyingSurface {
+  enum class Kind { Wing, Tail };
+  explicit FlyingSurface(Kind kind);
+  FlyingSurface(const FlyingSurface&) = delete;
+  FlyingSurface& operator=(const FlyingSurface&) = delete;
+
+  bool IsWing() const { return kind == Kind::Wing; }
+
+  const Kind kind;
+  Window frm;
+
+  Label lbRef{"Ref. Pos."};
+  TextBox tbRef{"0", 8};
+  Label lbLen{"WingLen."};
+  TextBox tbLen{"10", 8};  // tblen in the tail editor
+  Label lbRootWd{"RootWd"};
+  TextBox tbRootWd{"0", 8};
+  Label lbTipFr{"Tip Fr."};
+  TextBox tbTipFr{"0", 8};
+  Label lbTipWd{"Tip Wd."};
+  TextBox tbTipWd{"0", 8};
+
+  Label lbCoverHead{" Covering  Wt   Wt%   CG move"};
+  ComponentList lstCover;
+
+  Label lbSparTitle{"Leading and Trailing Edges, Spars, Sheet"};
+  Label SheetHeading;
+  TextBox tbSparName{"", 15};
+  TextBox tbSparNum{"1", 3};
+  TextBox tbSparRootFr{"0", 7};
+  TextBox tbSparRootWd{"0", 7};
+  TextBox tbSparTipFr{"0", 7};
+  TextBox tbSparTipWd{"0", 7};
+  TextBox tbSparRootTh{"0", 7};
+  TextBox tbSparTipTh{"0", 7};
+  TextBox tbSparLength{"0", 7};
+  TextBox tbSparDensity{"0", 8};
+  ComponentList lstSparList;
+  Button cmdSparAdd{"Add"};
+  Button cmdSparReplace{"Replace"};
+  Button cmdSparCopy{"Copy"};
+  Button cmdSparDelete{"Delete"};
+  Button cmdClearSpar{"Clear All"};
+
+  Label lbRibTitle{"Rib Definitions"};
+  Label lbRibs1;  // lbRib1 in the tail editor
+  Label lbRibs2;
+  TextBox tbRibName{"", 15};
+  TextBox tbRibNum{"1", 4};
+  TextBox tbRibInFr{"0", 6};
+  TextBox tbRibInFrHt{"0", 6};
+  TextBox tbRibInMid{"0", 6};
+  TextBox tbRibInMidHt{"0", 6};
+  TextBox tbRibInBk{"0", 6};
+  TextBox tbRibInBkHt{"0", 6};
+  TextBox tbRibOutFr{"0", 6};
+  TextBox tbRibOutBk{"0", 6};
+  TextBox tbRibThick{"0", 6};
+  TextBox tbRibDensity{"0", 8};
+  ComponentList lstRibList;
+  Button cmdRibAdd{"Add"};
+  Button cmdRibReplace{"Replace"};
+  Button cmdRibCopy{"Copy"};
+  Button cmdRibDelete{"Delete"};
+  Button cmdClearRib{"Clear All"};
+
+  Label headSurfaceWt;
+  Label lbSurfaceWt{"0"};  // lbWingWt or lbTailWt
+  Button cmdWingHide{"Hide Form"};
+};
+
+struct FrmSaveAs {
+  Window frm{"Save Data To Disc in New File"};
+  TextBox tbFileName{".txt"};
+  ComponentList drlbDrives;
+  ComponentList dlbDir;
+  ComponentList flbFiles;
+  Button cmdOK{"Save"};
+  Button cmdCancel{"Cancel"};
+};
+
+struct FrmConversions {
+  Window frm{"Conversions"};
+  Label lbinchcm{"      inches                   cms"};
+  Label Label1{"        ozs                     gms"};
+  Label Label2{"      oz/sqyd                  gr/sqm"};
+  Label Label3{"      lbs/cuft                  kg/cum"};
+  std::array<TextBox, 4> tbLeft{TextBox{"0"}, TextBox{"0"}, TextBox{"0"}, TextBox{"0"}};
+  std::array<TextBox, 4> tbRight{TextBox{"0"}, TextBox{"0"}, TextBox{"0"}, TextBox{"0"}};
+  Button cmdHide{"Hide Form"};
+  Label lbCalcDensity{
+      "   Width  in          Length  in           Height in        Weight   oz          Density lb/cuft"};
+  std::array<TextBox, 4> tbCalcDens{TextBox{"0"}, TextBox{"0"}, TextBox{"0"}, TextBox{"0"}};
+  Label lbEquals{"    ="};
+  Label lbDensity{"0"};
+};
+
+struct FrmAbout {
+  Window frm{"Tolvane"};
+  Label lbInfo{"Tolvane"};
+  Label Label4{"Version 1.04"};
+  Label lbPurpose{"Weight and centre of gravity of a model aircraft, worked out from its parts."};
+  Label lbCredits{"Written by the Tolvane developers."};
+  Button cmdClose{"Close"};
+};
+
+// The one document: every window's controls, the unit factors in force and the modified flag.
+struct AircraftModel {
+  double DensityFactor = 0.0;
+  double CoverFactor = 0.0;
+  bool DataModified = false;
+
+  FrmTolvaneMain frmTolvaneMain;
+  FrmDefineHW frmDefineHW;
+  FrmFus frmFus;
+  FlyingSurface frmWing{FlyingSurface::Kind::Wing};
+  FlyingSurface frmTail{FlyingSurface::Kind::Tail};
+  FrmSaveAs frmSaveAs;
+  FrmConversions frmConversions;
+  FrmAbout frmAbout;
+};
+
+}  // namespace tolvane

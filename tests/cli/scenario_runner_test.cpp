@@ -1,0 +1,92 @@
+#include "cli/scenario_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace tolvane {
+namespace {
+
+struct RunResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+RunResult RunScript(const std::string& script) {
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  const int status = RunScenario(in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(SplitScenarioLine, QuotesKeepBlanksAndMayBeEmpty) {
+  EXPECT_EQ(SplitScenarioLine(R"(set frmDefineHW.tbHWName "  Engine")"),
+            (std::vector<std::string>{"set", "frmDefineHW.tbHWName", "  Engine"}));
+  EXPECT_EQ(SplitScenarioLine(R"(set x "")"), (std::vector<std::string>{"set", "x", ""}));
+  EXPECT_TRUE(SplitScenarioLine("   ").empty());
+}
+
+TEST(RunScenario, TypingStopsAtTheLengthLimitWhileSetDoesNot) {
+  const RunResult r = RunScript(
+      "type frmDefineHW.tbHWName 12345678901234567890\n"
+      "show frmDefineHW.tbHWName\n"
+      "set frmDefineHW.tbHWNum 1234567\n"
+      "show frmDefineHW.tbHWNum\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "frmDefineHW.tbHWName = \"123456789012345\"\n"
+            "frmDefineHW.tbHWNum = \"1234567\"\n");
+}
+
+struct BadLine {
+  const char* name;
+  const char* script;
+  const char* reason;
+};
+
+class RunScenarioBadLines : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(RunScenarioBadLines, StopWithStatusTwoNamingTheLine) {
+  const RunResult r = RunScript(std::string("# a comment\n\nshow frmTolvaneMain.tbTitle\n") + GetParam().script + "\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "frmTolvaneMain.tbTitle = \"Enter Aircraft Name Here\"\n") << "lines before it ran";
+  EXPECT_NE(r.err.find("line 4:"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(GetParam().reason), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RunScenarioBadLines,
+                         ::testing::Values(BadLine{"UnknownControl", "show frmWing.tbNothing", "no control named"},
+                                           BadLine{"TooFewWords", "set frmWing.tbRef", "takes 2 argument"},
+                                           BadLine{"UnknownCommand", "press frmWing.cmdSparAdd", "unknown command"},
+                                           BadLine{"WrongKind", "set frmWing.lbTipWd 3", "is not a text box"},
+                                           BadLine{"IndexOutsideList", "select frmDefineHW.lstHWList 0",
+                                                   "outside the list"},
+                                           BadLine{"BadAnswer", "answer Maybe", "not an answer"},
+                                           BadLine{"CheckValue", "check frmFus.chCovered 3", "0, 1 or 2"},
+                                           BadLine{"UnclosedQuote", "set frmFus.tbRefPos \"12", "not closed"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(RunScenario, ShowWritesOptionsCheckBoxesAndTheModifiedFlag) {
+  const RunResult r = RunScript(
+      "show frmTolvaneMain.rdImperial\n"
+      "check frmFus.chCovered 2\n"
+      "show frmFus.chCovered\n"
+      "show DataModified\n"
+      "set frmTolvaneMain.tbTitle Trainer\n"
+      "show DataModified\n"
+      "list frmWing.lstCover\n"
+      "visible frmWing\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "frmTolvaneMain.rdImperial = \"1\"\n"
+            "frmFus.chCovered = \"2\"\n"
+            "DataModified = \"False\"\n"
+            "DataModified = \"True\"\n"
+            "frmWing.lstCover: count=1 index=-1 top=0\n"
+            "  \" \"\n"
+            "frmWing.Visible = \"0\"\n");
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "app/control_registry.h"
+#include "support/app_fixture.h"
+
+namespace tolvane {
+namespace {
+
+using Startup = AppTest;
+
+std::string TextOf(const ControlRegistry& registry, const std::string& name) {
+  const ControlRef* control = registry.Find(name);
+  if (!control) return "<missing>";
+  return std::visit(
+      [](auto* c) -> std::string {
+        using T = std::remove_pointer_t<decltype(c)>;
+        if constexpr (std::is_same_v<T, TextBox>)
+          return c->Text();
+        else if constexpr (std::is_same_v<T, Label> || std::is_same_v<T, Window>)
+          return c->Caption();
+        else if constexpr (std::is_same_v<T, OptionButton>)
+          return c->Selected() ? "1" : "0";
+        else if constexpr (std::is_same_v<T, CheckBox>)
+          return std::to_string(c->Value());
+        else
+          return "<list>";
+      },
+      *control);
+}
+
+// Every control's start value, as the program shows it right after start-up.
+TEST_F(Startup, ControlsHoldTheirStartValues) {
+  const ControlRegistry registry(app);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"frmTolvaneMain", "Tolvane Calculator"},
+      {"frmTolvaneMain.tbTitle", "Enter Aircraft Name Here"},
+      {"frmTolvaneMain.rdImperial", "1"},
+      {"frmTolvaneMain.rdMetric", "0"},
+      {"frmTolvaneMain.lbUnit", "in oz lb/cuft oz/sqyd"},
+      {"frmTolvaneMain.frDefDensity", "Define Density lbs/cuft"},
+      {"frmTolvaneMain.frCovering", "Covering Weight ozs/sqyd"},
+      {"frmTolvaneMain.rdDensity1(1)", "1"},
+      {"frmTolvaneMain.rdDensity1(0)", "0"},
+      {"frmTolvaneMain.tbDensityValue(0)", "4"},
+      {"frmTolvaneMain.tbDensityValue(5)", "24"},
+      {"frmTolvaneMain.tbDensityValue(6)", " "},
+      {"frmTolvaneMain.tbDensityValue(7)", " "},
+      {"frmTolvaneMain.tbFusCover", "2"},
+      {"frmTolvaneMain.tbWingCover", "2"},
+      {"frmTolvaneMain.lbTotalWeight", "0"},
+      {"frmTolvaneMain.lbCG", "0"},
+      {"frmTolvaneMain.lbWingArea", "0"},
+      {"frmTolvaneMain.lbWingLoading", "0"},
+      {"frmTolvaneMain.Open", "Open .."},
+      {"frmDefineHW", "Define Hardware"},
+      {"frmDefineHW.tbHWName", ""},
+      {"frmDefineHW.tbHWNum", "1"},
+      {"frmDefineHW.tbHWWeight", "0"},
+      {"frmDefineHW.lbHWWt", "0"},
+      {"frmFus.tbRefPos", "0"},
+      {"frmFus.tbFusDensity", "Md Balsa"},
+      {"frmFus.tbFormDensity", "Md Balsa"},
+      {"frmFus.chCovered", "0"},
+      {"frmWing", "Define Wing"},
+      {"frmWing.tbLen", "10"},
+      {"frmTail.tblen", "10"},
+      {"frmTail.tbRootWd", "0"},
+      {"frmWing.tbSparNum", "1"},
+      {"frmWing.tbSparDensity", "Md Balsa"},
+      {"frmTail.tbRibDensity", "Md Balsa"},
+      {"frmWing.lbWingWt", "0"},
+      {"frmTail.lbTailWt", "0"},
+      {"frmSaveAs.tbFileName", ".txt"},
+      {"frmConversions", "Conversions"},
+      {"frmConversions.lbEquals", "    ="},
+      {"frmConversions.lbDensity", "0"},
+      {"frmAbout.Label4", "Version 1.04"},
+  };
+  for (const auto& [name, value] : expected) EXPECT_EQ(TextOf(registry, name), value) << name;
+}
+
+TEST_F(Startup, CoveringListsHoldOneBlankAndNothingIsModifiedOrCalculated) {
+  for (const FlyingSurface* surface : {&app.frmWing, &app.frmTail}) {
+    ASSERT_EQ(surface->lstCover.ListCount(), 1);
+    EXPECT_EQ(surface->lstCover.Line(0), " ");
+  }
+  EXPECT_FALSE(app.DataModified);
+  EXPECT_EQ(app.errorTable.size(), 54u);
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(Startup, TitleChangeMarksTheModelModified) {
+  app.frmTolvaneMain.tbTitle.SetText("Trainer");
+  EXPECT_TRUE(app.DataModified);
+  EXPECT_EQ(app.frmTolvaneMain.lbTotalWeight.Caption(), "0");
+}
+
+TEST_F(Startup, TheTailSpanIsTheSameMemberUnderItsOwnName) {
+  const ControlRegistry registry(app);
+  EXPECT_EQ(std::get<TextBox*>(*registry.Find("frmTail.tblen")), &app.frmTail.tbLen);
+  EXPECT_EQ(registry.Find("frmTail.tbLen"), nullptr);
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,119 @@
+#include "model/component_list.h"
+
+#include <gtest/gtest.h>
+
+#include "model/errors.h"
+
+namespace tolvane {
+namespace {
+
+void Fill(ComponentList& list, int count) {
+  for (int i = 0; i < count; ++i) list.AddItem("line " + std::to_string(i));
+}
+
+TEST(ComponentList, AppendingNeverSelects) {
+  ComponentList list;
+  Fill(list, 3);
+  EXPECT_EQ(list.ListCount(), 3);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(list.Text(), "");
+  EXPECT_EQ(list.TopIndex(), 0);
+}
+
+TEST(ComponentList, SelectionFollowsItsLineWhenOthersComeAndGo) {
+  ComponentList list;
+  Fill(list, 5);
+  list.SetListIndex(2);
+  list.AddItem("new", 1);
+  EXPECT_EQ(list.ListIndex(), 3);
+  EXPECT_EQ(list.Text(), "line 2");
+  list.RemoveItem(0);
+  EXPECT_EQ(list.ListIndex(), 2);
+  EXPECT_EQ(list.Text(), "line 2");
+  list.AddItem("after", 4);
+  EXPECT_EQ(list.Text(), "line 2");
+}
+
+TEST(ComponentList, RemovingTheSelectedLineOrClearingLeavesNoSelection) {
+  ComponentList list;
+  Fill(list, 3);
+  list.SetListIndex(1);
+  list.RemoveItem(1);
+  EXPECT_EQ(list.ListIndex(), -1);
+  list.SetListIndex(0);
+  list.SetTopIndex(1);
+  list.Clear();
+  EXPECT_EQ(list.ListCount(), 0);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(list.TopIndex(), 0);
+}
+
+TEST(ComponentList, TopIndexNeverLiesBeyondTheLastLine) {
+  ComponentList list;
+  Fill(list, 4);
+  list.SetTopIndex(3);
+  list.RemoveItem(3);
+  EXPECT_EQ(list.TopIndex(), 2);
+  list.RemoveItem(0);
+  list.RemoveItem(0);
+  list.RemoveItem(0);
+  EXPECT_EQ(list.TopIndex(), 0);
+}
+
+TEST(ComponentList, RefusesIndexesOutsideTheListAndAFullList) {
+  ComponentList list;
+  Fill(list, 2);
+  EXPECT_THROW(list.SetListIndex(2), Failure);
+  EXPECT_THROW(list.RemoveItem(-1), Failure);
+  EXPECT_THROW(list.AddItem("x", 3), Failure);
+  for (int i = 2; i < ComponentList::kMaxLines; ++i) list.AddItem("x");
+  try {
+    list.AddItem("one too many");
+    FAIL() << "a full list took another line";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Number(), kErrOverflow);
+  }
+  EXPECT_EQ(list.ListCount(), ComponentList::kMaxLines);
+}
+
+TEST(ComponentList, RewriteReportsOneRangeToViews) {
+  ComponentList list;
+  Fill(list, 4);
+  std::vector<ListChange> changes;
+  list.Subscribe([&](const ListChange& change) { changes.push_back(change); });
+  list.RewriteLines(0, 3, [](int, std::string& line) { line += "!"; });
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].kind, ListChange::Kind::Rewritten);
+  EXPECT_EQ(changes[0].last, 3);
+  EXPECT_EQ(list.Line(3), "line 3!");
+}
+
+TEST(ListWalk, ListWithLinesAndNoSelectionEndsWithItsFirstLineSelected) {
+  ComponentList list;
+  Fill(list, 3);
+  RestoreListPosition(list, SaveListPosition(list));
+  EXPECT_EQ(list.ListIndex(), 0);
+  EXPECT_EQ(list.TopIndex(), 0);
+}
+
+TEST(ListWalk, EmptyListStaysWithoutSelection) {
+  ComponentList list;
+  RestoreListPosition(list, SaveListPosition(list));
+  EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TEST(ListWalk, RestoreLeavesAPositionAtOrBeyondTheCountUnchanged) {
+  ComponentList list;
+  Fill(list, 3);
+  list.SetListIndex(1);
+  list.SetTopIndex(2);
+  RestoreListPosition(list, {3, 5});
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_EQ(list.TopIndex(), 2);
+  RestoreListPosition(list, {2, 1});
+  EXPECT_EQ(list.ListIndex(), 2);
+  EXPECT_EQ(list.TopIndex(), 1);
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,150 @@
+#include "model/line_formats.h"
+
+#include <gtest/gtest.h>
+
+#include "support/app_fixture.h"
+
+namespace tolvane {
+namespace {
+
+using LineFormats = AppTest;
+
+const char* const kRuler =
+    "123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123";
+
+TEST_F(LineFormats, HardwareLineKeepsItsColumns) {
+  FrmDefineHW& hw = app.frmDefineHW;
+  hw.tbHWName.SetText("Engine");
+  hw.tbHWNum.SetText(" 1 ");
+  hw.tbHWWeight.SetText("8.5");
+  hw.tbHWPos.SetText("-2.5");
+  const std::string line = BuildHWBuffer(hw);
+  EXPECT_EQ(line, "Engine          1    8.5      -2.5     ") << kRuler;
+  EXPECT_EQ(line.size(), 39u);
+  EXPECT_EQ(ReadField(line, kHardwareLayout.fields[kHWNum]), "1");
+  EXPECT_EQ(ReadField(line, kHardwareLayout.fields[kHWWeight]), "8.5");
+  EXPECT_EQ(ReadField(line, kHardwareLayout.fields[kHWPos]), "-2.5");
+}
+
+TEST_F(LineFormats, SheetLineWithCoverFlagRoundTrips) {
+  FrmFus& fus = app.frmFus;
+  fus.tbFusName.SetText("Side sheet");
+  fus.tbFusNum.SetText("2");
+  fus.tbFusFront.SetText("0");
+  fus.tbFusback.SetText("24");
+  fus.tbFusFrHt.SetText("3");
+  fus.tbFusBackHt.SetText("2");
+  fus.tbFusThick.SetText("0.125");
+  fus.tbFusDensity.SetText("Lt Balsa");
+  fus.chCovered.SetValue(1);
+  const std::string line = BuildSheetBuffer(fus);
+  EXPECT_EQ(line, "Side sheet      2    0        24       3        2        0.125    Lt Balsa C    ");
+  EXPECT_EQ(line.size(), 80u);
+  EXPECT_EQ(line[75], 'C');
+  const SheetFields f = ReadSheetBuffer(line);
+  EXPECT_EQ(f[kSheetNum], "2");
+  EXPECT_EQ(f[kSheetBack], "24");
+  EXPECT_EQ(f[kSheetThick], "0.125");
+  EXPECT_EQ(f[kSheetDensity], "Lt Balsa");
+  EXPECT_EQ(f[kSheetCover], "C");
+
+  for (int value : {0, 2}) {
+    fus.chCovered.SetValue(value);
+    EXPECT_EQ(ReadSheetBuffer(BuildSheetBuffer(fus))[kSheetCover], "") << "check box value " << value;
+  }
+}
+
+TEST_F(LineFormats, FormerLineRoundTrips) {
+  FrmFus& fus = app.frmFus;
+  fus.tbFormName.SetText("F1");
+  fus.tbFormPos.SetText("0.5");
+  fus.tbFormWidth.SetText("2.5");
+  fus.tbFormHeight.SetText("3");
+  fus.tbFormThick.SetText("0.125");
+  fus.tbFormDensity.SetText("Ply");
+  const std::string line = BuildFormerBuffer(fus);
+  EXPECT_EQ(line, "F1              1    0.5      2.5      3        0.125    Ply      ");
+  const FormerFields f = ReadFormerBuffer(line);
+  EXPECT_EQ((std::array<std::string_view, 6>{f[1], f[2], f[3], f[4], f[5], f[6]}),
+            (std::array<std::string_view, 6>{"1", "0.5", "2.5", "3", "0.125", "Ply"}));
+}
+
+void FillSpar(FlyingSurface& s) {
+  s.tbSparName.SetText("LE");
+  s.tbSparNum.SetText(" 2");
+  s.tbSparRootFr.SetText("0");
+  s.tbSparRootWd.SetText("0.5");
+  s.tbSparTipFr.SetText("1");
+  s.tbSparTipWd.SetText("0.5");
+  s.tbSparRootTh.SetText("0.5");
+  s.tbSparTipTh.SetText("0.25");
+  s.tbSparLength.SetText("30");
+  s.tbSparDensity.SetText("Md Balsa");
+}
+
+TEST_F(LineFormats, WingKeepsBlanksAtTheEndsOfItsEntriesAndTheTailTrimsThem) {
+  FillSpar(app.frmWing);
+  FillSpar(app.frmTail);
+  const std::string wing = BuildSparBuffer(app.frmWing);
+  const std::string tail = BuildSparBuffer(app.frmTail);
+  EXPECT_EQ(wing.substr(16, 4), " 2  ");
+  EXPECT_EQ(tail.substr(16, 4), "2   ");
+  EXPECT_EQ(tail, "LE              2   0       0.5     1       0.5     0.5     0.25    30      Md Balsa");
+  EXPECT_EQ(wing.size(), 84u);
+  EXPECT_EQ(ReadSparBuffer(wing), ReadSparBuffer(tail));
+  EXPECT_EQ(ReadSparBuffer(wing)[kSparNum], "2");
+  EXPECT_EQ(ReadSparBuffer(wing)[kSparDensity], "Md Balsa");
+}
+
+TEST_F(LineFormats, RibLineRoundTripsAndAFourCharacterCountRunsOn) {
+  FlyingSurface& s = app.frmTail;
+  const std::array<std::pair<TextBox*, const char*>, 12> entries = {{{&s.tbRibName, "Rib"},
+                                                                     {&s.tbRibNum, "12"},
+                                                                     {&s.tbRibInFr, "0"},
+                                                                     {&s.tbRibInFrHt, "0"},
+                                                                     {&s.tbRibInMid, "2"},
+                                                                     {&s.tbRibInMidHt, "1"},
+                                                                     {&s.tbRibInBk, "8"},
+                                                                     {&s.tbRibInBkHt, "0.2"},
+                                                                     {&s.tbRibOutFr, "1"},
+                                                                     {&s.tbRibOutBk, "7"},
+                                                                     {&s.tbRibThick, "0.0625"},
+                                                                     {&s.tbRibDensity, "Lt Balsa"}}};
+  for (auto [box, text] : entries) box->SetText(text);
+  std::string line = BuildRibBuffer(s);
+  EXPECT_EQ(line, "Rib             12  0      0      2      1      8      0.2    1      7      0.0625 Lt Balsa");
+  const RibFields f = ReadRibBuffer(line);
+  for (std::size_t i = 1; i < entries.size(); ++i) EXPECT_EQ(f[i], entries[i].second) << "field " << i;
+
+  s.tbRibNum.SetText("1000");
+  line = BuildRibBuffer(s);
+  EXPECT_EQ(line.substr(16, 5), "10000");
+  EXPECT_EQ(ReadRibBuffer(line)[kRibNum], "1000");
+  EXPECT_EQ(ReadRibBuffer(line)[kRibInFr], "0");
+}
+
+TEST_F(LineFormats, EmptyNameBecomesOneBlankInTheEntryAndSixteenInTheLine) {
+  app.frmDefineHW.tbHWName.SetText("");
+  const std::string line = BuildHWBuffer(app.frmDefineHW);
+  EXPECT_EQ(app.frmDefineHW.tbHWName.Text(), " ");
+  EXPECT_EQ(line.substr(0, 16), std::string(16, ' '));
+}
+
+TEST_F(LineFormats, EntryLongerThanItsFieldIsCutSoLaterFieldsKeepTheirColumns) {
+  app.frmDefineHW.tbHWWeight.SetText("123456789012");
+  app.frmDefineHW.tbHWPos.SetText("7");
+  const std::string line = BuildHWBuffer(app.frmDefineHW);
+  EXPECT_EQ(line.size(), 39u);
+  EXPECT_EQ(ReadField(line, kHardwareLayout.fields[kHWPos]), "7");
+}
+
+TEST(LineReaders, ShortLineReadsTheMissingFieldsAsEmpty) {
+  const SparFields f = ReadSparBuffer("LE              2   0       0.5");
+  EXPECT_EQ(f[kSparRootWd], "0.5");
+  EXPECT_EQ(f[kSparTipFr], "");
+  EXPECT_EQ(f[kSparDensity], "");
+  EXPECT_EQ(ReadSheetBuffer("")[kSheetCover], "");
+}
+
+}  // namespace
+}  // namespace tolvane

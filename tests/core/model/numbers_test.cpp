@@ -1,0 +1,129 @@
+#include "model/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+#include "model/errors.h"
+
+namespace tolvane {
+namespace {
+
+struct ParseCase {
+  const char* name;
+  const char* text;
+  double value;
+};
+
+class LenientParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(LenientParse, ReadsTheLeadingNumber) { EXPECT_DOUBLE_EQ(ParseNumber(GetParam().text), GetParam().value); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LenientParse,
+    ::testing::Values(ParseCase{"Empty", "", 0}, ParseCase{"Blank", " ", 0}, ParseCase{"Plain", "12", 12},
+                      ParseCase{"LeadingBlanks", "   2.5", 2.5}, ParseCase{"NoLeadingDigit", ".5", 0.5},
+                      ParseCase{"TrailingLetters", "12abc", 12}, ParseCase{"TwoPoints", "1.2.3", 1.2},
+                      ParseCase{"Negative", "-2.5", -2.5}, ParseCase{"Plus", "+3", 3},
+                      ParseCase{"NoExponent", "1e3", 1}, ParseCase{"NoThousands", "1,000", 1},
+                      ParseCase{"MaterialName", "Md Balsa", 0}, ParseCase{"SignAlone", "-", 0},
+                      ParseCase{"PointAlone", ".", 0}, ParseCase{"TrailingPoint", "7.", 7}, ParseCase{"Tab", "\t4", 4}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LenientParseLimits, HugeNumbersAreInfiniteAndTinyOnesZero) {
+  EXPECT_TRUE(std::isinf(ParseNumber("1" + std::string(400, '0'))));
+  EXPECT_LT(ParseNumber("-1" + std::string(400, '0')), 0);
+  EXPECT_EQ(ParseNumber("0." + std::string(400, '0') + "1"), 0.0);
+}
+
+TEST(StrictParse, WholeTextMustBeANumber) {
+  EXPECT_EQ(ParseStrictNumber(" 2.5 "), 2.5);
+  EXPECT_EQ(ParseStrictNumber("-3"), -3);
+  EXPECT_FALSE(ParseStrictNumber(""));
+  EXPECT_FALSE(ParseStrictNumber(" "));
+  EXPECT_FALSE(ParseStrictNumber("2x"));
+  EXPECT_FALSE(ParseStrictNumber("abc"));
+}
+
+TEST(RoundToCount, HalvesGoToTheEvenNeighbour) {
+  EXPECT_EQ(RoundToCount(2.5), 2);
+  EXPECT_EQ(RoundToCount(3.5), 4);
+  EXPECT_EQ(RoundToCount(-2.5), -2);
+  EXPECT_EQ(RoundToCount(2.6), 3);
+  EXPECT_EQ(RoundToCount(32767.4), 32767);
+  EXPECT_EQ(RoundToCount(-32768.5), -32768);
+}
+
+TEST(RoundToCount, BeyondSixteenBitsIsAnOverflow) {
+  for (double value : {32767.5, 40000.0, -32769.0, std::nan(""), HUGE_VAL}) {
+    try {
+      RoundToCount(value);
+      ADD_FAILURE() << value << " gave a count";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.Number(), kErrOverflow);
+    }
+  }
+}
+
+struct FieldCase {
+  const char* name;
+  double value;
+  int width;
+  const char* pattern;
+  const char* expected;
+};
+
+class FormatFieldCases : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(FormatFieldCases, FitsTheField) {
+  const FieldCase& c = GetParam();
+  EXPECT_EQ(FormatField(c.value, c.width, c.pattern, "r"), c.expected);
+  EXPECT_EQ(FormatField(c.value, c.width, c.pattern, "l"), c.expected) << "the letter does not move the blanks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatFieldCases,
+                         ::testing::Values(FieldCase{"TooLargeLosesItsLastDigits", 123456.78, 7, "0.0", "123456."},
+                                           FieldCase{"ShortIsFilledAfter", 12.5, 7, "0.00", "12.50  "},
+                                           FieldCase{"Total", 3, 8, "0.00", "3.00    "},
+                                           FieldCase{"Rounds", 2.949, 8, "0.00", "2.95    "},
+                                           FieldCase{"NegativeKeepsSign", -1, 7, "0.00", "-1.00  "},
+                                           FieldCase{"NegativeZeroHasNoSign", -0.0, 7, "0.00", "0.00   "},
+                                           FieldCase{"NegativeRoundingToZeroKeepsSign", -0.001, 7, "0.00", "-0.00  "},
+                                           FieldCase{"ExactWidth", 1234.56, 7, "0.00", "1234.56"},
+                                           FieldCase{"ConversionCut", 254000, 8, "0.00", "254000.0"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(FormatPlain, WritesAtMostFifteenSignificantDigitsWithoutTrailingZeros) {
+  EXPECT_EQ(FormatPlain(4 * 16.02), "64.08");
+  EXPECT_EQ(FormatPlain(64.08 / 16.02), "4");
+  EXPECT_EQ(FormatPlain(0.0), "0");
+  EXPECT_EQ(FormatPlain(-0.0), "0");
+  EXPECT_EQ(FormatPlain(2 * 33.91), "67.82");
+  EXPECT_EQ(FormatPlain(1.0 / 3.0), "0.333333333333333");
+  EXPECT_EQ(FormatPlain(1e20), "100000000000000000000");
+  EXPECT_EQ(FormatPlain(-1.5e-7), "-0.00000015");
+}
+
+TEST(FormatPlain, ReadsBackAsTheSameNumber) {
+  for (double value : {64.08, 1234567.125, 0.000123, -98.7654321, 1e-20, 3.0e17}) {
+    const std::string text = FormatPlain(value);
+    EXPECT_EQ(FormatPlain(ParseNumber(text)), text);
+    EXPECT_NEAR(ParseNumber(text), value, std::fabs(value) * 1e-14);
+  }
+}
+
+// The decimal point stays '.' under a locale with a decimal comma.
+TEST(NumbersUnderACommaLocale, ParseAndFormatIgnoreTheLocale) {
+  const char* previous = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = previous ? previous : "C";
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  EXPECT_EQ(ParseNumber("2.5"), 2.5);
+  EXPECT_EQ(FormatField(2.5, 7, "0.00", "r"), "2.50   ");
+  EXPECT_EQ(FormatPlain(64.08), "64.08");
+  std::setlocale(LC_ALL, saved.c_str());
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "model/errors.h"
+#include "model/host.h"
+
+namespace tolvane {
+
+// A scripted host for tests: records every box and beep, answers questions from a queue (OK for
+// an OK-only box), and records an exit instead of ending anything.
+class FakeHost : public Host {
+public:
+  struct Box {
+    std::string title;
+    std::string text;
+    Buttons buttons;
+  };
+
+  std::deque<Answer> answers;
+  std::vector<Box> boxes;
+  int beeps = 0;
+  int busyDepth = 0;
+  bool exited = false;
+
+  Answer MessageBox(const std::string& title, const std::string& text, Buttons buttons) override {
+    boxes.push_back({title, text, buttons});
+    if (buttons == Buttons::OK || answers.empty()) return buttons == Buttons::YesNo ? Answer::No : Answer::OK;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void Beep() override { ++beeps; }
+  void SetBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
+  void ExitProgram() override { exited = true; }
+};
+
+// A printer that keeps its lines; a test can make one operation fail.
+class FakePrinter : public Printer {
+public:
+  std::vector<std::string> fonts = {"Arial", "Courier New", "Times New Roman"};
+  std::string fontName = "Arial";
+  int fontSize = 10;
+  std::vector<std::vector<std::string>> lines;  // "<FF>" and "<END>" stand for a new page and the end
+  int failOnLine = -1;                          // the index of the printed line that fails, -1 for none
+  int failNumber = kErrPrinter;
+
+  int FontCount() override { return static_cast<int>(fonts.size()); }
+  std::string FontName(int index) override { return fonts.at(static_cast<std::size_t>(index)); }
+  std::string CurrentFontName() override { return fontName; }
+  void SetFontName(const std::string& name) override { fontName = name; }
+  int FontSize() override { return fontSize; }
+  void SetFontSize(int points) override { fontSize = points; }
+  void PrintLine(const std::vector<std::string>& items) override {
+    if (static_cast<int>(lines.size()) == failOnLine) {
+      failOnLine = -1;
+      throw Failure(failNumber);
+    }
+    lines.push_back(items);
+  }
+  void NewPage() override { lines.push_back({"<FF>"}); }
+  void EndDoc() override { lines.push_back({"<END>"}); }
+};
+
+}  // namespace tolvane
