@@ -1,9 +1,11 @@
 #include "app/app.h"
 
+#include "app/conversions.h"
 #include "app/main_window.h"
 #include "calc/recalculation.h"
 #include "editors/editor_commands.h"
 #include "file/document_commands.h"
+#include "model/unit_switch.h"
 #include "model/units.h"
 
 namespace tolvane {
@@ -11,6 +13,8 @@ namespace tolvane {
 App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter) {
   WireMainWindow(*this);
   WireCalcTriggers(*this);
+  WireUnitSwitch(*this);
+  WireConversions(*this);
   WireEditorCommands(*this);
   WireDocumentCommands(*this);
 
