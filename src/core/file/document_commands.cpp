@@ -1,11 +1,78 @@
 #include "file/document_commands.h"
 
 #include "app/app.h"
+#include "file/file_dialog.h"
+#include "file/model_file.h"
 
 namespace tolvane {
+namespace {
 
-void WireDocumentCommands(App&) {}
+constexpr std::string_view kLoseChanges = "Data has been modified .. Do you want to lose changes";
+constexpr std::string_view kExitSure = "Are You Sure You Want to Exit?";
+constexpr std::string_view kExitUnsaved = "Data has been modified .. Do you want Exit without Saving?";
+// New leaves the half span at "1", not at the "10" the editors start with.
+constexpr std::string_view kNewHalfSpan = "1";
+constexpr std::string_view kNewDimension = "0";
+constexpr std::string_view kBlankCoverLine = " ";
 
-void ChooseDirectory(App&, const std::string&) {}
+bool Confirmed(App& app, std::string_view title, std::string_view question) {
+  return app.host.MessageBox(std::string(title), std::string(question), Buttons::OKCancel) == Answer::OK;
+}
+
+void ResetSurface(FlyingSurface& surface) {
+  surface.tbLen.SetText(std::string(kNewHalfSpan));
+  for (TextBox* box : {&surface.tbRootWd, &surface.tbTipFr, &surface.tbTipWd, &surface.tbRef})
+    box->SetText(std::string(kNewDimension));
+}
+
+void BlankCoverLine(FlyingSurface& surface) {
+  if (surface.lstCover.ListCount() > 0) surface.lstCover.RemoveItem(0);
+  surface.lstCover.AddItem(std::string(kBlankCoverLine));
+}
+
+void NewAircraft(App& app) {
+  if (!app.DataModified || Confirmed(app, "New Aircraft", kLoseChanges)) {
+    app.frmTolvaneMain.tbTitle.SetText("");
+    ClearAllLists(app);
+    ResetSurface(app.frmWing);
+    ResetSurface(app.frmTail);
+  }
+  // The covering lines go blank also when the user kept the model.
+  BlankCoverLine(app.frmWing);
+  BlankCoverLine(app.frmTail);
+}
+
+// Shows the file dialog without waiting for it, in save or in load mode.
+void ShowFileDialog(App& app, bool saves) {
+  FrmSaveAs& dialog = app.frmSaveAs;
+  dialog.frm.SetCaption(saves ? "Save Data To Disc in New File" : "Load Data From Disc ");
+  dialog.cmdOK.SetCaption(saves ? "Save" : "Load");
+  app.DialogSaves = saves;
+  RefreshFileDialog(app);
+  dialog.frm.Show();
+}
+
+void OpenModel(App& app) {
+  if (app.DataModified && !Confirmed(app, "Load New Data", kLoseChanges)) return;
+  ShowFileDialog(app, false);
+}
+
+void ExitProgram(App& app) {
+  if (!Confirmed(app, "Exiting Tolvane", kExitSure)) return;
+  if (app.DataModified && !Confirmed(app, "Exiting Program", kExitUnsaved)) return;
+  app.host.ExitProgram();
+}
+
+}  // namespace
+
+void WireDocumentCommands(App& app) {
+  FrmTolvaneMain& main = app.frmTolvaneMain;
+  main.mnuNew.onClick = [&app] { NewAircraft(app); };
+  main.Open.onClick = [&app] { OpenModel(app); };
+  main.mnuSaveAs.onClick = [&app] { ShowFileDialog(app, true); };
+  main.mnuExit.onClick = [&app] { ExitProgram(app); };
+  main.cmdExit.onClick = [&app] { ExitProgram(app); };
+  WireFileDialog(app);
+}
 
 }  // namespace tolvane

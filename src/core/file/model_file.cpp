@@ -1,11 +1,126 @@
 #include "file/model_file.h"
 
+#include <filesystem>
+
 #include "app/app.h"
+#include "calc/recalculation.h"
+#include "file/file_system.h"
+#include "file/model_file_sections.h"
 
 namespace tolvane {
+namespace {
 
-void SaveModelFile(App&, const std::string&) {}
-void LoadModelFile(App&, const std::string&) {}
-void ClearAllLists(App&) {}
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTempFile = "tlvtemp.txt";
+constexpr std::string_view kBackupFile = "tlvbackup.txt";
+
+constexpr std::string_view kSaveTitle = "File Save";
+constexpr std::string_view kSaveMessageTitle = "File Save Message";
+constexpr std::string_view kSaveErrorTitle = "File Save Error";
+constexpr std::string_view kNotSaved = " File Not Saved";
+constexpr std::string_view kOverwriteQuestion =
+    " File Exists do you want it overwritten ? .. present file will be backed up as 'tlvbackup.txt'";
+constexpr std::string_view kQuotesNotice =
+    "Double quotes cannot be stored in a model file: they were saved as single quotes";
+
+constexpr std::string_view kLoadMessageTitle = "File Load Message";
+constexpr std::string_view kLoadErrorTitle = "File Load Error";
+constexpr std::string_view kNotLoaded = " File Not Loaded";
+constexpr std::string_view kUnknownKey = "Unknown String Found in File .. ";
+// An unknown key is shown as read, but a key of junk is cut short and its control bytes shown as
+// '?', so that a file that is not a model at all still gives a readable message.
+constexpr std::size_t kLongestKeyShown = 60;
+
+// True when `name` is one of the working files, which the save itself deletes and renames.
+bool NamesWorkingFile(const std::string& name) {
+  std::error_code ec;
+  const fs::path target = fs::weakly_canonical(fs::absolute(name, ec), ec);
+  if (ec) return false;
+  for (std::string_view working : {kTempFile, kBackupFile})
+    if (target == fs::weakly_canonical(fs::absolute(fs::path(working), ec), ec)) return true;
+  return false;
+}
+
+std::string KeyForMessage(const std::string& key) {
+  std::string shown = key.substr(0, kLongestKeyShown);
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') c = '?';
+  if (key.size() > kLongestKeyShown) shown += "...";
+  return shown;
+}
+
+void Tell(App& app, std::string_view title, const std::string& text) {
+  app.host.MessageBox(std::string(title), text, Buttons::OK);
+}
+
+// The part of a save that may fail; false when the user declines to overwrite. The busy pointer
+// is on when it returns or fails with `busy` set.
+bool WriteModelFile(App& app, const std::string& name, bool& busy) {
+  // A target that is a working file would be deleted or renamed by the save itself.
+  if (name.empty() || NamesWorkingFile(name)) throw Failure(kErrBadFileName);
+
+  if (IsStoredFileName(name)) {
+    if (app.host.MessageBox(std::string(kSaveTitle), std::string(kOverwriteQuestion), Buttons::YesNo) != Answer::Yes)
+      return false;
+    const std::string backup(kBackupFile);
+    if (IsStoredFileName(backup)) DeleteFile(backup);
+    RenameNoReplace(name, backup);
+  }
+
+  app.host.SetBusy(true);
+  busy = true;
+  ModelFileWriter file;
+  WriteModel(app, file);
+  const std::string temp(kTempFile);
+  WriteFileToDisk(temp, file.Contents());
+  SyncDirectoryOf(temp);
+  RenameNoReplace(temp, name);
+  SyncDirectoryOf(name);
+
+  app.host.SetBusy(false);
+  busy = false;
+  Tell(app, kSaveMessageTitle, "Data Saved to " + name + " OK");
+  if (file.QuotesReplaced()) Tell(app, kSaveMessageTitle, std::string(kQuotesNotice));
+  return true;
+}
+
+}  // namespace
+
+void SaveModelFile(App& app, const std::string& name) {
+  app.DataModified = false;
+  bool busy = false;
+  try {
+    WriteModelFile(app, name, busy);
+  } catch (const Failure& failure) {
+    if (busy) app.host.SetBusy(false);
+    ShowError(app, failure.Number(), kNotSaved, kSaveErrorTitle);
+  }
+}
+
+void LoadModelFile(App& app, const std::string& name) {
+  app.host.SetBusy(true);
+  ClearAllLists(app);
+  app.DataModified = false;
+  try {
+    ModelFileReader file(name);
+    if (const std::optional<std::string> unknownKey = ReadSections(app, file)) {
+      Tell(app, kLoadErrorTitle, KeyForMessage(*unknownKey) + std::string(kUnknownKey));
+      app.host.SetBusy(false);
+      Tell(app, kLoadErrorTitle, std::string(kNotLoaded));
+      ClearAllLists(app);
+      file.Close();
+    } else {
+      app.host.SetBusy(false);
+      file.Close();
+      Tell(app, kLoadMessageTitle, name + " Loaded OK");
+    }
+  } catch (const Failure& failure) {
+    app.host.SetBusy(false);
+    ShowError(app, failure.Number(), kNotLoaded, kLoadErrorTitle);
+    ClearAllLists(app);
+  }
+  DoCalcs(app);
+}
 
 }  // namespace tolvane

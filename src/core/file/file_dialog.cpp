@@ -1,0 +1,99 @@
+#include "file/file_dialog.h"
+
+#include <filesystem>
+
+#include "app/app.h"
+#include "file/document_commands.h"
+#include "file/file_system.h"
+#include "file/model_file.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kParentDirectory = "..";
+constexpr std::string_view kRoot = "/";
+// The directory list shows the working directory itself on its first line.
+constexpr std::int16_t kWorkingDirectoryLine = 0;
+
+void FillList(ComponentList& list, const std::vector<std::string>& lines) {
+  list.Clear();
+  for (const std::string& line : lines) list.AddItem(line);
+}
+
+// The directory that line `index` of the directory list stands for.
+fs::path DirectoryOfLine(const ComponentList& dirs, std::int16_t index) {
+  const fs::path shown = dirs.Line(kWorkingDirectoryLine);
+  if (index == kWorkingDirectoryLine) return shown;
+  if (dirs.Line(index) == kParentDirectory) return shown.parent_path();
+  return shown / dirs.Line(index);
+}
+
+void ChooseSelectedDirectory(App& app) {
+  const ComponentList& dirs = app.frmSaveAs.dlbDir;
+  if (dirs.ListIndex() >= 0) ChooseDirectory(app, DirectoryOfLine(dirs, dirs.ListIndex()).string());
+}
+
+void ChooseSelectedDrive(App& app) {
+  const ComponentList& drives = app.frmSaveAs.drlbDrives;
+  if (drives.ListIndex() >= 0) ChooseDirectory(app, drives.Text());
+}
+
+void PutClickedFileName(App& app) {
+  FrmSaveAs& dialog = app.frmSaveAs;
+  if (dialog.flbFiles.ListIndex() >= 0) dialog.tbFileName.SetText(dialog.flbFiles.Text());
+}
+
+// OK and Enter in the name box: the dialog closes in every outcome, once the save or the load
+// has reported it.
+void ConfirmFileName(App& app) {
+  FrmSaveAs& dialog = app.frmSaveAs;
+  const std::string name = dialog.tbFileName.Text();
+  if (app.DialogSaves)
+    SaveModelFile(app, name);
+  else
+    LoadModelFile(app, name);
+  dialog.frm.Hide();
+}
+
+}  // namespace
+
+void RefreshFileDialog(App& app) {
+  FrmSaveAs& dialog = app.frmSaveAs;
+  std::error_code ec;
+  const fs::path working = fs::current_path(ec);
+
+  FillList(dialog.drlbDrives, {std::string(kRoot)});
+  dialog.drlbDrives.SetListIndex(0);
+
+  std::vector<std::string> dirs = {working.string()};
+  if (working.has_relative_path()) dirs.emplace_back(kParentDirectory);
+  const std::size_t room = static_cast<std::size_t>(ComponentList::kMaxLines) - dirs.size();
+  for (std::string& name : ListSubdirectories(working.string(), room)) dirs.push_back(std::move(name));
+  FillList(dialog.dlbDir, dirs);
+  dialog.dlbDir.SetListIndex(kWorkingDirectoryLine);
+
+  FillList(dialog.flbFiles, ListFiles(working.string(), ComponentList::kMaxLines));
+}
+
+void ChooseDirectory(App& app, const std::string& path) {
+  std::error_code ec;
+  const fs::path directory = fs::canonical(path, ec);
+  if (!ec && fs::is_directory(directory, ec) && !ec) fs::current_path(directory, ec);
+  // A directory that does not exist or cannot be entered is refused as a list action is.
+  if (ec) app.host.Beep();
+  RefreshFileDialog(app);
+}
+
+void WireFileDialog(App& app) {
+  FrmSaveAs& dialog = app.frmSaveAs;
+  dialog.drlbDrives.onClick = [&app] { ChooseSelectedDrive(app); };
+  dialog.dlbDir.onClick = [&app] { ChooseSelectedDirectory(app); };
+  dialog.flbFiles.onClick = [&app] { PutClickedFileName(app); };
+  dialog.tbFileName.onEnter = [&app] { ConfirmFileName(app); };
+  dialog.cmdOK.onClick = [&app] { ConfirmFileName(app); };
+  dialog.cmdCancel.onClick = [&dialog] { dialog.frm.Hide(); };
+}
+
+}  // namespace tolvane

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tolvane {
+
+class App;
+
+// Fills the file dialog's lists from the disk: the drive list with the root of the file system,
+// the directory list with the working directory's full path, ".." (below the root) and its
+// sub-directories, the file list with the names of the working directory's files.
+void RefreshFileDialog(App& app);
+
+// The handlers of the file dialog's lists, name box and buttons.
+void WireFileDialog(App& app);
+
+}  // namespace tolvane

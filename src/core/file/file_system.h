@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+// The file operations of the model file, each failing with a Failure that carries the error
+// number of what went wrong. Names are bytes, taken relative to the working directory.
+
+// The error number of a failed system call on `path` (a missing file is 53, a missing directory
+// on the way to it 76).
+int FileErrorNumber(int systemError, const std::string& path);
+
+// The file search of the save: true when `name` is the bare name, spelt exactly so, of a file
+// (not a directory) in the working directory. A name with a directory part never passes.
+bool IsStoredFileName(const std::string& name);
+
+void DeleteFile(const std::string& name);
+
+// Renames `from` to `to`; fails with 58 when `to` exists, never replacing it, also when another
+// program creates it at the same moment.
+void RenameNoReplace(const std::string& from, const std::string& to);
+
+// Writes `contents` into a new file `name`, replacing any file of that name without writing
+// through it (a link elsewhere stays untouched), and forces the bytes onto the disk before it
+// returns.
+void WriteFileToDisk(const std::string& name, const std::string& contents);
+
+// Forces the directory entries of the directory holding `name` onto the disk, so that a rename
+// survives a power cut. Best effort: a file system that cannot do it is left as it is.
+void SyncDirectoryOf(const std::string& name);
+
+// A file open for reading, closed when it goes out of scope.
+class InputFile {
+public:
+  // Opens a regular file; a directory, a device or a pipe is refused (75) without waiting on it.
+  explicit InputFile(const std::string& name);
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  // Reads up to `size` bytes; 0 at the end of the file.
+  std::size_t Read(char* buffer, std::size_t size);
+  void Close();
+
+private:
+  int fd_;
+  std::string name_;
+};
+
+// The names in directory `path`, sorted bytewise, at most `limit` of them: its sub-directories or
+// its regular files. An unreadable directory gives no names.
+std::vector<std::string> ListSubdirectories(const std::string& path, std::size_t limit);
+std::vector<std::string> ListFiles(const std::string& path, std::size_t limit);
+
+}  // namespace tolvane

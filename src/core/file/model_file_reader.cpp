@@ -1,0 +1,88 @@
+#include "file/model_file_reader.h"
+
+#include <charconv>
+#include <limits>
+
+#include "model/errors.h"
+#include "model/numbers.h"
+
+namespace tolvane {
+namespace {
+
+constexpr char kQuote = '"';
+
+bool IsBlank(int c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+int ModelFileReader::Peek() {
+  if (position_ == filled_) {
+    filled_ = file_.Read(buffer_.data(), buffer_.size());
+    position_ = 0;
+    if (filled_ == 0) return kEnd;
+  }
+  return static_cast<unsigned char>(buffer_[position_]);
+}
+
+int ModelFileReader::Get() {
+  const int c = Peek();
+  if (c != kEnd) ++position_;
+  return c;
+}
+
+void ModelFileReader::SkipBlanks() {
+  while (IsBlank(Peek())) Get();
+}
+
+void ModelFileReader::SkipLineEnd() {
+  if (Get() == '\r' && Peek() == '\n') Get();
+}
+
+void ModelFileReader::PassOverRestOfItem() {
+  for (int c = Peek(); c != kEnd; c = Peek()) {
+    if (IsLineEnd(c)) {
+      SkipLineEnd();
+      return;
+    }
+    Get();
+    if (c == ',') return;
+  }
+}
+
+std::string ModelFileReader::ReadItem() {
+  for (SkipBlanks(); IsLineEnd(Peek()); SkipBlanks()) SkipLineEnd();
+  if (Peek() == kEnd) throw Failure(kErrPastEndOfFile);
+
+  std::string item;
+  if (Peek() == kQuote) {
+    Get();
+    for (int c = Get(); c != kEnd && c != kQuote; c = Get()) item += static_cast<char>(c);
+    PassOverRestOfItem();
+    return item;
+  }
+  for (int c = Peek(); c != kEnd && c != ',' && !IsLineEnd(c); c = Peek()) item += static_cast<char>(Get());
+  if (Peek() == ',')
+    Get();
+  else if (IsLineEnd(Peek()))
+    SkipLineEnd();
+  item.resize(item.find_last_not_of(" \t") + 1);
+  return item;
+}
+
+std::int16_t ModelFileReader::ReadCount() {
+  const std::string item = ReadItem();
+  std::string_view digits = TrimBlanks(item);
+  if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
+  long long value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  const bool whole =
+      end == digits.data() + digits.size() && (error == std::errc() || error == std::errc::result_out_of_range);
+  if (digits.empty() || !whole) throw Failure(kErrTypeMismatch);
+  if (error == std::errc::result_out_of_range || value < std::numeric_limits<std::int16_t>::min() ||
+      value > std::numeric_limits<std::int16_t>::max())
+    throw Failure(kErrOverflow);
+  return static_cast<std::int16_t>(value);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "file/file_system.h"
+
+namespace tolvane {
+
+// Reads the items of a model file one after another, paying no attention to where a record
+// ends: a line end (CR LF, a line feed alone or a carriage return alone) separates two items just
+// as a comma does, and empty records carry no item. Blanks before an item are skipped. A quoted
+// item is the text up to the next double quote, whatever follows it up to and including the next
+// comma or line end being passed over; an unquoted item runs up to the next comma or line end and
+// loses its trailing blanks. Bytes are taken as they are.
+class ModelFileReader {
+public:
+  explicit ModelFileReader(const std::string& name) : file_(name) {}
+
+  // The next item; reading past the last one fails with 62.
+  std::string ReadItem();
+  // The next item as a count: a whole number (13 otherwise) that fits 16 bits (6 otherwise).
+  std::int16_t ReadCount();
+  void Close() { file_.Close(); }
+
+private:
+  static constexpr int kEnd = -1;
+  static constexpr std::size_t kBufferSize = 64 * 1024;
+
+  int Peek();
+  int Get();
+  void SkipBlanks();
+  void SkipLineEnd();
+  void PassOverRestOfItem();
+
+  InputFile file_;
+  std::array<char, kBufferSize> buffer_{};
+  std::size_t position_ = 0;
+  std::size_t filled_ = 0;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,228 @@
+#include "file/model_file_sections.h"
+
+#include <array>
+
+#include "app/app.h"
+#include "file/model_file.h"
+#include "model/numbers.h"
+#include "model/units.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::string_view kEndOfFile = "End of File";
+// The material count a save writes: the number of the last slot.
+constexpr int kLastMaterialSlot = kMaterialCount - 1;
+
+template <typename Window, std::size_t N>
+using Fields = std::array<TextBox Window::*, N>;
+
+const Fields<FrmDefineHW, 4> kHWFields = {&FrmDefineHW::tbHWName, &FrmDefineHW::tbHWNum, &FrmDefineHW::tbHWWeight,
+                                          &FrmDefineHW::tbHWPos};
+const Fields<FrmFus, 1> kRefFields = {&FrmFus::tbRefPos};
+const Fields<FrmFus, 8> kSheetFields = {&FrmFus::tbFusName,  &FrmFus::tbFusNum,    &FrmFus::tbFusFront,
+                                        &FrmFus::tbFusback,  &FrmFus::tbFusFrHt,   &FrmFus::tbFusBackHt,
+                                        &FrmFus::tbFusThick, &FrmFus::tbFusDensity};
+const Fields<FrmFus, 7> kFormerFields = {&FrmFus::tbFormName,   &FrmFus::tbFormNum,    &FrmFus::tbFormPos,
+                                         &FrmFus::tbFormWidth,  &FrmFus::tbFormHeight, &FrmFus::tbFormThick,
+                                         &FrmFus::tbFormDensity};
+const Fields<FlyingSurface, 5> kGeneralFields = {&FlyingSurface::tbRef, &FlyingSurface::tbLen, &FlyingSurface::tbRootWd,
+                                                 &FlyingSurface::tbTipFr, &FlyingSurface::tbTipWd};
+const Fields<FlyingSurface, 10> kSparFields = {&FlyingSurface::tbSparName,   &FlyingSurface::tbSparNum,
+                                               &FlyingSurface::tbSparRootFr, &FlyingSurface::tbSparRootWd,
+                                               &FlyingSurface::tbSparTipFr,  &FlyingSurface::tbSparTipWd,
+                                               &FlyingSurface::tbSparRootTh, &FlyingSurface::tbSparTipTh,
+                                               &FlyingSurface::tbSparLength, &FlyingSurface::tbSparDensity};
+const Fields<FlyingSurface, 12> kRibFields = {
+    &FlyingSurface::tbRibName,  &FlyingSurface::tbRibNum,     &FlyingSurface::tbRibInFr,  &FlyingSurface::tbRibInFrHt,
+    &FlyingSurface::tbRibInMid, &FlyingSurface::tbRibInMidHt, &FlyingSurface::tbRibInBk,  &FlyingSurface::tbRibInBkHt,
+    &FlyingSurface::tbRibOutFr, &FlyingSurface::tbRibOutBk,   &FlyingSurface::tbRibThick, &FlyingSurface::tbRibDensity};
+
+template <typename Window, std::size_t N>
+void WriteFields(ModelFileWriter& file, const Window& window, const Fields<Window, N>& fields) {
+  for (TextBox Window::*field : fields) file.Text((window.*field).Text());
+}
+
+template <typename Window, std::size_t N>
+void ReadFields(ModelFileReader& file, Window& window, const Fields<Window, N>& fields) {
+  for (TextBox Window::*field : fields) (window.*field).SetText(file.ReadItem());
+}
+
+// An entry record starts with a label that the reader passes over.
+template <typename Window, std::size_t N>
+void WriteEntryRecord(ModelFileWriter& file, std::string_view label, const Window& window,
+                      const Fields<Window, N>& fields) {
+  file.Text(label);
+  WriteFields(file, window, fields);
+  file.EndRecord();
+}
+
+template <typename Window, std::size_t N>
+void ReadEntryRecord(ModelFileReader& file, Window& window, const Fields<Window, N>& fields) {
+  file.ReadItem();
+  ReadFields(file, window, fields);
+}
+
+// The covered flag is the check box's state as a whole number: 0, 1 or 2.
+int ReadCoveredFlag(ModelFileReader& file) {
+  constexpr int kHighestState = 2;
+  const std::optional<double> flag = ParseStrictNumber(file.ReadItem());
+  if (!flag) throw Failure(kErrTypeMismatch);
+  for (int state = 0; state <= kHighestState; ++state)
+    if (*flag == state) return state;
+  throw Failure(kErrUnlisted);
+}
+
+// The seven list sections, in the order a save writes them.
+template <typename Model>
+auto ListSections(Model& model) {
+  using List = std::conditional_t<std::is_const_v<Model>, const ComponentList, ComponentList>;
+  return std::array<std::pair<std::string_view, List*>, 7>{{{"HWList", &model.frmDefineHW.lstHWList},
+                                                            {"FusList", &model.frmFus.lstFusList},
+                                                            {"FormList", &model.frmFus.lstFormList},
+                                                            {"SparList", &model.frmWing.lstSparList},
+                                                            {"RibList", &model.frmWing.lstRibList},
+                                                            {"TailSparList", &model.frmTail.lstSparList},
+                                                            {"TailRibList", &model.frmTail.lstRibList}}};
+}
+
+std::string_view SurfaceKey(const FlyingSurface& surface) { return surface.IsWing() ? "wingTB" : "tailTB"; }
+
+void ReadUnits(App& app, ModelFileReader& file) {
+  // Anything but exactly "Imperial" means metric; the selection runs the unit switch when it
+  // changes the system in force.
+  if (file.ReadItem() == "Imperial")
+    app.frmTolvaneMain.rdImperial.Select();
+  else
+    app.frmTolvaneMain.rdMetric.Select();
+}
+
+void ReadMaterials(App& app, ModelFileReader& file) {
+  FrmTolvaneMain& main = app.frmTolvaneMain;
+  const int last = file.ReadCount();
+  for (int slot = 0; slot <= last; ++slot) {
+    std::string name = file.ReadItem();
+    std::string density = file.ReadItem();
+    // A hand-edited count beyond the table fails once the eight slots have been set.
+    if (slot >= kMaterialCount) throw Failure(kErrUnlisted);
+    main.tbDensityValue[static_cast<std::size_t>(slot)].SetText(std::move(density));
+    main.rdDensity1[static_cast<std::size_t>(slot)].SetCaption(std::move(name));
+  }
+}
+
+void ReadCoverings(App& app, ModelFileReader& file) {
+  app.frmTolvaneMain.tbFusCover.SetText(file.ReadItem());
+  app.frmTolvaneMain.tbWingCover.SetText(file.ReadItem());
+}
+
+}  // namespace
+
+void ClearAllLists(App& app) {
+  for (const auto& section : ListSections(app)) section.second->Clear();
+}
+
+void WriteList(const ComponentList& list, std::string_view key, ModelFileWriter& file) {
+  file.TextRecord({key});
+  file.WholeNumber(list.ListCount()).EndRecord();
+  for (int i = 0; i < list.ListCount(); ++i) file.TextRecord({list.Line(i)});
+}
+
+void ReadList(ComponentList& list, ModelFileReader& file) {
+  const int count = file.ReadCount();
+  for (int i = 0; i < count; ++i) list.AddItem(file.ReadItem());
+}
+
+void WriteHWSection(const App& app, ModelFileWriter& file) {
+  file.TextRecord({"definehwTB"});
+  WriteFields(file, app.frmDefineHW, kHWFields);
+  file.EndRecord();
+}
+
+void ReadHWSection(App& app, ModelFileReader& file) { ReadFields(file, app.frmDefineHW, kHWFields); }
+
+void WriteFuselageSection(const App& app, ModelFileWriter& file) {
+  const FrmFus& fus = app.frmFus;
+  file.TextRecord({"fuselageTB"});
+  WriteEntryRecord(file, "ref", fus, kRefFields);
+  file.Text("sheets");
+  WriteFields(file, fus, kSheetFields);
+  file.WholeNumber(fus.chCovered.Value()).EndRecord();
+  WriteEntryRecord(file, "formers", fus, kFormerFields);
+}
+
+void ReadFuselageSection(App& app, ModelFileReader& file) {
+  FrmFus& fus = app.frmFus;
+  ReadEntryRecord(file, fus, kRefFields);
+  ReadEntryRecord(file, fus, kSheetFields);
+  fus.chCovered.SetValue(ReadCoveredFlag(file));
+  ReadEntryRecord(file, fus, kFormerFields);
+}
+
+void WriteSurfaceSection(const FlyingSurface& surface, ModelFileWriter& file) {
+  file.TextRecord({SurfaceKey(surface)});
+  WriteEntryRecord(file, "general", surface, kGeneralFields);
+  WriteEntryRecord(file, "spars", surface, kSparFields);
+  WriteEntryRecord(file, "ribs", surface, kRibFields);
+}
+
+void ReadSurfaceSection(FlyingSurface& surface, ModelFileReader& file) {
+  ReadEntryRecord(file, surface, kGeneralFields);
+  ReadEntryRecord(file, surface, kSparFields);
+  ReadEntryRecord(file, surface, kRibFields);
+}
+
+void WriteModel(const App& app, ModelFileWriter& file) {
+  const FrmTolvaneMain& main = app.frmTolvaneMain;
+  file.TextRecord({"title"});
+  file.TextRecord({main.tbTitle.Text()});
+  if (ImperialInForce(app)) {
+    file.TextRecord({"units"});
+    file.TextRecord({"Imperial"});
+  } else {
+    file.TextRecord({"units", "Metric"});
+  }
+  file.TextRecord({"Density"});
+  file.WholeNumber(kLastMaterialSlot).EndRecord();
+  for (std::size_t slot = 0; slot < kMaterialCount; ++slot)
+    file.TextRecord({main.rdDensity1[slot].Caption(), main.tbDensityValue[slot].Text()});
+  file.TextRecord({"Covering"});
+  file.TextRecord({main.tbFusCover.Text(), main.tbWingCover.Text()});
+  for (const auto& [key, list] : ListSections(app)) WriteList(*list, key, file);
+  WriteHWSection(app, file);
+  WriteFuselageSection(app, file);
+  WriteSurfaceSection(app.frmWing, file);
+  WriteSurfaceSection(app.frmTail, file);
+  file.TextRecord({kEndOfFile});
+}
+
+std::optional<std::string> ReadSections(App& app, ModelFileReader& file) {
+  while (true) {
+    std::string key = file.ReadItem();
+    if (key == kEndOfFile) return std::nullopt;
+    if (key == "title")
+      app.frmTolvaneMain.tbTitle.SetText(file.ReadItem());
+    else if (key == "units")
+      ReadUnits(app, file);
+    else if (key == "Density")
+      ReadMaterials(app, file);
+    else if (key == "Covering")
+      ReadCoverings(app, file);
+    else if (key == "definehwTB")
+      ReadHWSection(app, file);
+    else if (key == "fuselageTB")
+      ReadFuselageSection(app, file);
+    else if (key == "wingTB")
+      ReadSurfaceSection(app.frmWing, file);
+    else if (key == "tailTB")
+      ReadSurfaceSection(app.frmTail, file);
+    else {
+      ComponentList* list = nullptr;
+      for (const auto& [listKey, listOfKey] : ListSections(app))
+        if (key == listKey) list = listOfKey;
+      if (!list) return key;
+      ReadList(*list, file);
+    }
+  }
+}
+
+}  // namespace tolvane

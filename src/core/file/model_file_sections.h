@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "file/model_file_reader.h"
+#include "file/model_file_writer.h"
+
+namespace tolvane {
+
+class App;
+class ComponentList;
+struct FlyingSurface;
+
+// The keyed sections of the model file: one writer and one reader each. A reader is called once
+// its key has been read; every value goes into its field through the field's change handling.
+
+void WriteList(const ComponentList& list, std::string_view key, ModelFileWriter& file);
+void ReadList(ComponentList& list, ModelFileReader& file);
+
+void WriteHWSection(const App& app, ModelFileWriter& file);
+void ReadHWSection(App& app, ModelFileReader& file);
+void WriteFuselageSection(const App& app, ModelFileWriter& file);
+void ReadFuselageSection(App& app, ModelFileReader& file);
+void WriteSurfaceSection(const FlyingSurface& surface, ModelFileWriter& file);
+void ReadSurfaceSection(FlyingSurface& surface, ModelFileReader& file);
+
+// Every section of the model, in the order a save writes them, closed by the end marker.
+void WriteModel(const App& app, ModelFileWriter& file);
+
+// Reads sections until the end marker (nullopt) or a key that is not known, which is returned.
+std::optional<std::string> ReadSections(App& app, ModelFileReader& file);
+
+}  // namespace tolvane
