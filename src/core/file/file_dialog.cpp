@@ -30,6 +30,14 @@ fs::path DirectoryOfLine(const ComponentList& dirs, std::int16_t index) {
   return shown / dirs.Line(index);
 }
 
+bool EnterDirectory(const std::string& path) {
+  std::error_code ec;
+  const fs::path directory = fs::canonical(path, ec);
+  if (ec || !fs::is_directory(directory, ec)) return false;
+  fs::current_path(directory, ec);
+  return !ec;
+}
+
 void ChooseSelectedDirectory(App& app) {
   const ComponentList& dirs = app.frmSaveAs.dlbDir;
   if (dirs.ListIndex() >= 0) ChooseDirectory(app, DirectoryOfLine(dirs, dirs.ListIndex()).string());
@@ -78,11 +86,8 @@ void RefreshFileDialog(App& app) {
 }
 
 void ChooseDirectory(App& app, const std::string& path) {
-  std::error_code ec;
-  const fs::path directory = fs::canonical(path, ec);
-  if (!ec && fs::is_directory(directory, ec) && !ec) fs::current_path(directory, ec);
   // A directory that does not exist or cannot be entered is refused as a list action is.
-  if (ec) app.host.Beep();
+  if (!EnterDirectory(path)) app.host.Beep();
   RefreshFileDialog(app);
 }
 

@@ -32,13 +32,14 @@ constexpr std::string_view kUnknownKey = "Unknown String Found in File .. ";
 // '?', so that a file that is not a model at all still gives a readable message.
 constexpr std::size_t kLongestKeyShown = 60;
 
-// True when `name` is one of the working files, which the save itself deletes and renames.
+// True when `name` is one of the working files, spelt so or reaching the same file, which the save
+// itself deletes and renames.
 bool NamesWorkingFile(const std::string& name) {
-  std::error_code ec;
-  const fs::path target = fs::weakly_canonical(fs::absolute(name, ec), ec);
-  if (ec) return false;
-  for (std::string_view working : {kTempFile, kBackupFile})
-    if (target == fs::weakly_canonical(fs::absolute(fs::path(working), ec), ec)) return true;
+  const fs::path given = fs::path(name).lexically_normal();
+  for (std::string_view working : {kTempFile, kBackupFile}) {
+    std::error_code ec;
+    if (given == fs::path(working) || fs::equivalent(given, fs::path(working), ec)) return true;
+  }
   return false;
 }
 

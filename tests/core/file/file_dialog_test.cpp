@@ -1,0 +1,105 @@
+#include "core/file/file_fixture.h"
+#include "file/document_commands.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const ComponentList& list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.Line(i));
+  return lines;
+}
+
+class FileDialog : public FileTest {
+protected:
+  void SetUp() override {
+    FileTest::SetUp();
+    fs::create_directory("beta");
+    fs::create_directory("alpha");
+    WriteFile("zulu.txt", "");
+    WriteFile("alpha.txt", "");
+    WriteFile(".hidden", "");
+    WriteFile("beta/inner.txt", "");
+    here_ = fs::canonical(".");
+  }
+
+  void Pick(ComponentList& list, std::int16_t index) {
+    list.SetListIndex(index);
+    list.onClick();
+  }
+
+  fs::path here_;
+};
+
+TEST_F(FileDialog, SaveAsShowsTheWorkingDirectory) {
+  app.frmTolvaneMain.mnuSaveAs.Click();
+  const FrmSaveAs& dialog = app.frmSaveAs;
+  EXPECT_EQ(Lines(dialog.drlbDrives), std::vector<std::string>{"/"});
+  EXPECT_EQ(Lines(dialog.dlbDir), (std::vector<std::string>{here_.string(), "..", "alpha", "beta"}));
+  EXPECT_EQ(dialog.dlbDir.ListIndex(), 0);
+  EXPECT_EQ(Lines(dialog.flbFiles), (std::vector<std::string>{".hidden", "alpha.txt", "zulu.txt"}));
+  EXPECT_EQ(dialog.flbFiles.ListIndex(), -1);
+}
+
+TEST_F(FileDialog, ChoosingADirectoryMovesTheWorkingDirectoryAndTheLists) {
+  app.frmTolvaneMain.Open.Click();
+  Pick(app.frmSaveAs.dlbDir, 3);
+  EXPECT_EQ(fs::current_path(), here_ / "beta");
+  EXPECT_EQ(Lines(app.frmSaveAs.dlbDir), (std::vector<std::string>{(here_ / "beta").string(), ".."}));
+  EXPECT_EQ(Lines(app.frmSaveAs.flbFiles), std::vector<std::string>{"inner.txt"});
+
+  Pick(app.frmSaveAs.dlbDir, 1);
+  EXPECT_EQ(fs::current_path(), here_);
+  Pick(app.frmSaveAs.dlbDir, 0);
+  EXPECT_EQ(fs::current_path(), here_);
+  EXPECT_EQ(host.beeps, 0);
+}
+
+TEST_F(FileDialog, CancelKeepsTheChosenDirectory) {
+  app.frmTolvaneMain.Open.Click();
+  ChooseDirectory(app, "alpha");
+  app.frmSaveAs.cmdCancel.Click();
+  EXPECT_FALSE(app.frmSaveAs.frm.Visible());
+  EXPECT_EQ(fs::current_path(), here_ / "alpha");
+}
+
+TEST_F(FileDialog, ADirectoryThatCannotBeChosenBeepsAndStays) {
+  for (const char* path : {"missing", "zulu.txt"}) {
+    ChooseDirectory(app, path);
+    EXPECT_EQ(fs::current_path(), here_) << path;
+  }
+  EXPECT_EQ(host.beeps, 2);
+}
+
+TEST_F(FileDialog, ChoosingTheDriveGoesToTheRoot) {
+  app.frmTolvaneMain.Open.Click();
+  Pick(app.frmSaveAs.drlbDrives, 0);
+  EXPECT_EQ(fs::current_path(), fs::path("/"));
+  EXPECT_EQ(app.frmSaveAs.dlbDir.Line(0), "/");
+  EXPECT_NE(app.frmSaveAs.dlbDir.Line(1), "..");
+}
+
+TEST_F(FileDialog, AClickedFileGivesItsBareName) {
+  app.frmTolvaneMain.Open.Click();
+  ChooseDirectory(app, "beta");
+  Pick(app.frmSaveAs.flbFiles, 0);
+  EXPECT_EQ(app.frmSaveAs.tbFileName.Text(), "inner.txt");
+}
+
+TEST_F(FileDialog, OkAndEnterHideTheDialogWhateverTheOutcome) {
+  app.frmTolvaneMain.Open.Click();
+  app.frmSaveAs.tbFileName.SetText("missing.txt");
+  app.frmSaveAs.tbFileName.PressEnter();
+  EXPECT_FALSE(app.frmSaveAs.frm.Visible());
+  app.frmTolvaneMain.mnuSaveAs.Click();
+  app.frmSaveAs.tbFileName.SetText("new.txt");
+  app.frmSaveAs.cmdOK.Click();
+  EXPECT_FALSE(app.frmSaveAs.frm.Visible());
+  EXPECT_TRUE(Exists("new.txt"));
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"  File Not found File Not Loaded", "Data Saved to new.txt OK"}));
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,314 @@
+#include <map>
+
+#include "app/control_registry.h"
+#include "calc/recalculation.h"
+#include "core/file/file_fixture.h"
+#include "file/model_file.h"
+#include "file/model_file_sections.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kLoaded = "model.txt Loaded OK";
+const std::string kNotLoaded = " File Not Loaded";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// Everything a model file stores, by control name: entry texts, material captions, the unit
+// system, the covered flag and the seven component lists.
+std::map<std::string, std::string> StoredState(App& app) {
+  std::map<std::string, std::string> state;
+  const ControlRegistry registry(app);
+  for (const auto& [name, control] : registry.All()) {
+    if (name.rfind("frmSaveAs", 0) == 0 || name.rfind("frmConversions", 0) == 0 ||
+        name.find("lstCover") != std::string::npos)
+      continue;
+    std::visit(
+        [&](auto* c) {
+          using T = std::remove_pointer_t<decltype(c)>;
+          if constexpr (std::is_same_v<T, TextBox>)
+            state[name] = c->Text();
+          else if constexpr (std::is_same_v<T, OptionButton>)
+            state[name] = c->Caption() + (c->Selected() ? " (selected)" : "");
+          else if constexpr (std::is_same_v<T, CheckBox>)
+            state[name] = std::to_string(c->Value());
+          else if constexpr (std::is_same_v<T, ComponentList>)
+            for (int i = 0; i < c->ListCount(); ++i) state[name + "[" + std::to_string(i) + "]"] = c->Line(i);
+        },
+        control);
+  }
+  return state;
+}
+
+using LoadModel = FileTest;
+
+TEST_F(LoadModel, TrainerFileRestoresEveryFieldAndEndsModified) {
+  app.frmTolvaneMain.tbTitle.SetText("Trainer");
+  const auto saved = StoredState(app);
+  WriteFile("model.txt", TrainerFile());
+  app.frmTolvaneMain.tbTitle.SetText("Other");
+  app.frmWing.tbLen.SetText("3");
+  app.frmDefineHW.lstHWList.AddItem("dropped by the load");
+  app.DataModified = false;
+
+  LoadModelFile(app, "model.txt");
+
+  EXPECT_EQ(StoredState(app), saved);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].title, "File Load Message");
+  EXPECT_EQ(host.boxes[0].text, kLoaded);
+  EXPECT_TRUE(app.DataModified);
+  EXPECT_EQ(host.busyDepth, 0);
+}
+
+// Every kind of line and entry survives a save and a load character for character.
+TEST_F(LoadModel, EveryKindOfValueSurvivesASaveAndALoad) {
+  app.frmTolvaneMain.rdMetric.Select();
+  int n = 0;
+  const ControlRegistry registry(app);
+  for (const auto& [name, control] : registry.All()) {
+    if (name.rfind("frmSaveAs", 0) == 0 || name.rfind("frmConversions", 0) == 0) continue;
+    if (TextBox* const* box = std::get_if<TextBox*>(&control))
+      (*box)->SetText("  " + std::to_string(++n) + ".5, text,  ");
+  }
+  for (std::size_t slot = 0; slot < app.frmTolvaneMain.rdDensity1.size(); ++slot)
+    app.frmTolvaneMain.rdDensity1[slot].SetCaption(" Wood, " + std::to_string(slot) + " ");
+  app.frmFus.chCovered.SetValue(2);
+  const std::vector<std::string> lines = {"",
+                                          " ",
+                                          "  Engine, big   2    1.5      10",
+                                          "Engine          2    1.5      10        3.0    100.00 10.00  ",
+                                          ",,,",
+                                          "tab\there",
+                                          "caf\xe9 \xc3\xa9"};
+  for (ComponentList* list :
+       {&app.frmDefineHW.lstHWList, &app.frmFus.lstFusList, &app.frmFus.lstFormList, &app.frmWing.lstSparList,
+        &app.frmWing.lstRibList, &app.frmTail.lstSparList, &app.frmTail.lstRibList})
+    for (const std::string& line : lines) list->AddItem(line);
+  DoCalcs(app);
+  const auto saved = StoredState(app);
+  SaveModelFile(app, "model.txt");
+
+  FakeHost otherHost;
+  FakePrinter otherPrinter;
+  App other(otherHost, otherPrinter);
+  LoadModelFile(other, "model.txt");
+
+  EXPECT_EQ(StoredState(other), saved);
+  EXPECT_EQ(otherHost.boxes.back().text, kLoaded);
+}
+
+TEST_F(LoadModel, ListLinesComeBackByteForByte) {
+  const std::vector<std::string> lines = {"", " ", "  lead", "a,b,,c", "trail   ", "x\ty", "\xff\x01\x7f"};
+  ComponentList written;
+  for (const std::string& line : lines) written.AddItem(line);
+  ModelFileWriter writer;
+  WriteList(written, "HWList", writer);
+  WriteFile("list.txt", writer.Contents());
+
+  ModelFileReader reader("list.txt");
+  EXPECT_EQ(reader.ReadItem(), "HWList");
+  ComponentList read;
+  ReadList(read, reader);
+  ASSERT_EQ(read.ListCount(), written.ListCount());
+  for (int i = 0; i < read.ListCount(); ++i) EXPECT_EQ(read.Line(i), written.Line(i));
+  EXPECT_THROW(reader.ReadItem(), Failure);
+}
+
+// Files that load: what the user sees, the title and the hardware lines afterwards.
+struct GoodFile {
+  std::string name;
+  std::string bytes;
+  std::string title;
+  std::vector<std::string> hardware;
+};
+
+class GoodFiles : public FileTest, public ::testing::WithParamInterface<GoodFile> {};
+
+TEST_P(GoodFiles, Load) {
+  WriteFile("model.txt", GetParam().bytes);
+  LoadModelFile(app, "model.txt");
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kLoaded});
+  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), GetParam().title);
+  std::vector<std::string> hardware;
+  for (int i = 0; i < app.frmDefineHW.lstHWList.ListCount(); ++i) hardware.push_back(app.frmDefineHW.lstHWList.Line(i));
+  EXPECT_EQ(hardware, GetParam().hardware);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GoodFiles,
+    ::testing::Values(
+        GoodFile{"LineFeedsAlone", TrainerFile("\n"), "Trainer", {}},
+        GoodFile{"CarriageReturnsAlone", TrainerFile("\r"), "Trainer", {}},
+        GoodFile{
+            "SectionsInAnyOrder", "\"HWList\"\r\n1\r\n\"a\"\r\n\"title\",\"T\"\r\n\"End of File\"\r\n", "T", {"a"}},
+        GoodFile{"RepeatedListSectionAppends",
+                 "\"HWList\",2,\"a\",\"b\"\r\n\"HWList\"\r\n1\r\n\"c\"\r\n\"End of File\"",
+                 "Enter Aircraft Name Here",
+                 {"a", "b", "c"}},
+        GoodFile{"RepeatedEntrySectionOverwrites", "\"title\",\"A\",\"title\",\"B\",\"End of File\"", "B", {}},
+        GoodFile{"BlanksBeforeItemsAndEmptyRecords",
+                 "  \"title\"  ,  \"  T  \"\r\n\r\n   \r\n\t\"HWList\",  1 ,\"x\"\r\n End of File   \r\n",
+                 "  T  ",
+                 {"x"}},
+        GoodFile{"UnquotedTextsLoseTheirTrailingBlanks", "title,Plain text   \r\nEnd of File", "Plain text", {}},
+        GoodFile{"TextAfterAClosingQuoteIsPassedOver", "\"title\",\"T\"junk,\"End of File\"", "T", {}},
+        GoodFile{
+            "NothingAfterTheEndMarkerIsRead", "\"End of File\"\r\n\x01\x02 binary", "Enter Aircraft Name Here", {}},
+        GoodFile{"NegativeCountReadsNoLines", "\"HWList\",-3,\"End of File\"", "Enter Aircraft Name Here", {}}),
+    [](const ::testing::TestParamInfo<GoodFile>& info) { return info.param.name; });
+
+// Files that do not load: every one ends with its message, empty lists and a recalculation.
+struct BadFile {
+  std::string name;
+  std::function<void()> prepare;
+  std::vector<std::string> boxes;
+};
+
+class BadFiles : public FileTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadFiles, FailWithTheirMessageAndEmptyLists) {
+  GetParam().prepare();
+  app.frmDefineHW.lstHWList.AddItem("dropped by the load");
+  LoadModelFile(app, "model.txt");
+
+  EXPECT_EQ(BoxTexts(), GetParam().boxes);
+  for (const FakeHost::Box& box : host.boxes) EXPECT_EQ(box.title, "File Load Error");
+  for (const ComponentList* list :
+       {&app.frmDefineHW.lstHWList, &app.frmFus.lstFusList, &app.frmFus.lstFormList, &app.frmWing.lstSparList,
+        &app.frmWing.lstRibList, &app.frmTail.lstSparList, &app.frmTail.lstRibList})
+    EXPECT_EQ(list->ListCount(), 0);
+  EXPECT_EQ(app.frmWing.lstCover.ListCount(), 1);
+  EXPECT_TRUE(app.DataModified) << "the load ends with a recalculation";
+  EXPECT_EQ(host.busyDepth, 0);
+}
+
+std::function<void()> Writes(const std::string& bytes) {
+  return [bytes] { WriteFile("model.txt", bytes); };
+}
+
+const std::string kPastEnd = "  Input past end of file" + kNotLoaded;
+const std::string kMismatch = "  Type mismatch" + kNotLoaded;
+const std::string kUnknown = "Unknown Error" + kNotLoaded;
+const std::string kOverflow = "   Overflow" + kNotLoaded;
+const std::string kAccess = " Path/File access error" + kNotLoaded;
+
+std::string Junk(std::size_t size) {
+  std::string junk(size, '\0');
+  unsigned state = 12345;
+  for (char& c : junk) {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<char>(state >> 16);
+    if (c == '"') c = 'q';
+  }
+  return junk;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadFiles,
+    ::testing::Values(
+        BadFile{"MissingFile", [] {}, {"  File Not found" + kNotLoaded}}, BadFile{"EmptyFile", Writes(""), {kPastEnd}},
+        BadFile{"OnlyBlankRecords", Writes("  \r\n\r\n\n"), {kPastEnd}},
+        BadFile{"TruncatedWithoutEndMarker", Writes(Replaced(TrainerFile(), "\"End of File\"\r\n", "")), {kPastEnd}},
+        BadFile{"CutInsideAList", Writes("\"HWList\"\r\n3\r\n\"a\"\r\n\"b\"\r\n"), {kPastEnd}},
+        BadFile{"UnknownKeyInLowerCase",
+                Writes(Replaced(TrainerFile(), "\"HWList\"", "\"hwlist\"")),
+                {"hwlistUnknown String Found in File .. ", kNotLoaded}},
+        BadFile{"OneItemTooManyBecomesTheNextKey",
+                Writes(Replaced(TrainerFile(), "\"\",\"1\",\"0\",\"0\"", "\"\",\"1\",\"0\",\"0\",\"extra\"")),
+                {"extraUnknown String Found in File .. ", kNotLoaded}},
+        BadFile{
+            "CoveredFlagNotANumber", Writes(Replaced(TrainerFile(), "\"Md Balsa\",0", "\"Md Balsa\",x")), {kMismatch}},
+        BadFile{"CoveredFlagOutsideTheCheckBox",
+                Writes(Replaced(TrainerFile(), "\"Md Balsa\",0", "\"Md Balsa\",3")),
+                {kUnknown}},
+        BadFile{"MaterialCountAboveSeven", Writes(Replaced(TrainerFile(), "7\r\n", "8\r\n")), {kUnknown}},
+        BadFile{"CountNotAWholeNumber", Writes("\"HWList\",2.5,\"a\",\"b\",\"End of File\""), {kMismatch}},
+        BadFile{"CountNotANumber", Writes("\"HWList\",two,\"End of File\""), {kMismatch}},
+        BadFile{"HugeCount", Writes("\"HWList\",99999999999,\"a\",\"End of File\""), {kOverflow}},
+        BadFile{"CountBeyondAnyNumber", Writes("\"Density\"," + std::string(400, '9') + "\r\n"), {kOverflow}},
+        BadFile{"LargestCountWithFewLines", Writes("\"HWList\",32767,\"a\",\"End of File\""), {kPastEnd}},
+        BadFile{"Directory", [] { fs::create_directory("model.txt"); }, {kAccess}},
+        BadFile{"BinaryBytes",
+                Writes(std::string("\x7f"
+                                   "ELF\x02\x01\x01\0\0\0",
+                                   10)),
+                {"?ELF??????Unknown String Found in File .. ", kNotLoaded}},
+        BadFile{"TenMegabytesOfJunkWithoutALineEnd",
+                Writes(std::string(10 * 1024 * 1024, 'x')),
+                {std::string(60, 'x') + "...Unknown String Found in File .. ", kNotLoaded}},
+        BadFile{"TenMegabytesOfJunkInAnOpenQuote", Writes("\"HWList\",3,\"" + Junk(10 * 1024 * 1024)), {kPastEnd}}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+
+TEST_F(LoadModel, TenMegabytesOfRandomBytesEndWithTheFailureMessage) {
+  WriteFile("model.txt", Junk(10 * 1024 * 1024));
+  LoadModelFile(app, "model.txt");
+  ASSERT_FALSE(host.boxes.empty());
+  EXPECT_EQ(host.boxes.back().text, kNotLoaded);
+  EXPECT_EQ(app.frmDefineHW.lstHWList.ListCount(), 0);
+  EXPECT_EQ(host.busyDepth, 0);
+}
+
+TEST_F(LoadModel, MaterialCountAboveSevenFailsOnlyAfterTheEightSlots) {
+  WriteFile("model.txt",
+            "\"Density\",8,\"A\",\"1\",\"B\",\"2\",\"C\",\"3\",\"D\",\"4\",\"E\",\"5\",\"F\",\"6\",\"G\","
+            "\"7\",\"H\",\"8\",\"I\",\"9\",\"End of File\"");
+  LoadModelFile(app, "model.txt");
+  EXPECT_EQ(app.frmTolvaneMain.rdDensity1[7].Caption(), "H");
+  EXPECT_EQ(app.frmTolvaneMain.tbDensityValue[7].Text(), "8");
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{kUnknown});
+}
+
+TEST_F(LoadModel, MaterialCountBelowSevenKeepsTheSlotsAbove) {
+  WriteFile("model.txt", "\"Density\",1,\"A\",\"1\",\"B\",\"2\",\"End of File\"");
+  LoadModelFile(app, "model.txt");
+  EXPECT_EQ(app.frmTolvaneMain.rdDensity1[1].Caption(), "B");
+  EXPECT_EQ(app.frmTolvaneMain.rdDensity1[2].Caption(), "Hv Balsa");
+  EXPECT_EQ(app.frmTolvaneMain.tbDensityValue[2].Text(), "12");
+}
+
+TEST_F(LoadModel, FieldsSetBeforeAFailureKeepTheirValues) {
+  WriteFile("model.txt", "\"title\",\"Kept\",\"definehwTB\",\"Prop\",\"2\",\"HWList\",1,\"line\",\"broken");
+  LoadModelFile(app, "model.txt");
+  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Kept");
+  EXPECT_EQ(app.frmDefineHW.tbHWName.Text(), "Prop");
+  EXPECT_EQ(app.frmDefineHW.tbHWNum.Text(), "2");
+  EXPECT_EQ(app.frmDefineHW.lstHWList.ListCount(), 0);
+}
+
+TEST_F(LoadModel, MetricFileSelectsMetricAndKeepsTheFileValues) {
+  std::string file = Replaced(TrainerFile(), "\"units\"\r\n\"Imperial\"", "\"units\",\"Metric\"");
+  file = Replaced(file, "\"Lt Balsa\",\"4\"", "\"Lt Balsa\",\"64.08\"");
+  file = Replaced(file, "\"2\",\"2\"", "\"67.82\",\"67.82\"");
+  WriteFile("model.txt", file);
+  LoadModelFile(app, "model.txt");
+  EXPECT_TRUE(app.frmTolvaneMain.rdMetric.Selected());
+  EXPECT_EQ(app.frmTolvaneMain.tbDensityValue[0].Text(), "64.08");
+  EXPECT_EQ(app.frmTolvaneMain.tbFusCover.Text(), "67.82");
+  EXPECT_EQ(app.frmTolvaneMain.tbWingCover.Text(), "67.82");
+}
+
+TEST_F(LoadModel, AnyUnitTextButImperialSelectsMetric) {
+  WriteFile("model.txt", "\"units\",\"imperial\",\"End of File\"");
+  LoadModelFile(app, "model.txt");
+  EXPECT_TRUE(app.frmTolvaneMain.rdMetric.Selected());
+}
+
+TEST_F(LoadModel, ClearAllListsLeavesTheCoveringLines) {
+  app.frmFus.lstFormList.AddItem("former");
+  ClearAllLists(app);
+  EXPECT_EQ(app.frmFus.lstFormList.ListCount(), 0);
+  EXPECT_EQ(app.frmWing.lstCover.ListCount(), 1);
+  EXPECT_EQ(app.frmTail.lstCover.ListCount(), 1);
+  EXPECT_FALSE(app.DataModified);
+}
+
+}  // namespace
+}  // namespace tolvane
