@@ -105,6 +105,18 @@ TEST_F(LoadModel, EveryKindOfValueSurvivesASaveAndALoad) {
   EXPECT_EQ(otherHost.boxes.back().text, kLoaded);
 }
 
+// The example model, loaded and saved again, gives the same file byte for byte.
+TEST_F(LoadModel, ExampleModelIsSavedAsItWasLoaded) {
+  const fs::path example = fs::path(__FILE__).parent_path() / "../../../examples/trainer.txt";
+  const std::optional<std::string> original = ReadFile(example.string());
+  ASSERT_TRUE(original.has_value()) << example;
+  WriteFile("trainer.txt", *original);
+  LoadModelFile(app, "trainer.txt");
+  SaveModelFile(app, "copy.txt");
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"trainer.txt Loaded OK", "Data Saved to copy.txt OK"}));
+  EXPECT_EQ(ReadFile("copy.txt"), original);
+}
+
 TEST_F(LoadModel, ListLinesComeBackByteForByte) {
   const std::vector<std::string> lines = {"", " ", "  lead", "a,b,,c", "trail   ", "x\ty", "\xff\x01\x7f"};
   ComponentList written;
