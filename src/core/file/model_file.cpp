@@ -55,15 +55,15 @@ void Tell(App& app, std::string_view title, const std::string& text) {
   app.host.MessageBox(std::string(title), text, Buttons::OK);
 }
 
-// The part of a save that may fail; false when the user declines to overwrite. The busy pointer
-// is on when it returns or fails with `busy` set.
-bool WriteModelFile(App& app, const std::string& name, bool& busy) {
+// The steps of a save after the flag is cleared; `busy` says whether the busy pointer is on when
+// one of them fails.
+void WriteModelFile(App& app, const std::string& name, bool& busy) {
   // A target that is a working file would be deleted or renamed by the save itself.
   if (name.empty() || NamesWorkingFile(name)) throw Failure(kErrBadFileName);
 
   if (IsStoredFileName(name)) {
     if (app.host.MessageBox(std::string(kSaveTitle), std::string(kOverwriteQuestion), Buttons::YesNo) != Answer::Yes)
-      return false;
+      return;
     const std::string backup(kBackupFile);
     if (IsStoredFileName(backup)) DeleteFile(backup);
     RenameNoReplace(name, backup);
@@ -83,7 +83,6 @@ bool WriteModelFile(App& app, const std::string& name, bool& busy) {
   busy = false;
   Tell(app, kSaveMessageTitle, "Data Saved to " + name + " OK");
   if (file.QuotesReplaced()) Tell(app, kSaveMessageTitle, std::string(kQuotesNotice));
-  return true;
 }
 
 }  // namespace
