@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "app/control_registry.h"
@@ -102,7 +103,9 @@ TEST_F(LoadModel, EveryKindOfValueSurvivesASaveAndALoad) {
   LoadModelFile(other, "model.txt");
 
   EXPECT_EQ(StoredState(other), saved);
-  EXPECT_EQ(otherHost.boxes.back().text, kLoaded);
+  // The recalculation may report on the odd entries after the load has reported its success.
+  EXPECT_TRUE(std::any_of(otherHost.boxes.begin(), otherHost.boxes.end(),
+                          [](const FakeHost::Box& box) { return box.text == kLoaded; }));
 }
 
 // The example model, loaded and saved again, gives the same file byte for byte.
