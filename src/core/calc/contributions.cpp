@@ -34,7 +34,9 @@ void WriteContributions(App& app, ComponentList& list, int baseLength, const Lin
       const double share = CheckFinite(CheckedDivide(weight, calc.TotalWeight) * kPercent);
       // The part's CG move, m / TotalWeight, in the form whose moves add up to the aircraft's CG.
       const double move = CheckFinite(CheckedDivide(moment + calc.TotalMoment, calc.TotalWeight) - calc.AircraftCG);
-      if (line.size() > base) line.resize(base);
+      // The line's own text up to its base length; a shorter line (only an edited file holds one)
+      // is filled out with blanks, so that its columns never fall into its own fields.
+      line.resize(base, ' ');
       line += ' ';
       AppendFormatField(line, weight, kColumnWidth, kWeightDecimals);
       AppendFormatField(line, share, kColumnWidth, kShareDecimals);
