@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "calc/contributions.h"
+#include "calc/line_fields.h"
 #include "calc/list_walk.h"
 #include "calc/rib_calc.h"
 #include "calc/surface_calc.h"
@@ -62,12 +63,10 @@ void CalcHardware(App& app, RunSums& sums) {
   LineResults& results = app.calc.hardware;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
   WalkList(list, [&](int i, std::string_view line) {
-    const auto field = [line](HWField f) {
-      return ParseNumber(TrimTrailingBlanks(RawField(line, kHardwareLayout.fields[f])));
-    };
-    const std::int16_t n = RoundToCount(field(kHWNum));
-    const double weight = CheckFinite(n * field(kHWWeight));
-    const double moment = CheckFinite(weight * field(kHWPos));
+    const LineFields f(line, kHardwareLayout);
+    const std::int16_t n = f.Count(kHWNum);
+    const double weight = CheckFinite(n * f.Number(kHWWeight));
+    const double moment = CheckFinite(weight * f.Number(kHWPos));
     AddLine(app, results, i, weight, moment, sums.hardware);
     return WalkStep::Next;
   });
@@ -79,12 +78,11 @@ void CalcFormers(App& app, double fusRef, RunSums& sums) {
   LineResults& results = app.calc.formers;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
   WalkList(list, [&](int i, std::string_view line) {
-    const FormerFields f = ReadFormerBuffer(line);
-    const std::int16_t n = RoundToCount(ParseNumber(f[kFormNum]));
-    const double rho = ResolveDensity(app, f[kFormDensity]);
-    const double weight =
-        CheckFinite(n * ParseNumber(f[kFormWidth]) * ParseNumber(f[kFormHeight]) * ParseNumber(f[kFormThick]) * rho);
-    const double moment = CheckFinite(weight * (ParseNumber(f[kFormPos]) + fusRef));
+    const LineFields f(line, kFormerLayout);
+    const std::int16_t n = f.Count(kFormNum);
+    const double rho = ResolveDensity(app, f.Text(kFormDensity));
+    const double weight = CheckFinite(n * f.Number(kFormWidth) * f.Number(kFormHeight) * f.Number(kFormThick) * rho);
+    const double moment = CheckFinite(weight * (f.Number(kFormPos) + fusRef));
     AddLine(app, results, i, weight, moment, sums.fuselage);
     return WalkStep::Next;
   });
@@ -99,15 +97,15 @@ void CalcSheets(App& app, double fusRef, RunSums& sums) {
   results.Reset(static_cast<std::size_t>(list.ListCount()));
   const double cover = CheckFinite(ParseNumber(app.frmTolvaneMain.tbFusCover.Text()) * app.CoverFactor);
   WalkList(list, [&](int i, std::string_view line) {
-    const SheetFields f = ReadSheetBuffer(line);
-    const std::int16_t n = RoundToCount(ParseNumber(f[kSheetNum]));
+    const LineFields f(line, kSheetLayout);
+    const std::int16_t n = f.Count(kSheetNum);
     // The density as it stands in its column, trailing blanks removed: a leading blank stays and
     // keeps the text from matching a material name.
-    const double rho = ResolveDensity(app, TrimTrailingBlanks(RawField(line, kSheetLayout.fields[kSheetDensity])));
-    double arealWeight = CheckFinite(ParseNumber(f[kSheetThick]) * rho);
-    if (f[kSheetCover] == "C") arealWeight = CheckFinite(arealWeight + cover);
-    const ElementResult sheet = CalcTrapezoid(app, n, ParseNumber(f[kSheetFront]), ParseNumber(f[kSheetBack]),
-                                              ParseNumber(f[kSheetBackHt]), ParseNumber(f[kSheetFrontHt]), arealWeight);
+    const double rho = ResolveDensity(app, TrimTrailingBlanks(f.Raw(kSheetDensity)));
+    double arealWeight = CheckFinite(f.Number(kSheetThick) * rho);
+    if (f.Text(kSheetCover) == "C") arealWeight = CheckFinite(arealWeight + cover);
+    const ElementResult sheet = CalcTrapezoid(app, n, f.Number(kSheetFront), f.Number(kSheetBack),
+                                              f.Number(kSheetBackHt), f.Number(kSheetFrontHt), arealWeight);
     const double moment = CheckFinite(sheet.moment + fusRef * sheet.weight);
     AddLine(app, results, i, sheet.weight, moment, sums.fuselage);
     return WalkStep::Next;

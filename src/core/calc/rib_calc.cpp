@@ -1,6 +1,7 @@
 #include "calc/rib_calc.h"
 
 #include "app/app.h"
+#include "calc/line_fields.h"
 #include "calc/list_walk.h"
 #include "calc/trapezoid.h"
 #include "model/line_formats.h"
@@ -58,12 +59,12 @@ void CalcSurfaceRibs(App& app, FlyingSurface& s, LineResults& ribs, double& surf
   const double ref = ParseNumber(s.tbRef.Text());
   try {
     WalkList(s.lstRibList, [&](int i, std::string_view text) {
-      const RibFields f = ReadRibBuffer(text);
+      const LineFields f(text, kRibLayout);
       const auto line = static_cast<std::size_t>(i);
-      const std::int16_t n = RoundToCount(ParseNumber(f[kRibNum]));
-      const double arealWeight = CheckFinite(ParseNumber(f[kRibThick]) * ResolveDensity(app, f[kRibDensity]));
-      const RibOutline inner{ParseNumber(f[kRibInFr]),    ParseNumber(f[kRibInFrHt]), ParseNumber(f[kRibInMid]),
-                             ParseNumber(f[kRibInMidHt]), ParseNumber(f[kRibInBk]),   ParseNumber(f[kRibInBkHt])};
+      const std::int16_t n = f.Count(kRibNum);
+      const double arealWeight = CheckFinite(f.Number(kRibThick) * ResolveDensity(app, f.Text(kRibDensity)));
+      const RibOutline inner{f.Number(kRibInFr),    f.Number(kRibInFrHt), f.Number(kRibInMid),
+                             f.Number(kRibInMidHt), f.Number(kRibInBk),   f.Number(kRibInBkHt)};
       if (n == 1) {
         AddRib(app, inner, arealWeight, ref, ribs, line, surfaceSum);
         return WalkStep::Next;
@@ -76,13 +77,13 @@ void CalcSurfaceRibs(App& app, FlyingSurface& s, LineResults& ribs, double& surf
         return WalkStep::Stop;
       }
       // The outer rib is the inner rib's outline scaled to its own chord.
-      const double outerFront = ParseNumber(f[kRibOutFr]);
-      const double scale = CheckedDivide(outerFront - ParseNumber(f[kRibOutBk]), innerChord);
+      const double outerFront = f.Number(kRibOutFr);
+      const double scale = CheckedDivide(outerFront - f.Number(kRibOutBk), innerChord);
       const RibOutline outer{outerFront,
                              CheckFinite(inner.frontHeight * scale),
                              CheckFinite(outerFront - (inner.front - inner.middle) * scale),
                              CheckFinite(inner.middleHeight * scale),
-                             ParseNumber(f[kRibOutBk]),
+                             f.Number(kRibOutBk),
                              CheckFinite(inner.backHeight * scale)};
       for (int j = 1; j <= n; ++j) {
         // The rib's place in the run is divided in single precision, deliberately: the program

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "calc/line_fields.h"
 #include "calc/list_walk.h"
 #include "model/line_formats.h"
 #include "model/numbers.h"
@@ -95,13 +96,12 @@ void CalcSurfaceSpars(App& app, FlyingSurface& s, LineResults& spars, double& su
   const double ref = ParseNumber(s.tbRef.Text());
   try {
     WalkList(s.lstSparList, [&](int i, std::string_view line) {
-      const SparFields f = ReadSparBuffer(line);
-      const std::int16_t n = RoundToCount(ParseNumber(f[kSparNum]));
-      const double rho = ResolveDensity(app, f[kSparDensity]);
+      const LineFields f(line, kSparLayout);
+      const std::int16_t n = f.Count(kSparNum);
+      const double rho = ResolveDensity(app, f.Text(kSparDensity));
       // The spar's own length, so that an element may stop short of the tip.
-      const SpanElement spar{ParseNumber(f[kSparRootFr]), ParseNumber(f[kSparRootWd]), ParseNumber(f[kSparTipFr]),
-                             ParseNumber(f[kSparTipWd]),  ParseNumber(f[kSparRootTh]), ParseNumber(f[kSparTipTh]),
-                             ParseNumber(f[kSparLength])};
+      const SpanElement spar{f.Number(kSparRootFr), f.Number(kSparRootWd), f.Number(kSparTipFr), f.Number(kSparTipWd),
+                             f.Number(kSparRootTh), f.Number(kSparTipTh),  f.Number(kSparLength)};
       const ElementResult result = CalcSpanElement(app, n, ref, spar, rho);
       const double sum = CheckFinite(surfaceSum + result.weight);
       AddToTotals(app.calc, result.weight, result.moment);
