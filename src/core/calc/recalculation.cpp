@@ -77,10 +77,11 @@ void CalcFormers(App& app, double fusRef, RunSums& sums) {
   ComponentList& list = app.frmFus.lstFormList;
   LineResults& results = app.calc.formers;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
+  const MaterialTable materials(app);
   WalkList(list, [&](int i, std::string_view line) {
     const LineFields f(line, kFormerLayout);
     const std::int16_t n = f.Count(kFormNum);
-    const double rho = ResolveDensity(app, f.Text(kFormDensity));
+    const double rho = materials.Resolve(f.Text(kFormDensity));
     const double weight = CheckFinite(n * f.Number(kFormWidth) * f.Number(kFormHeight) * f.Number(kFormThick) * rho);
     const double moment = CheckFinite(weight * (f.Number(kFormPos) + fusRef));
     AddLine(app, results, i, weight, moment, sums.fuselage);
@@ -96,12 +97,13 @@ void CalcSheets(App& app, double fusRef, RunSums& sums) {
   LineResults& results = app.calc.sheets;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
   const double cover = CheckFinite(ParseNumber(app.frmTolvaneMain.tbFusCover.Text()) * app.CoverFactor);
+  const MaterialTable materials(app);
   WalkList(list, [&](int i, std::string_view line) {
     const LineFields f(line, kSheetLayout);
     const std::int16_t n = f.Count(kSheetNum);
     // The density as it stands in its column, trailing blanks removed: a leading blank stays and
     // keeps the text from matching a material name.
-    const double rho = ResolveDensity(app, TrimTrailingBlanks(f.Raw(kSheetDensity)));
+    const double rho = materials.Resolve(TrimTrailingBlanks(f.Raw(kSheetDensity)));
     double arealWeight = CheckFinite(f.Number(kSheetThick) * rho);
     if (f.Text(kSheetCover) == "C") arealWeight = CheckFinite(arealWeight + cover);
     const ElementResult sheet = CalcTrapezoid(app, n, f.Number(kSheetFront), f.Number(kSheetBack),

@@ -57,12 +57,13 @@ void AddRib(App& app, const RibOutline& rib, double arealWeight, double ref, Lin
 void CalcSurfaceRibs(App& app, FlyingSurface& s, LineResults& ribs, double& surfaceSum) {
   ribs.Reset(static_cast<std::size_t>(s.lstRibList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
+  const MaterialTable materials(app);
   try {
     WalkList(s.lstRibList, [&](int i, std::string_view text) {
       const LineFields f(text, kRibLayout);
       const auto line = static_cast<std::size_t>(i);
       const std::int16_t n = f.Count(kRibNum);
-      const double arealWeight = CheckFinite(f.Number(kRibThick) * ResolveDensity(app, f.Text(kRibDensity)));
+      const double arealWeight = CheckFinite(f.Number(kRibThick) * materials.Resolve(f.Text(kRibDensity)));
       const RibOutline inner{f.Number(kRibInFr),    f.Number(kRibInFrHt), f.Number(kRibInMid),
                              f.Number(kRibInMidHt), f.Number(kRibInBk),   f.Number(kRibInBkHt)};
       if (n == 1) {

@@ -94,11 +94,12 @@ void CalcSurfaceCovering(App& app, const FlyingSurface& s, LineResults& cover, d
 void CalcSurfaceSpars(App& app, FlyingSurface& s, LineResults& spars, double& surfaceSum) {
   spars.Reset(static_cast<std::size_t>(s.lstSparList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
+  const MaterialTable materials(app);
   try {
     WalkList(s.lstSparList, [&](int i, std::string_view line) {
       const LineFields f(line, kSparLayout);
       const std::int16_t n = f.Count(kSparNum);
-      const double rho = ResolveDensity(app, f.Text(kSparDensity));
+      const double rho = materials.Resolve(f.Text(kSparDensity));
       // The spar's own length, so that an element may stop short of the tip.
       const SpanElement spar{f.Number(kSparRootFr), f.Number(kSparRootWd), f.Number(kSparTipFr), f.Number(kSparTipWd),
                              f.Number(kSparRootTh), f.Number(kSparTipTh),  f.Number(kSparLength)};
