@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/report_command.h"
 #include "cli/scenario_runner.h"
 
 namespace {
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "--help" && argc == 2) {
     std::cout << kUsage
-              << "\nrun executes a scenario (one command a line acting on the controls by name) and writes\n"
+              << "\nreport loads MODEL and prints its report, as Open and Print do, to standard output.\n"
+                 "run executes a scenario (one command a line acting on the controls by name) and writes\n"
                  "the transcript of boxes, beeps and answers to standard output.\n";
     return 0;
   }
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
     std::cout << "tolvane-cli " << TOLVANE_VERSION << '\n';
     return 0;
   }
+  if (command == "report") return tolvane::RunReportCommand({argv + 2, argv + argc}, std::cout, std::cerr);
   if (command == "run" && argc == 3) {
     std::ifstream script(argv[2], std::ios::binary);
     if (!script) {

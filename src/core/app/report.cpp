@@ -1,9 +1,150 @@
 #include "app/report.h"
 
+#include <array>
+
 #include "app/app.h"
+#include "model/units.h"
 
 namespace tolvane {
+namespace {
 
-void PrintReport(App&) {}
+constexpr int kReportFontSize = 8;
+constexpr std::string_view kReportFontMark = "Courier New";
+// Fixed-pitch families to fall back on, the closest to Courier New's metrics first.
+constexpr std::array<std::string_view, 8> kFixedPitchFamilies = {"Liberation Mono", "Cousine",       "Nimbus Mono PS",
+                                                                 "Courier",         "FreeMono",      "DejaVu Sans Mono",
+                                                                 "Lucida Console",  "Noto Sans Mono"};
+constexpr int kRuleLength = 110;
+constexpr std::string_view kCoveringHeading = " Wt   Wt%    CG w/o";
+constexpr std::string_view kPrintIncomplete = "  .. Print incomplete";
+constexpr std::string_view kPrintErrorTitle = "Print Error";
+
+void ReportPrintFailure(App& app, const Failure& failure) {
+  ShowError(app, failure.Number(), kPrintIncomplete, kPrintErrorTitle);
+}
+
+// Items of one report line; between two items the print position moves to the next zone.
+void Print(App& app, std::vector<std::string> items) { app.printer.PrintLine(items); }
+
+// The font is set around its name, as the report has always done, so that a printer which
+// resets the size on a change of name still ends up at the report size.
+void SelectReportFont(Printer& printer, const std::string& font) {
+  printer.SetFontSize(kReportFontSize);
+  printer.SetFontName(font);
+  printer.SetFontSize(kReportFontSize);
+}
+
+void PrintSurfaceDimensions(App& app, const FlyingSurface& s) {
+  Print(app, {"Ref.Pos       = ", s.tbRef.Text()});
+  Print(app, {"Half Span     = ", s.tbLen.Text()});
+  Print(app, {"Root width    = ", s.tbRootWd.Text()});
+  Print(app, {"Tip Front Pos = ", s.tbTipFr.Text()});
+  Print(app, {"Tip Width     = ", s.tbTipWd.Text()});
+}
+
+void PrintFirstPage(App& app) {
+  const FrmTolvaneMain& main = app.frmTolvaneMain;
+  Print(app, {ImperialInForce(app) ? "Units are Imperial" : "Units are Metric"});
+  Print(app, {"", "Densities Used"});
+  Print(app, {"", "______________"});
+  for (int i = 0; i < kMaterialCount; ++i)
+    Print(app, {main.rdDensity1[i].Caption(), " = ", main.tbDensityValue[i].Text()});
+
+  const FrmDefineHW& hw = app.frmDefineHW;
+  PrintList(app, "Hardware ", hw.lstHWList, hw.lbListHead.Caption());
+  const FrmFus& fus = app.frmFus;
+  Print(app, {"Fuselage Ref.Pos       = ", fus.tbRefPos.Text()});
+  PrintList(app, "Fuselage Sheets ", fus.lstFusList, fus.SheetHeading.Caption());
+  PrintList(app, "Fuselage Formers ", fus.lstFormList, fus.lbFormers.Caption());
+
+  Print(app, {"Wing Dimensions :  "});
+  PrintSurfaceDimensions(app, app.frmWing);
+  PrintList(app, "Wing Covering ", app.frmWing.lstCover, kCoveringHeading);
+}
+
+void PrintSecondPage(App& app, const std::string& font) {
+  app.printer.NewPage();
+  Print(app, {app.frmTolvaneMain.tbTitle.Text(), " .. Page 2"});
+  SelectReportFont(app.printer, font);
+
+  const FlyingSurface& wing = app.frmWing;
+  PrintList(app, "Wing Spars ", wing.lstSparList, wing.SheetHeading.Caption());
+  PrintList(app, "Wing Ribs ", wing.lstRibList, wing.lbRibs1.Caption());
+
+  const FlyingSurface& tail = app.frmTail;
+  Print(app, {"Tail Plane Dimensions :  "});
+  PrintSurfaceDimensions(app, tail);
+  PrintList(app, "Tail Covering ", tail.lstCover, kCoveringHeading);
+  PrintList(app, "Tail Spars ", tail.lstSparList, tail.SheetHeading.Caption());
+  PrintList(app, "Tail Ribs ", tail.lstRibList, tail.lbRibs1.Caption());
+
+  const FrmTolvaneMain& main = app.frmTolvaneMain;
+  Print(app, {"  Overall Results"});
+  Print(app, {"  ---------------"});
+  Print(app, {" "});
+  Print(app, {"   Total Weight    = ", main.lbTotalWeight.Caption()});
+  Print(app, {"   Wing Area       = ", main.lbWingArea.Caption()});
+  Print(app, {"   Wing Loading    = ", main.lbWingLoading.Caption()});
+  Print(app, {"   C of G          = ", main.lbCG.Caption()});
+  Print(app, {"   Hardware weight = ", app.frmDefineHW.lbHWWt.Caption()});
+  Print(app, {"   Fuselage weight = ", app.frmFus.lbFusWt.Caption()});
+  Print(app, {"   Wing weight     = ", wing.lbSurfaceWt.Caption()});
+  Print(app, {"   Tail weight     = ", tail.lbSurfaceWt.Caption()});
+}
+
+}  // namespace
+
+std::string FindReportFont(Printer& printer) {
+  const int count = printer.FontCount();
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) names.push_back(printer.FontName(i));
+
+  std::string found;
+  for (const std::string& name : names)
+    if (name.find(kReportFontMark) != std::string::npos) found = name;
+  if (!found.empty()) return found;
+
+  for (std::string_view family : kFixedPitchFamilies)
+    for (const std::string& name : names)
+      if (name == family) return name;
+  return printer.CurrentFontName();
+}
+
+void PrintList(App& app, std::string_view caption, const ComponentList& list, std::string_view heading) {
+  try {
+    Print(app, {});
+    Print(app, {std::string(caption)});
+    Print(app, {});
+    Print(app, {std::string(heading)});
+    // Read by index, so the list's selection and scroll position stay as they were.
+    for (int i = 0; i < list.ListCount(); ++i) Print(app, {list.Line(i)});
+    Print(app, {std::string(kRuleLength, '_')});
+  } catch (const Failure& failure) {
+    ReportPrintFailure(app, failure);
+  }
+}
+
+void PrintReport(App& app) {
+  Printer& printer = app.printer;
+  try {
+    const int savedSize = printer.FontSize();
+    const std::string savedFont = printer.CurrentFontName();
+    if (app.host.MessageBox("Print Data", "Print Data?", Buttons::OKCancel) != Answer::OK) return;
+
+    // The title goes out in the printer's own font, before the report font is chosen.
+    Print(app, {app.frmTolvaneMain.tbTitle.Text()});
+    const std::string font = FindReportFont(printer);
+    SelectReportFont(printer, font);
+    PrintFirstPage(app);
+    PrintSecondPage(app, font);
+    printer.EndDoc();
+
+    printer.SetFontSize(savedSize);
+    printer.SetFontName(savedFont);
+  } catch (const Failure& failure) {
+    ReportPrintFailure(app, failure);
+  }
+}
 
 }  // namespace tolvane

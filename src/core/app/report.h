@@ -1,10 +1,25 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace tolvane {
 
 class App;
+class ComponentList;
+class Printer;
 
-// The Print command: the two-page report of the model and its results on the app's printer.
+// The Print command: after "Print Data?" is answered OK, the two-page report of the model and its
+// results on the app's printer, in the report font; the printer's font is set back afterwards.
+// Nothing in the model changes. A failure outside the list sections ends the report.
 void PrintReport(App& app);
+
+// One list section: an empty line, the caption, an empty line, the heading, every line of the
+// list as it stands and a rule. A failure is reported here and the report goes on after it.
+void PrintList(App& app, std::string_view caption, const ComponentList& list, std::string_view heading);
+
+// The report font: the last of the printer's fonts whose name holds "Courier New"; when none does,
+// the first fixed-pitch family of a known few that the printer offers, else its current font.
+std::string FindReportFont(Printer& printer);
 
 }  // namespace tolvane

@@ -1,0 +1,128 @@
+#include "cli/report_command.h"
+
+#include <optional>
+
+#include "app/app.h"
+#include "app/report.h"
+#include "cli/text_host.h"
+#include "file/model_file.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::string_view kLoadedTitle = "File Load Message";
+constexpr std::string_view kLoadedText = " Loaded OK";
+
+struct ReportArguments {
+  std::string model;
+  std::optional<std::string> pdfPath;
+};
+
+std::optional<ReportArguments> ParseReportArguments(const std::vector<std::string>& args, std::ostream& err) {
+  ReportArguments parsed;
+  bool haveModel = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--pdf") {
+      if (parsed.pdfPath || i + 1 >= args.size()) {
+        err << "tolvane-cli: --pdf takes one OUT.pdf\n";
+        return std::nullopt;
+      }
+      parsed.pdfPath = args[++i];
+    } else if (!haveModel && args[i].rfind("--", 0) != 0) {
+      parsed.model = args[i];
+      haveModel = true;
+    } else {
+      err << "tolvane-cli: unexpected argument '" << args[i] << "'\n";
+      return std::nullopt;
+    }
+  }
+  if (!haveModel) {
+    err << "tolvane-cli: report needs a MODEL\n";
+    return std::nullopt;
+  }
+  // The file dialog's name box holds one line of text; an empty name or one with a line break
+  // cannot be typed there.
+  if (parsed.model.empty() || parsed.model.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) {
+    err << "tolvane-cli: the MODEL name cannot be used as a file name\n";
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+// Sends the report to the PDF printer and to the transcript alike. The PDF side, the real print
+// path, answers the questions about fonts and prints each line first, so that a line it fails on
+// is not written to the transcript either.
+class MirrorPrinter : public Printer {
+public:
+  MirrorPrinter(Printer& primary, Printer& copy) : primary_(primary), copy_(copy) {}
+
+  int FontCount() override { return primary_.FontCount(); }
+  std::string FontName(int index) override { return primary_.FontName(index); }
+  std::string CurrentFontName() override { return primary_.CurrentFontName(); }
+  void SetFontName(const std::string& name) override {
+    primary_.SetFontName(name);
+    copy_.SetFontName(name);
+  }
+  int FontSize() override { return primary_.FontSize(); }
+  void SetFontSize(int points) override {
+    primary_.SetFontSize(points);
+    copy_.SetFontSize(points);
+  }
+  void PrintLine(const std::vector<std::string>& items) override {
+    primary_.PrintLine(items);
+    copy_.PrintLine(items);
+  }
+  void NewPage() override {
+    primary_.NewPage();
+    copy_.NewPage();
+  }
+  void EndDoc() override {
+    primary_.EndDoc();
+    copy_.EndDoc();
+  }
+
+private:
+  Printer& primary_;
+  Printer& copy_;
+};
+
+bool LoadEndedWell(const TextHost& host, std::size_t firstBox) {
+  const auto& shown = host.Shown();
+  for (std::size_t i = firstBox; i < shown.size(); ++i) {
+    const auto& [title, text] = shown[i];
+    if (title == kLoadedTitle && text.ends_with(kLoadedText)) return true;
+  }
+  return false;
+}
+
+int LoadAndPrint(const std::string& model, TextHost& host, Printer& printer) {
+  App app(host, printer);
+  const std::size_t firstBox = host.Shown().size();
+  LoadModelFile(app, model);
+  const bool loaded = LoadEndedWell(host, firstBox);
+  host.QueueAnswer(Answer::OK);
+  PrintReport(app);
+  return loaded ? kReportLoaded : kReportLoadFailed;
+}
+
+}  // namespace
+
+int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     const PdfPrinterFactory& makePdfPrinter) {
+  const std::optional<ReportArguments> parsed = ParseReportArguments(args, err);
+  if (!parsed) return kReportUsage;
+  if (parsed->pdfPath && !makePdfPrinter) {
+    err << "tolvane-cli: --pdf is not available in this build\n";
+    return kReportUsage;
+  }
+
+  TextHost host(out);
+  TextPrinter transcript(out);
+  if (!parsed->pdfPath) return LoadAndPrint(parsed->model, host, transcript);
+
+  const std::shared_ptr<Printer> pdf = makePdfPrinter(*parsed->pdfPath);
+  MirrorPrinter both(*pdf, transcript);
+  return LoadAndPrint(parsed->model, host, both);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,113 @@
+#include "editors/list_editing.h"
+
+#include <gtest/gtest.h>
+
+#include "support/app_fixture.h"
+
+namespace tolvane {
+namespace {
+
+class ListEditing : public AppTest {
+protected:
+  ComponentList& list = app.frmDefineHW.lstHWList;
+
+  void Fill(int count) {
+    for (int i = 0; i < count; ++i) list.AddItem("L" + std::to_string(i));
+  }
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.Line(i));
+    return lines;
+  }
+};
+
+TEST_F(ListEditing, AddToAnEmptyListSelectsTheNewLine) {
+  AddListLine(app, list, "A");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"A"}));
+  EXPECT_EQ(list.ListIndex(), 0);
+}
+
+TEST_F(ListEditing, SuccessiveAddsStackUpInFrontOfTheSelection) {
+  for (const char* line : {"A", "B", "C"}) AddListLine(app, list, line);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"C", "B", "A"}));
+  EXPECT_EQ(list.ListIndex(), 0);
+}
+
+TEST_F(ListEditing, AddGoesInFrontOfTheSelectedLineAndKeepsTheScrollPosition) {
+  Fill(5);
+  list.SetListIndex(3);
+  list.SetTopIndex(2);
+  AddListLine(app, list, "new");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"L0", "L1", "L2", "new", "L3", "L4"}));
+  EXPECT_EQ(list.ListIndex(), 3);
+  EXPECT_EQ(list.TopIndex(), 2);
+}
+
+TEST_F(ListEditing, ReplaceKeepsSelectionAndScrollPosition) {
+  Fill(5);
+  list.SetListIndex(2);
+  list.SetTopIndex(1);
+  ReplaceListLine(app, list, "new");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"L0", "L1", "new", "L3", "L4"}));
+  EXPECT_EQ(list.ListIndex(), 2);
+  EXPECT_EQ(list.TopIndex(), 1);
+  EXPECT_EQ(host.beeps, 0);
+}
+
+struct DeleteCase {
+  const char* name;
+  int lines;
+  int selected;
+  int selectedAfter;
+};
+
+class DeleteListLineCases : public ListEditing, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteListLineCases, SelectsTheLineThatFollowedOrTheNewLast) {
+  Fill(GetParam().lines);
+  list.SetListIndex(static_cast<std::int16_t>(GetParam().selected));
+  DeleteListLine(app, list);
+  EXPECT_EQ(list.ListCount(), GetParam().lines - 1);
+  EXPECT_EQ(list.ListIndex(), GetParam().selectedAfter);
+  if (GetParam().selectedAfter >= 0)
+    EXPECT_EQ(list.Text(), "L" + std::to_string(GetParam().selected < GetParam().lines - 1 ? GetParam().selected + 1
+                                                                                           : GetParam().selected - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, DeleteListLineCases,
+                         ::testing::Values(DeleteCase{"Middle", 5, 2, 2}, DeleteCase{"Last", 5, 4, 3},
+                                           DeleteCase{"First", 5, 0, 0}, DeleteCase{"Only", 1, 0, -1}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ListEditing, ReplaceAndDeleteWithoutSelectionBeepAndChangeNothing) {
+  Fill(2);
+  ReplaceListLine(app, list, "new");
+  DeleteListLine(app, list);
+  EXPECT_EQ(host.beeps, 2);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"L0", "L1"}));
+}
+
+TEST_F(ListEditing, FullListRefusesAnAddWithTheBeep) {
+  Fill(ComponentList::kMaxLines);
+  AddListLine(app, list, "one too many");
+  EXPECT_EQ(host.beeps, 1);
+  EXPECT_EQ(list.ListCount(), ComponentList::kMaxLines);
+}
+
+TEST_F(ListEditing, ClearListAsksAndClearsOnlyOnYes) {
+  Fill(3);
+  host.answers = {Answer::No, Answer::Yes};
+  ClearList(app, list, "Hardware");
+  EXPECT_EQ(list.ListCount(), 3);
+  EXPECT_FALSE(app.DataModified) << "No recalculates nothing";
+  ClearList(app, list, "Hardware");
+  EXPECT_EQ(list.ListCount(), 0);
+  EXPECT_TRUE(app.DataModified);
+  ASSERT_EQ(host.boxes.size(), 2u);
+  EXPECT_EQ(host.boxes[0].title, "Clear List ?");
+  EXPECT_EQ(host.boxes[0].text, "Do you want to remove all Hardware information");
+  EXPECT_EQ(host.boxes[0].buttons, Buttons::YesNo);
+}
+
+}  // namespace
+}  // namespace tolvane

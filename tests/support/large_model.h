@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "app/app.h"
+#include "model/line_formats.h"
+
+namespace tolvane {
+
+// Fills every one of the seven component lists with `lines` realistic lines, built by the
+// editors' own line builders from varied entries (rib runs of 1 to 10 ribs, material names and
+// numbers as densities, every sheet covered or not). Nothing is recalculated.
+inline void FillLargeModel(App& app, int lines) {
+  auto number = [](int i, int modulo, double scale) { return std::to_string((i % modulo + 1) * scale).substr(0, 6); };
+  const char* const materials[] = {"Lt Balsa", "Md Balsa", "Hv Balsa", "Ply", "Spruce", "9.5"};
+  for (int i = 0; i < lines; ++i) {
+    const std::string name = "Part " + std::to_string(i);
+    const std::string density = materials[i % 6];
+
+    FrmDefineHW& hw = app.frmDefineHW;
+    hw.tbHWName.SetText(name);
+    hw.tbHWNum.SetText(std::to_string(i % 4 + 1));
+    hw.tbHWWeight.SetText(number(i, 17, 0.25));
+    hw.tbHWPos.SetText(number(i, 40, 1.0));
+    app.frmDefineHW.lstHWList.AddItem(BuildHWBuffer(hw));
+
+    FrmFus& fus = app.frmFus;
+    fus.tbFusName.SetText(name);
+    fus.tbFusNum.SetText("2");
+    fus.tbFusFront.SetText(number(i, 30, 1.0));
+    fus.tbFusback.SetText("-" + number(i, 20, 1.0));
+    fus.tbFusFrHt.SetText(number(i, 5, 0.75));
+    fus.tbFusBackHt.SetText(number(i, 3, 0.5));
+    fus.tbFusThick.SetText("0.0625");
+    fus.tbFusDensity.SetText(density);
+    fus.chCovered.SetValue(i % 2);
+    fus.lstFusList.AddItem(BuildSheetBuffer(fus));
+
+    fus.tbFormName.SetText(name);
+    fus.tbFormNum.SetText("1");
+    fus.tbFormPos.SetText(number(i, 30, 1.0));
+    fus.tbFormWidth.SetText(number(i, 4, 0.8));
+    fus.tbFormHeight.SetText(number(i, 5, 0.9));
+    fus.tbFormThick.SetText("0.125");
+    fus.tbFormDensity.SetText(density);
+    fus.lstFormList.AddItem(BuildFormerBuffer(fus));
+
+    for (FlyingSurface* surface : {&app.frmWing, &app.frmTail}) {
+      FlyingSurface& s = *surface;
+      s.tbSparName.SetText(name);
+      s.tbSparNum.SetText(std::to_string(i % 2 + 1));
+      s.tbSparRootFr.SetText(number(i, 8, -0.5));
+      s.tbSparRootWd.SetText(number(i, 3, 0.25));
+      s.tbSparTipFr.SetText(number(i, 6, -0.5));
+      s.tbSparTipWd.SetText(number(i, 2, 0.25));
+      s.tbSparRootTh.SetText("0.25");
+      s.tbSparTipTh.SetText("0.125");
+      s.tbSparLength.SetText(number(i, 30, 1.0));
+      s.tbSparDensity.SetText(density);
+      s.lstSparList.AddItem(BuildSparBuffer(s));
+
+      s.tbRibName.SetText(name);
+      s.tbRibNum.SetText(std::to_string(i % 10 + 1));
+      s.tbRibInFr.SetText("0");
+      s.tbRibInFrHt.SetText("0");
+      s.tbRibInMid.SetText("-2.5");
+      s.tbRibInMidHt.SetText("1.2");
+      s.tbRibInBk.SetText("-9");
+      s.tbRibInBkHt.SetText("0.2");
+      s.tbRibOutFr.SetText("-1");
+      s.tbRibOutBk.SetText("-7");
+      s.tbRibThick.SetText("0.0625");
+      s.tbRibDensity.SetText(density);
+      s.lstRibList.AddItem(BuildRibBuffer(s));
+    }
+  }
+}
+
+}  // namespace tolvane
