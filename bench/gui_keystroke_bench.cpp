@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <optional>
 
 #include "app/app.h"
 #include "gui/program_windows.h"
@@ -23,14 +24,18 @@ void ShowEditors(App& app, ProgramWindows& windows) {
   app.frmTail.frm.Show();
 }
 
-// Argument 1: the editors are shown; 0: they are built but hidden.
+enum Views { kNoWindows = -1, kHidden = 0, kShown = 1 };
+
+// The argument says whether the editors are shown, built but hidden, or not built at all (the
+// core's own share of the time).
 void BM_KeystrokeInDensityField(benchmark::State& state) {
   FakeHost host;
   FakePrinter printer;
   App app(host, printer);
   FillLargeModel(app, ComponentList::kMaxLines);
-  ProgramWindows windows(app);
-  if (state.range(0) != 0) ShowEditors(app, windows);
+  std::optional<ProgramWindows> windows;
+  if (state.range(0) != kNoWindows) windows.emplace(app);
+  if (state.range(0) == kShown) ShowEditors(app, *windows);
   TextBox& density = app.frmTolvaneMain.tbDensityValue[1];
   density.SetText("9");
   QCoreApplication::processEvents();
@@ -42,7 +47,12 @@ void BM_KeystrokeInDensityField(benchmark::State& state) {
   }
   state.counters["lines"] = 7.0 * ComponentList::kMaxLines;
 }
-BENCHMARK(BM_KeystrokeInDensityField)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeystrokeInDensityField)
+    ->Arg(kNoWindows)
+    ->Arg(kHidden)
+    ->Arg(kShown)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace tolvane
