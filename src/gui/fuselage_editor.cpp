@@ -29,7 +29,8 @@ FuselageEditor::FuselageEditor(FrmFus& editor, QWidget* parent) : ToolWindow(edi
   sheetEntries->addWidget(MakeEntry(editor.tbFusFrHt, "tbFusFrHt", this, sheet[kSheetFrontHt].width));
   sheetEntries->addWidget(MakeEntry(editor.tbFusBackHt, "tbFusBackHt", this, sheet[kSheetBackHt].width));
   sheetEntries->addWidget(MakeEntry(editor.tbFusThick, "tbFusThick", this, sheet[kSheetThick].width));
-  sheetEntries->addWidget(MakeEntry(editor.tbFusDensity, "tbFusDensity", this, sheet[kSheetDensity].width));
+  sheetEntries->addWidget(
+      MakeEntry(editor.tbFusDensity, "tbFusDensity", this, sheet[kSheetDensity].width + kLastEntrySlack));
   // The cover flag has no visible caption; it stands at the right end of the row.
   auto* covered = new ThreeStateCheckBox(editor.chCovered, this);
   covered->setObjectName(QStringLiteral("chCovered"));
@@ -55,7 +56,8 @@ FuselageEditor::FuselageEditor(FrmFus& editor, QWidget* parent) : ToolWindow(edi
   formerEntries->addWidget(MakeEntry(editor.tbFormWidth, "tbFormWidth", this, former[kFormWidth].width));
   formerEntries->addWidget(MakeEntry(editor.tbFormHeight, "tbFormHeight", this, former[kFormHeight].width));
   formerEntries->addWidget(MakeEntry(editor.tbFormThick, "tbFormThick", this, former[kFormThick].width));
-  formerEntries->addWidget(MakeEntry(editor.tbFormDensity, "tbFormDensity", this, former[kFormDensity].width));
+  formerEntries->addWidget(
+      MakeEntry(editor.tbFormDensity, "tbFormDensity", this, former[kFormDensity].width + kLastEntrySlack));
   formerEntries->addStretch();
   layout->addLayout(formerEntries);
   layout->addWidget(MakeList(editor.lstFormList, "lstFormList", this), 1);

@@ -16,7 +16,7 @@ HardwareEditor::HardwareEditor(FrmDefineHW& editor, QWidget* parent) : ToolWindo
   entries->addWidget(MakeEntry(editor.tbHWName, "tbHWName", this, columns[kHWName].width));
   entries->addWidget(MakeEntry(editor.tbHWNum, "tbHWNum", this, columns[kHWNum].width));
   entries->addWidget(MakeEntry(editor.tbHWWeight, "tbHWWeight", this, columns[kHWWeight].width));
-  entries->addWidget(MakeEntry(editor.tbHWPos, "tbHWPos", this, columns[kHWPos].width));
+  entries->addWidget(MakeEntry(editor.tbHWPos, "tbHWPos", this, columns[kHWPos].width + kLastEntrySlack));
   entries->addStretch();
   layout->addLayout(entries);
   layout->addWidget(MakeList(editor.lstHWList, "lstHWList", this), 1);

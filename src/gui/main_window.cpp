@@ -23,6 +23,9 @@ QAction* AddMenuItem(QMenu* menu, Button& item, const char* name) {
   return action;
 }
 
+// Room for a result with its unit, "45.60 ozs/sqft" say.
+constexpr int kResultWidth = 15;
+
 QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
 }  // namespace
@@ -84,7 +87,6 @@ QWidget* MainWindow::CreateDefineColumn(QWidget* parent) {
   layout->addWidget(MakeButton(main.cmdDefineFusalage, "cmdDefineFusalage", column));
   layout->addWidget(MakeButton(main.cmdDefineWing, "cmdDefineWing", column));
   layout->addWidget(MakeButton(main.cmdDefineTail, "cmdDefineTail", column));
-  layout->addStretch();
 
   auto* units = new QGroupBox(column);
   units->setObjectName(QStringLiteral("frUnits"));
@@ -100,6 +102,7 @@ QWidget* MainWindow::CreateDefineColumn(QWidget* parent) {
   unitLayout->addWidget(metric, 0, 1);
   unitLayout->addWidget(MakeLabel(main.lbUnit, "lbUnit", units), 1, 0, 1, 2);
   layout->addWidget(units);
+  layout->addStretch();
   return column;
 }
 
@@ -144,7 +147,7 @@ QLayout* MainWindow::CreateResults(QWidget* parent) {
     QLabel* label = MakeLabel(value, valueName, parent);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("00000000000")));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString(kResultWidth, QLatin1Char('0'))));
     grid->addWidget(label, row, column + 1);
   };
   result(main.headTotalWeight, "headTotalWeight", main.lbTotalWeight, "lbTotalWeight", 0, 0);

@@ -110,7 +110,8 @@ void SurfaceEditor::CreateSparSection(FlyingSurface& surface, QBoxLayout* layout
   };
   static_assert(std::size(boxes) == kSparFieldCount);
   for (std::size_t i = 0; i < std::size(boxes); ++i)
-    entries->addWidget(MakeEntry(*boxes[i].first, boxes[i].second, this, columns[i].width));
+    entries->addWidget(MakeEntry(*boxes[i].first, boxes[i].second, this,
+                                 columns[i].width + (i + 1 == std::size(boxes) ? kLastEntrySlack : 0)));
   entries->addStretch();
   layout->addLayout(entries);
   layout->addWidget(MakeList(surface.lstSparList, "lstSparList", this), 1);
@@ -140,7 +141,8 @@ void SurfaceEditor::CreateRibSection(FlyingSurface& surface, QBoxLayout* layout)
   };
   static_assert(std::size(boxes) == kRibFieldCount);
   for (std::size_t i = 0; i < std::size(boxes); ++i)
-    entries->addWidget(MakeEntry(*boxes[i].first, boxes[i].second, this, columns[i].width));
+    entries->addWidget(MakeEntry(*boxes[i].first, boxes[i].second, this,
+                                 columns[i].width + (i + 1 == std::size(boxes) ? kLastEntrySlack : 0)));
   entries->addStretch();
   layout->addLayout(entries);
   layout->addWidget(MakeList(surface.lstRibList, "lstRibList", this), 1);

@@ -22,6 +22,10 @@ QFont EditorFont();
 QLabel* MakeLabel(Label& caption, const QString& name, QWidget* parent);
 // A heading in the lists' font, its blanks keeping the columns over the list.
 QLabel* MakeHeading(Label& caption, const QString& name, QWidget* parent);
+// The density entry ends its row and may be filled to its column's last character: it gets one
+// character more, past the end of the list's columns.
+inline constexpr int kLastEntrySlack = 1;
+
 // An entry as wide as the given number of characters of the editors' font (0: its natural width).
 QLineEdit* MakeEntry(TextBox& box, const QString& name, QWidget* parent, int columns = 0);
 QPushButton* MakeButton(Button& button, const QString& name, QWidget* parent);
