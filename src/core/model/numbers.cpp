@@ -34,6 +34,36 @@ NumberSpan ScanNumber(std::string_view text) {
   return {begin, i, digits};
 }
 
+// Powers of ten that a double holds exactly, and the most digits that an exact integer of a
+// double always holds (10^15 < 2^53).
+constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMaxExactDigits = 15;
+
+// Nearly every field holds a short decimal. Its digits form an exact integer and its decimals an
+// exact power of ten, so one division, which rounds correctly, gives the very double that the
+// full conversion gives; anything longer goes the full way.
+bool ConvertShortDecimal(std::string_view digitsAndPoint, double& value) {
+  std::uint64_t digits = 0;
+  int significant = 0;
+  std::size_t decimals = 0;
+  bool afterPoint = false;
+  for (const char c : digitsAndPoint) {
+    if (c == '.') {
+      afterPoint = true;
+      continue;
+    }
+    if (afterPoint) ++decimals;
+    if (significant == 0 && c == '0') continue;
+    if (++significant > kMaxExactDigits) return false;
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  if (decimals >= kExactPowersOfTen.size()) return false;
+  value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+  return true;
+}
+
 double ConvertSpan(std::string_view text, NumberSpan span) {
   std::string_view number = text.substr(span.begin, span.end - span.begin);
   bool negative = false;
@@ -42,6 +72,7 @@ double ConvertSpan(std::string_view text, NumberSpan span) {
     number.remove_prefix(1);
   }
   double value = 0.0;
+  if (ConvertShortDecimal(number, value)) return negative ? -value : value;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
   if (result.ec == std::errc::result_out_of_range) {
     // Too many digits before the point for a double, or so many zeros after it that the value
