@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -149,6 +150,40 @@ TEST_F(WindowsTest, ClosingTheMainWindowRunsExit) {
   windows.Main().close();
   EXPECT_EQ(exits, 1);
   EXPECT_TRUE(windows.Main().isVisible());
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// Typing into a dimension of the wing recalculates at each key, and the results show at once.
+TEST_F(WindowsTest, TypingInARecalculatingFieldUpdatesTheResults) {
+  auto* rootWd = Find<QLineEdit>(windows.Wing(), "tbRootWd");
+  auto* area = Find<QLabel>(windows.Main(), "lbWingArea");
+  rootWd->selectAll();
+  QTest::keyClicks(rootWd, "5");
+  const QString afterFirstKey = area->text();
+  EXPECT_NE(afterFirstKey, "0");
+  QTest::keyClicks(rootWd, "0");
+  EXPECT_NE(area->text(), afterFirstKey);
+  EXPECT_EQ(area->text().toStdString(), app.frmTolvaneMain.lbWingArea.Caption());
+  EXPECT_EQ(Find<QLabel>(windows.Wing(), "lbWingWt")->text().toStdString(), app.frmWing.lbSurfaceWt.Caption());
+}
+
+// The editors' buttons reach the core: Add puts a line into the list view.
+TEST_F(WindowsTest, AddPutsALineIntoTheListView) {
+  app.frmDefineHW.frm.Show();
+  QTest::keyClicks(Find<QLineEdit>(windows.Hardware(), "tbHWName"), "Servo");
+  auto* weight = Find<QLineEdit>(windows.Hardware(), "tbHWWeight");
+  weight->selectAll();
+  QTest::keyClicks(weight, "0.8");
+  QTest::mouseClick(Find<QPushButton>(windows.Hardware(), "cmdHWAdd"), Qt::LeftButton);
+  auto* list = Find<QListView>(windows.Hardware(), "lstHWList");
+  ASSERT_EQ(list->model()->rowCount(), 1);
+  EXPECT_TRUE(list->model()->index(0, 0).data().toString().startsWith("Servo"));
+  EXPECT_NE(Find<QLabel>(windows.Hardware(), "lbHWWt")->text(), "0");
 }
 
 }  // namespace
