@@ -8,6 +8,7 @@ namespace tolvane {
 Answer QtHost::MessageBox(const std::string& title, const std::string& text, Buttons buttons) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::NoButton, parent_);
+  box.setTextFormat(Qt::PlainText);
   switch (buttons) {
     case Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;

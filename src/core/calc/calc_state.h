@@ -1,12 +1,53 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
+#include "model/errors.h"
+
 namespace tolvane {
 
-// The running totals of one recalculation, and the CG it found last.
+// What each line of one list weighs and its moment about the zero of the aircraft axis, in list
+// order (line i at index i). Sized afresh for every run; a list of unchanged length reuses its
+// storage.
+struct LineResults {
+  std::vector<double> weights;
+  std::vector<double> moments;
+
+  void Reset(std::size_t count) {
+    weights.assign(count, 0.0);
+    moments.assign(count, 0.0);
+  }
+};
+
+// The results of one surface's three lists.
+struct SurfaceResults {
+  LineResults cover;
+  LineResults spars;
+  LineResults ribs;
+};
+
+// The running totals of one recalculation, the line results of its nine lists, and the CG it
+// found last.
 struct CalcState {
   double TotalWeight = 0.0;
   double TotalMoment = 0.0;
   double AircraftCG = 0.0;
+
+  LineResults hardware;
+  LineResults sheets;
+  LineResults formers;
+  SurfaceResults wing;
+  SurfaceResults tail;
 };
+
+// Adds one part's weight and moment to the totals; a total that overflows fails with 6 and
+// leaves both totals as they were.
+inline void AddToTotals(CalcState& calc, double weight, double moment) {
+  const double totalWeight = CheckFinite(calc.TotalWeight + weight);
+  const double totalMoment = CheckFinite(calc.TotalMoment + moment);
+  calc.TotalWeight = totalWeight;
+  calc.TotalMoment = totalMoment;
+}
 
 }  // namespace tolvane

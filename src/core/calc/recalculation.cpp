@@ -1,11 +1,214 @@
 #include "calc/recalculation.h"
 
 #include "app/app.h"
+#include "calc/contributions.h"
+#include "calc/line_fields.h"
+#include "calc/list_walk.h"
+#include "calc/rib_calc.h"
+#include "calc/surface_calc.h"
+#include "calc/trapezoid.h"
+#include "model/line_formats.h"
+#include "model/numbers.h"
+#include "model/units.h"
 
 namespace tolvane {
+namespace {
 
-void DoCalcs(App& app) { app.DataModified = true; }
+constexpr std::string_view kDoCalcsContext = " ... Error during calculation";
+constexpr std::string_view kDoCalcsTitle = "Error in DoCalcs Subroutine";
 
-void WireCalcTriggers(App&) {}
+constexpr std::string_view kWeightZero = "Weight Zero";
+constexpr std::string_view kWingAreaZero = "Wing Area Zero";
+
+constexpr int kEditorWeightWidth = 8;
+constexpr int kResultDecimals = 2;
+constexpr std::string_view kResultPattern = "0.00";
+constexpr std::string_view kLeftAligned = "l";
+
+// The results in the units in force. The wing loading turns weight per square length unit into
+// ounces per square foot (144 square inches) or grams per square decimetre (100 square cm).
+struct ResultUnits {
+  std::string_view weight;
+  std::string_view area;
+  std::string_view loading;
+  std::string_view position;
+  double loadingFactor;
+};
+constexpr ResultUnits kImperialResults{" oz", " sqins", " oz/sqft", " in", 144.0};
+constexpr ResultUnits kMetricResults{" gr", " sqcms", " gms/dm2", " cm", 100.0};
+
+// The sums of one run, one per editor, and the planform areas of the two surfaces (the tail's is
+// worked out and not shown).
+struct RunSums {
+  double hardware = 0.0;
+  double fuselage = 0.0;
+  double wing = 0.0;
+  double tail = 0.0;
+  double wingArea = 0.0;
+  double tailArea = 0.0;
+};
+
+// Adds one line's results to its list's results, the totals and its editor's sum.
+void AddLine(App& app, LineResults& results, int i, double weight, double moment, double& sum) {
+  const double newSum = CheckFinite(sum + weight);
+  AddToTotals(app.calc, weight, moment);
+  results.weights[static_cast<std::size_t>(i)] = weight;
+  results.moments[static_cast<std::size_t>(i)] = moment;
+  sum = newSum;
+}
+
+// Hardware positions are absolute; the count, weight and position are read at their columns.
+void CalcHardware(App& app, RunSums& sums) {
+  ComponentList& list = app.frmDefineHW.lstHWList;
+  LineResults& results = app.calc.hardware;
+  results.Reset(static_cast<std::size_t>(list.ListCount()));
+  WalkList(list, [&](int i, std::string_view line) {
+    const LineFields f(line, kHardwareLayout);
+    const std::int16_t n = f.Count(kHWNum);
+    const double weight = CheckFinite(n * f.Number(kHWWeight));
+    const double moment = CheckFinite(weight * f.Number(kHWPos));
+    AddLine(app, results, i, weight, moment, sums.hardware);
+    return WalkStep::Next;
+  });
+}
+
+// A former is a solid rectangular plate at its position behind the fuselage reference.
+void CalcFormers(App& app, double fusRef, RunSums& sums) {
+  ComponentList& list = app.frmFus.lstFormList;
+  LineResults& results = app.calc.formers;
+  results.Reset(static_cast<std::size_t>(list.ListCount()));
+  const MaterialTable materials(app);
+  WalkList(list, [&](int i, std::string_view line) {
+    const LineFields f(line, kFormerLayout);
+    const std::int16_t n = f.Count(kFormNum);
+    const double rho = materials.Resolve(f.Text(kFormDensity));
+    const double weight = CheckFinite(n * f.Number(kFormWidth) * f.Number(kFormHeight) * f.Number(kFormThick) * rho);
+    const double moment = CheckFinite(weight * (f.Number(kFormPos) + fusRef));
+    AddLine(app, results, i, weight, moment, sums.fuselage);
+    return WalkStep::Next;
+  });
+}
+
+// A sheet or stringer, seen from the side, is a trapezoid from its back position to its front
+// position, with its back height at the back and its front height at the front. A sheet with the
+// cover flag carries the fuselage covering as well.
+void CalcSheets(App& app, double fusRef, RunSums& sums) {
+  ComponentList& list = app.frmFus.lstFusList;
+  LineResults& results = app.calc.sheets;
+  results.Reset(static_cast<std::size_t>(list.ListCount()));
+  const double cover = CheckFinite(ParseNumber(app.frmTolvaneMain.tbFusCover.Text()) * app.CoverFactor);
+  const MaterialTable materials(app);
+  WalkList(list, [&](int i, std::string_view line) {
+    const LineFields f(line, kSheetLayout);
+    const std::int16_t n = f.Count(kSheetNum);
+    // The density as it stands in its column, trailing blanks removed: a leading blank stays and
+    // keeps the text from matching a material name.
+    const double rho = materials.Resolve(TrimTrailingBlanks(f.Raw(kSheetDensity)));
+    double arealWeight = CheckFinite(f.Number(kSheetThick) * rho);
+    if (f.Text(kSheetCover) == "C") arealWeight = CheckFinite(arealWeight + cover);
+    const ElementResult sheet = CalcTrapezoid(app, n, f.Number(kSheetFront), f.Number(kSheetBack),
+                                              f.Number(kSheetBackHt), f.Number(kSheetFrontHt), arealWeight);
+    const double moment = CheckFinite(sheet.moment + fusRef * sheet.weight);
+    AddLine(app, results, i, sheet.weight, moment, sums.fuselage);
+    return WalkStep::Next;
+  });
+}
+
+std::string EditorWeight(double sum) { return FormatField(sum, kEditorWeightWidth, kResultPattern, kLeftAligned); }
+
+std::string Result(double value, std::string_view unit) {
+  std::string text = FormatFixed(value, kResultDecimals);
+  text += unit;
+  return text;
+}
+
+// The totals, wing area, wing loading and CG in the main window; the CG is worked out just before
+// it is shown.
+void ShowResults(App& app, const RunSums& sums) {
+  FrmTolvaneMain& main = app.frmTolvaneMain;
+  CalcState& calc = app.calc;
+  const ResultUnits& units = ImperialInForce(app) ? kImperialResults : kMetricResults;
+  const double weight = calc.TotalWeight;
+  main.lbTotalWeight.SetCaption(Result(weight, units.weight));
+  main.lbWingArea.SetCaption(Result(sums.wingArea, units.area));
+  if (sums.wingArea == 0.0)
+    main.lbWingLoading.SetCaption(std::string(kWingAreaZero));
+  else
+    main.lbWingLoading.SetCaption(
+        Result(CheckFinite(CheckedDivide(weight, sums.wingArea) * units.loadingFactor), units.loading));
+  calc.AircraftCG = CheckedDivide(calc.TotalMoment, weight);
+  main.lbCG.SetCaption(Result(calc.AircraftCG, units.position));
+}
+
+void WriteAllContributions(App& app) {
+  CalcState& calc = app.calc;
+  WriteContributions(app, app.frmDefineHW.lstHWList, kHardwareLayout.baseLength, calc.hardware);
+  WriteContributions(app, app.frmFus.lstFusList, kSheetLayout.baseLength, calc.sheets);
+  WriteContributions(app, app.frmFus.lstFormList, kFormerLayout.baseLength, calc.formers);
+  WriteContributions(app, app.frmWing.lstSparList, kSparLayout.baseLength, calc.wing.spars);
+  WriteContributions(app, app.frmWing.lstRibList, kRibLayout.baseLength, calc.wing.ribs);
+  WriteContributions(app, app.frmTail.lstSparList, kSparLayout.baseLength, calc.tail.spars);
+  WriteContributions(app, app.frmTail.lstRibList, kRibLayout.baseLength, calc.tail.ribs);
+  WriteContributions(app, app.frmWing.lstCover, kCoverBaseLength, calc.wing.cover);
+  WriteContributions(app, app.frmTail.lstCover, kCoverBaseLength, calc.tail.cover);
+}
+
+}  // namespace
+
+void DoCalcs(App& app) {
+  app.DataModified = true;
+  CalcState& calc = app.calc;
+  calc.TotalWeight = 0.0;
+  calc.TotalMoment = 0.0;
+  RunSums sums;
+  try {
+    const double fusRef = ParseNumber(app.frmFus.tbRefPos.Text());
+    // The order of the sums: hardware, formers, sheets, the coverings, the spars, the ribs.
+    CalcHardware(app, sums);
+    CalcFormers(app, fusRef, sums);
+    CalcSheets(app, fusRef, sums);
+    CalcSurfaceCovering(app, app.frmWing, calc.wing.cover, sums.wingArea, sums.wing);
+    CalcSurfaceCovering(app, app.frmTail, calc.tail.cover, sums.tailArea, sums.tail);
+    CalcSurfaceSpars(app, app.frmWing, calc.wing.spars, sums.wing);
+    CalcSurfaceSpars(app, app.frmTail, calc.tail.spars, sums.tail);
+    CalcSurfaceRibs(app, app.frmWing, calc.wing.ribs, sums.wing);
+    CalcSurfaceRibs(app, app.frmTail, calc.tail.ribs, sums.tail);
+
+    app.frmFus.lbFusWt.SetCaption(EditorWeight(sums.fuselage));
+    app.frmDefineHW.lbHWWt.SetCaption(EditorWeight(sums.hardware));
+    app.frmWing.lbSurfaceWt.SetCaption(EditorWeight(sums.wing));
+    app.frmTail.lbSurfaceWt.SetCaption(EditorWeight(sums.tail));
+
+    // No division by a zero weight: the area, the CG and every contribution column keep what
+    // they held.
+    if (calc.TotalWeight == 0.0) {
+      const ResultUnits& units = ImperialInForce(app) ? kImperialResults : kMetricResults;
+      app.frmTolvaneMain.lbTotalWeight.SetCaption(Result(0.0, units.weight));
+      app.frmTolvaneMain.lbWingLoading.SetCaption(std::string(kWeightZero));
+      app.frmTolvaneMain.lbCG.SetCaption(std::string(kWeightZero));
+      return;
+    }
+    ShowResults(app, sums);
+  } catch (const Failure& failure) {
+    ShowError(app, failure.Number(), kDoCalcsContext, kDoCalcsTitle);
+    return;
+  }
+  WriteAllContributions(app);
+}
+
+void WireCalcTriggers(App& app) {
+  const auto recalculate = [&app] { DoCalcs(app); };
+  FrmTolvaneMain& main = app.frmTolvaneMain;
+  for (TextBox& density : main.tbDensityValue) density.onChange = recalculate;
+  main.tbFusCover.onChange = recalculate;
+  main.tbWingCover.onChange = recalculate;
+  app.frmFus.tbRefPos.onChange = recalculate;
+  for (FlyingSurface* surface : {&app.frmWing, &app.frmTail}) {
+    for (TextBox* dimension :
+         {&surface->tbRef, &surface->tbLen, &surface->tbRootWd, &surface->tbTipFr, &surface->tbTipWd})
+      dimension->onChange = recalculate;
+    surface->lbTipWd.onClick = recalculate;
+  }
+}
 
 }  // namespace tolvane

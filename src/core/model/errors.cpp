@@ -1,7 +1,5 @@
 #include "model/errors.h"
 
-#include <cmath>
-
 #include "model/host.h"
 
 namespace tolvane {
@@ -74,16 +72,6 @@ std::string LookupErrorText(const ErrorTable& table, int number) {
 
 void ShowError(Host& host, const ErrorTable& table, int number, std::string_view context, std::string_view title) {
   host.MessageBox(std::string(title), LookupErrorText(table, number) + std::string(context), Buttons::OK);
-}
-
-double CheckedDivide(double numerator, double denominator) {
-  if (denominator == 0.0) throw Failure(numerator == 0.0 || std::isnan(numerator) ? kErrOverflow : kErrDivisionByZero);
-  return CheckFinite(numerator / denominator);
-}
-
-double CheckFinite(double value) {
-  if (!std::isfinite(value)) throw Failure(kErrOverflow);
-  return value;
 }
 
 }  // namespace tolvane

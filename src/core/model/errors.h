@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -53,10 +54,18 @@ std::string LookupErrorText(const ErrorTable& table, int number);
 // One modal box, OK only: the error's text directly followed by the context, under the title.
 void ShowError(Host& host, const ErrorTable& table, int number, std::string_view context, std::string_view title);
 
-// Checked arithmetic: C++ does not trap, so the failures are raised here.
-// A nonzero number divided by zero is 11, zero divided by zero 6; a non-finite quotient is 6.
-double CheckedDivide(double numerator, double denominator);
+// Checked arithmetic: C++ does not trap, so the failures are raised here. Both are inline: the
+// recalculation checks the steps of every line with them.
 // A result that is not finite is an overflow, 6.
-double CheckFinite(double value);
+inline double CheckFinite(double value) {
+  if (!std::isfinite(value)) throw Failure(kErrOverflow);
+  return value;
+}
+
+// A nonzero number divided by zero is 11, zero divided by zero 6; a non-finite quotient is 6.
+inline double CheckedDivide(double numerator, double denominator) {
+  if (denominator == 0.0) throw Failure(numerator == 0.0 || std::isnan(numerator) ? kErrOverflow : kErrDivisionByZero);
+  return CheckFinite(numerator / denominator);
+}
 
 }  // namespace tolvane

@@ -34,6 +34,15 @@ NumberSpan ScanNumber(std::string_view text) {
   return {begin, i, digits};
 }
 
+// Powers of ten that a double holds exactly, and the most digits that an exact integer of a
+// double always holds (10^15 < 2^53). A short decimal's digits form an exact integer and its
+// decimals an exact power of ten, so one division, which rounds correctly, gives the very double
+// that the full conversion gives.
+constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMaxExactDigits = 15;
+
 double ConvertSpan(std::string_view text, NumberSpan span) {
   std::string_view number = text.substr(span.begin, span.end - span.begin);
   bool negative = false;
@@ -55,11 +64,70 @@ double ConvertSpan(std::string_view text, NumberSpan span) {
   return negative ? -value : value;
 }
 
+// The contribution columns format three numbers a line. When the value scaled to its decimals is
+// small and its fraction clearly away from one half, rounding the scaled double gives the same
+// digits as the exact decimal expansion: below 2^31 the product is off by less than 2.5e-7, far
+// less than the margin kept from the half. Every other value goes the exact way.
+bool AppendFixedFast(std::string& out, double value, int decimals) {
+  constexpr double kLargestScaled = 2147483648.0;  // 2^31
+  constexpr double kHalfMargin = 1e-6;
+  if (decimals < 0 || decimals > 9) return false;
+  const double magnitude = std::fabs(value) * kExactPowersOfTen[static_cast<std::size_t>(decimals)];
+  if (!(magnitude < kLargestScaled)) return false;
+  const double whole = std::floor(magnitude);
+  const double fraction = magnitude - whole;
+  if (std::fabs(fraction - 0.5) <= kHalfMargin) return false;
+  auto scaled = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+
+  std::array<char, 24> digits;
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + scaled % 10);
+    scaled /= 10;
+  } while (scaled > 0 || count <= static_cast<std::size_t>(decimals));
+  if (value < 0) out += '-';  // a negative value that rounds to zero keeps its sign
+  while (count > 0) {
+    if (count == static_cast<std::size_t>(decimals)) out += '.';
+    out += digits[--count];
+  }
+  return true;
+}
+
 }  // namespace
 
 double ParseNumber(std::string_view text) {
+  // One pass for the short decimal that nearly every field holds; anything else goes the full way.
+  std::size_t i = 0;
+  const std::size_t size = text.size();
+  while (i < size && IsBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < size && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::uint64_t digits = 0;
+  int significant = 0;
+  std::size_t decimals = 0;
+  bool anyDigit = false;
+  bool afterPoint = false;
+  for (; i < size; ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      anyDigit = true;
+      decimals += afterPoint;
+      if (significant == 0 && c == '0') continue;
+      if (++significant > kMaxExactDigits) break;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    } else if (c == '.' && !afterPoint) {
+      afterPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (significant <= kMaxExactDigits && decimals < kExactPowersOfTen.size()) {
+    if (!anyDigit) return 0.0;
+    const double value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+    return negative ? -value : value;
+  }
   const NumberSpan span = ScanNumber(text);
-  return span.hasDigits ? ConvertSpan(text, span) : 0.0;
+  return ConvertSpan(text, span);
 }
 
 std::optional<double> ParseStrictNumber(std::string_view text) {
@@ -83,6 +151,7 @@ void AppendFixed(std::string& out, double value, int decimals) {
     out += std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
     return;
   }
+  if (AppendFixedFast(out, value, decimals)) return;
   std::array<char, 400> buffer;
   const auto result =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);

@@ -17,13 +17,20 @@ void SetMetricFactors(AircraftModel& model) {
 
 bool ImperialInForce(const AircraftModel& model) { return model.frmTolvaneMain.rdImperial.Selected(); }
 
-double ResolveDensity(const AircraftModel& model, std::string_view text) {
-  const FrmTolvaneMain& main = model.frmTolvaneMain;
+double ResolveDensity(const AircraftModel& model, std::string_view text) { return MaterialTable(model).Resolve(text); }
+
+MaterialTable::MaterialTable(const AircraftModel& model) : densityFactor_(model.DensityFactor) {
+  for (std::size_t slot = 0; slot < kMaterialCount; ++slot) {
+    names_[slot] = model.frmTolvaneMain.rdDensity1[slot].Caption();
+    densities_[slot] = ParseNumber(model.frmTolvaneMain.tbDensityValue[slot].Text());
+  }
+}
+
+double MaterialTable::Resolve(std::string_view text) const {
   double density = ParseNumber(text);
-  for (int slot = 0; slot < kMaterialCount; ++slot)
-    if (text == main.rdDensity1[static_cast<std::size_t>(slot)].Caption())
-      density = ParseNumber(main.tbDensityValue[static_cast<std::size_t>(slot)].Text());
-  return density * model.DensityFactor;
+  for (std::size_t slot = 0; slot < kMaterialCount; ++slot)
+    if (text == names_[slot]) density = densities_[slot];
+  return density * densityFactor_;
 }
 
 void SetEditorDensities(AircraftModel& model, int index) {

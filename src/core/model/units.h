@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace tolvane {
@@ -22,6 +23,22 @@ bool ImperialInForce(const AircraftModel& model);
 // The weight per cubic length unit for the text of a component's density column: the number it
 // holds, or the density of the material whose name it is exactly (the later slot wins a tie).
 double ResolveDensity(const AircraftModel& model, std::string_view text);
+
+// The material table as it stands, read once: a recalculation resolves every line's density
+// through it instead of parsing the eight material densities again for each line. It refers to
+// the model's names, so it lives no longer than the recalculation that made it.
+class MaterialTable {
+public:
+  MaterialTable() = default;
+  explicit MaterialTable(const AircraftModel& model);
+  // The same as ResolveDensity on the model the table was read from.
+  double Resolve(std::string_view text) const;
+
+private:
+  std::array<std::string_view, kMaterialCount> names_{};
+  std::array<double, kMaterialCount> densities_{};
+  double densityFactor_ = 0.0;
+};
 
 // Writes the name of material `index` into the six density entries of the editors. Nothing is
 // recalculated: the entries only feed the next line the user adds.

@@ -69,9 +69,10 @@ TEST_P(DeleteListLineCases, SelectsTheLineThatFollowedOrTheNewLast) {
   DeleteListLine(app, list);
   EXPECT_EQ(list.ListCount(), GetParam().lines - 1);
   EXPECT_EQ(list.ListIndex(), GetParam().selectedAfter);
-  if (GetParam().selectedAfter >= 0)
-    EXPECT_EQ(list.Text(), "L" + std::to_string(GetParam().selected < GetParam().lines - 1 ? GetParam().selected + 1
-                                                                                           : GetParam().selected - 1));
+  if (GetParam().selectedAfter >= 0) {
+    const int followed = GetParam().selected < GetParam().lines - 1 ? GetParam().selected + 1 : GetParam().selected - 1;
+    EXPECT_EQ(list.Text(), "L" + std::to_string(followed));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, DeleteListLineCases,

@@ -1,0 +1,53 @@
+#include "calc/contributions.h"
+
+#include "app/app.h"
+#include "model/component_list.h"
+#include "model/numbers.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::string_view kContributionsContext = " ... Error during calculation of Contributions";
+constexpr std::string_view kContributionsTitle = "Contribution Error";
+
+constexpr int kColumnWidth = 7;
+constexpr int kWeightDecimals = 1;  // "0.0"
+constexpr int kShareDecimals = 2;   // "0.00"
+constexpr int kMoveDecimals = 2;    // "0.00"
+constexpr double kPercent = 100.0;
+
+}  // namespace
+
+void WriteContributions(App& app, ComponentList& list, int baseLength, const LineResults& results) {
+  const CalcState& calc = app.calc;
+  const ListPosition position = SaveListPosition(list);
+  const auto base = static_cast<std::size_t>(baseLength);
+  int reached = 0;
+  try {
+    list.RewriteLines(0, list.ListCount() - 1, [&](int i, std::string& line) {
+      reached = i;
+      const auto at = static_cast<std::size_t>(i);
+      const double weight = results.weights[at];
+      const double moment = results.moments[at];
+      // Every value is worked out before the line is touched, so that a failure leaves the
+      // line reached with its old text.
+      const double share = CheckFinite(CheckedDivide(weight, calc.TotalWeight) * kPercent);
+      // The part's CG move, m / TotalWeight, in the form whose moves add up to the aircraft's CG.
+      const double move = CheckFinite(CheckedDivide(moment + calc.TotalMoment, calc.TotalWeight) - calc.AircraftCG);
+      // The line's own text up to its base length; a shorter line (only an edited file holds one)
+      // is filled out with blanks, so that its columns never fall into its own fields.
+      line.resize(base, ' ');
+      line += ' ';
+      AppendFormatField(line, weight, kColumnWidth, kWeightDecimals);
+      AppendFormatField(line, share, kColumnWidth, kShareDecimals);
+      AppendFormatField(line, move, kColumnWidth, kMoveDecimals);
+    });
+  } catch (const Failure& failure) {
+    list.SetListIndex(static_cast<std::int16_t>(reached));
+    ShowError(app, failure.Number(), kContributionsContext, kContributionsTitle);
+    return;
+  }
+  RestoreListPosition(list, position);
+}
+
+}  // namespace tolvane

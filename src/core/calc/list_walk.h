@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/component_list.h"
+#include "model/errors.h"
+
+namespace tolvane {
+
+enum class WalkStep { Next, Stop };
+
+// The calculation's list walk: every line read by index, in order, and the list left with the
+// selection and top index that selecting each line in turn and restoring the saved position
+// would leave. A walk that stops early, because the visit asked to or a failure came through it,
+// leaves the line it reached selected and the failure going on to the caller.
+template <typename Visit>
+void WalkList(ComponentList& list, Visit&& visit) {
+  const ListPosition position = SaveListPosition(list);
+  const int count = list.ListCount();
+  for (int i = 0; i < count; ++i) {
+    WalkStep step = WalkStep::Next;
+    try {
+      step = visit(i, std::string_view(list.Line(i)));
+    } catch (const Failure&) {
+      list.SetListIndex(static_cast<std::int16_t>(i));
+      throw;
+    }
+    if (step == WalkStep::Stop) {
+      list.SetListIndex(static_cast<std::int16_t>(i));
+      return;
+    }
+  }
+  RestoreListPosition(list, position);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,119 @@
+#include "calc/surface_calc.h"
+
+#include <cmath>
+
+#include "app/app.h"
+#include "calc/line_fields.h"
+#include "calc/list_walk.h"
+#include "model/line_formats.h"
+#include "model/numbers.h"
+#include "model/units.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::string_view kSpanElementContext = " ... Calculations Incompete .. Check Data";
+constexpr std::string_view kSpanElementTitle = "Spar/Covering Calculation Error";
+constexpr std::string_view kCoveringContext = "Error in Covering Calculations";
+constexpr std::string_view kCoveringTitle = "Covering Calculation Error";
+constexpr std::string_view kSparContext = " ... Error during Spar Calculation";
+constexpr std::string_view kSparTitle = "Spar Calculation Error";
+
+// The covering is four skins, upper and lower side of both panels, of thickness 1, so that the
+// element's volume is the planform area of one panel's skins.
+constexpr std::int16_t kCoveringSkins = 4;
+constexpr double kCoveringThickness = 1.0;
+constexpr double kPanels = 2.0;
+
+}  // namespace
+
+ElementResult CalcSpanElement(App& app, std::int16_t n, double ref, const SpanElement& e, double rho) {
+  try {
+    const double length = e.length;
+    const double sweep = e.f1 - e.f0;
+    // The slopes of the front edge, the back edge and the thickness along the span.
+    const double kFront = CheckedDivide(sweep, length);
+    const double kBack = CheckedDivide(sweep - e.w1 + e.w0, length);
+    const double kThick = CheckedDivide(e.t1 - e.t0, length);
+    const double kWidth = kBack - kFront;
+
+    // The negated cross-section -width(y) * thickness(y) = p0 + p1 y + p2 y^2.
+    const double p0 = -e.w0 * e.t0;
+    const double p1 = kWidth * e.t0 - e.w0 * kThick;
+    const double p2 = kWidth * kThick;
+    const double l2 = length * length;
+    const double l3 = l2 * length;
+    const double l4 = l3 * length;
+
+    // -V, the volume negated; the weight is its size whatever the signs of the entries.
+    const double negVolume = p0 * length + p1 * l2 / 2 + p2 * l3 / 3;
+    const double w = std::abs(n * rho * negVolume);
+
+    // front(y) + back(y) = -w0 + k y; g is -2 Q, twice the first moment about f0, negated.
+    const double k = kFront + kBack;
+    const double g =
+        p0 * (-e.w0) * length + (p0 * k - e.w0 * p1) * l2 / 2 + (p1 * k - e.w0 * p2) * l3 / 3 + p2 * k * l4 / 4;
+    const double m = w * ref + (w * e.f0 - n * rho * g / 2);
+    return {CheckFinite(w), CheckFinite(m)};
+  } catch (const Failure& failure) {
+    ShowError(app, failure.Number(), kSpanElementContext, kSpanElementTitle);
+    return {};
+  }
+}
+
+void CalcSurfaceCovering(App& app, const FlyingSurface& s, LineResults& cover, double& area, double& surfaceSum) {
+  cover.Reset(static_cast<std::size_t>(s.lstCover.ListCount()));
+  const double length = ParseNumber(s.tbLen.Text());
+  if (!(length > 0)) return;
+  try {
+    const SpanElement skin{0.0,
+                           ParseNumber(s.tbRootWd.Text()),
+                           ParseNumber(s.tbTipFr.Text()),
+                           ParseNumber(s.tbTipWd.Text()),
+                           kCoveringThickness,
+                           kCoveringThickness,
+                           length};
+    // The tail is covered with the wing's covering weight.
+    const double rho = CheckFinite(ParseNumber(app.frmTolvaneMain.tbWingCover.Text()) * app.CoverFactor);
+    const ElementResult result = CalcSpanElement(app, kCoveringSkins, ParseNumber(s.tbRef.Text()), skin, rho);
+    // A covering weight of 0 divides 0 by 0 here: the surface then has no covering and no area.
+    const double surfaceArea = CheckedDivide(result.weight, rho) / kPanels;
+    const double sum = CheckFinite(surfaceSum + result.weight);
+    AddToTotals(app.calc, result.weight, result.moment);
+    if (!cover.weights.empty()) {
+      cover.weights[0] = result.weight;
+      cover.moments[0] = result.moment;
+    }
+    surfaceSum = sum;
+    area = surfaceArea;
+  } catch (const Failure& failure) {
+    ShowError(app, failure.Number(), kCoveringContext, kCoveringTitle);
+  }
+}
+
+void CalcSurfaceSpars(App& app, FlyingSurface& s, LineResults& spars, double& surfaceSum) {
+  spars.Reset(static_cast<std::size_t>(s.lstSparList.ListCount()));
+  const double ref = ParseNumber(s.tbRef.Text());
+  const MaterialTable materials(app);
+  try {
+    WalkList(s.lstSparList, [&](int i, std::string_view line) {
+      const LineFields f(line, kSparLayout);
+      const std::int16_t n = f.Count(kSparNum);
+      const double rho = materials.Resolve(f.Text(kSparDensity));
+      // The spar's own length, so that an element may stop short of the tip.
+      const SpanElement spar{f.Number(kSparRootFr), f.Number(kSparRootWd), f.Number(kSparTipFr), f.Number(kSparTipWd),
+                             f.Number(kSparRootTh), f.Number(kSparTipTh),  f.Number(kSparLength)};
+      const ElementResult result = CalcSpanElement(app, n, ref, spar, rho);
+      const double sum = CheckFinite(surfaceSum + result.weight);
+      AddToTotals(app.calc, result.weight, result.moment);
+      spars.weights[static_cast<std::size_t>(i)] = result.weight;
+      spars.moments[static_cast<std::size_t>(i)] = result.moment;
+      surfaceSum = sum;
+      return WalkStep::Next;
+    });
+  } catch (const Failure& failure) {
+    ShowError(app, failure.Number(), kSparContext, kSparTitle);
+  }
+}
+
+}  // namespace tolvane

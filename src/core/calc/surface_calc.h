@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "calc/calc_state.h"
+#include "calc/element.h"
+
+namespace tolvane {
+
+class App;
+struct FlyingSurface;
+
+// The dimensions of a straight spanwise element: at the root its front position f0, chordwise
+// width w0 and thickness t0, at its outer end f1, w1 and t1 (positions relative to the surface's
+// reference position), over the spanwise length.
+struct SpanElement {
+  double f0;
+  double w0;
+  double f1;
+  double w1;
+  double t0;
+  double t1;
+  double length;
+};
+
+// n such elements of density rho on a surface whose root front edge is at ref: the weight, and
+// the moment about the zero of the aircraft axis. An arithmetic failure (a length of 0 among
+// them) is reported here and the element then weighs nothing.
+ElementResult CalcSpanElement(App& app, std::int16_t n, double ref, const SpanElement& element, double rho);
+
+// The covering skin of a surface (both sides of both panels, at the wing's covering weight):
+// fills the covering line's results, adds to the totals and the surface sum, and sets the
+// planform area of both panels when the calculation succeeds.
+void CalcSurfaceCovering(App& app, const FlyingSurface& surface, LineResults& cover, double& area, double& surfaceSum);
+
+// Every line of a surface's spar list.
+void CalcSurfaceSpars(App& app, FlyingSurface& surface, LineResults& spars, double& surfaceSum);
+
+}  // namespace tolvane

@@ -1,0 +1,146 @@
+#include "gui/bindings.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace tolvane {
+
+// Lines are fixed columns of one byte per character, so texts cross over as Latin-1: a typed
+// character always takes one column.
+QString ToQt(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string FromQt(const QString& text) { return text.toLatin1().toStdString(); }
+
+namespace {
+
+// Runs an action on one kind of event of a widget, letting the event go on or swallowing it.
+class EventHook : public QObject {
+public:
+  EventHook(QObject* watched, QEvent::Type type, std::function<bool(QEvent*)> action)
+      : QObject(watched), type_(type), action_(std::move(action)) {
+    watched->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == type_ && action_(event); }
+
+private:
+  QEvent::Type type_;
+  std::function<bool(QEvent*)> action_;
+};
+
+// The length limit holds for typing only: a longer text set by the program is shown in full, and
+// typing is refused while the box holds as many characters as its limit or more.
+void ShowBoxText(QLineEdit* edit, const TextBox& box) {
+  const QString text = ToQt(box.Text());
+  // A text rewritten by the program leaves the cursor where the user had it; changing the limit
+  // puts the text in again, so the cursor is taken first.
+  const int cursor = std::min<int>(edit->cursorPosition(), static_cast<int>(text.size()));
+  const int limit = box.MaxLength() > 0 ? std::max<int>(box.MaxLength(), static_cast<int>(text.size())) : 0;
+  if (limit > 0 && edit->maxLength() != limit) edit->setMaxLength(limit);
+  if (edit->text() != text) edit->setText(text);
+  if (edit->cursorPosition() != cursor) edit->setCursorPosition(cursor);
+}
+
+QString ButtonText(const std::string& caption) {
+  // An ampersand in a caption is a character, not a shortcut mark.
+  return ToQt(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+}  // namespace
+
+void BindLineEdit(QLineEdit* edit, TextBox& box) {
+  ShowBoxText(edit, box);
+  SubscribeWhileAlive(edit, box, [edit, &box] { ShowBoxText(edit, box); });
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, &box](const QString& text) {
+    box.SetText(FromQt(text));
+    ShowBoxText(edit, box);
+  });
+  QObject::connect(edit, &QLineEdit::returnPressed, edit, [&box] { box.PressEnter(); });
+  new EventHook(edit, QEvent::FocusIn, [&box](QEvent*) {
+    box.Focus();
+    return false;
+  });
+}
+
+void BindLabel(QLabel* label, Label& caption) {
+  label->setTextFormat(Qt::PlainText);
+  label->setText(ToQt(caption.Caption()));
+  SubscribeWhileAlive(label, caption, [label, &caption] { label->setText(ToQt(caption.Caption())); });
+  new EventHook(label, QEvent::MouseButtonRelease, [label, &caption](QEvent* event) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) caption.Click();
+    return false;
+  });
+}
+
+void BindGroupBox(QGroupBox* frame, Frame& caption) {
+  frame->setTitle(ButtonText(caption.Caption()));
+  SubscribeWhileAlive(frame, caption, [frame, &caption] { frame->setTitle(ButtonText(caption.Caption())); });
+}
+
+void BindButton(QAbstractButton* button, Button& control) {
+  button->setText(ButtonText(control.Caption()));
+  SubscribeWhileAlive(button, control, [button, &control] { button->setText(ButtonText(control.Caption())); });
+  QObject::connect(button, &QAbstractButton::clicked, button, [&control] { control.Click(); });
+}
+
+void BindAction(QAction* action, Button& control) {
+  action->setText(ButtonText(control.Caption()));
+  SubscribeWhileAlive(action, control, [action, &control] { action->setText(ButtonText(control.Caption())); });
+  QObject::connect(action, &QAction::triggered, action, [&control] { control.Click(); });
+}
+
+void BindOption(QRadioButton* radio, OptionButton& option) {
+  // The core keeps the options of a group exclusive and decides what a press means.
+  radio->setAutoExclusive(false);
+  const auto show = [radio, &option] {
+    radio->setText(ButtonText(option.Caption()));
+    radio->setChecked(option.Selected());
+  };
+  show();
+  SubscribeWhileAlive(radio, option, show);
+  // Any mouse button pressed on the option is a press of the core's option; the widget itself
+  // never toggles under the mouse.
+  new EventHook(radio, QEvent::MouseButtonPress, [radio, &option](QEvent*) {
+    radio->setFocus(Qt::MouseFocusReason);
+    option.Press();
+    return true;
+  });
+  new EventHook(radio, QEvent::MouseButtonRelease, [](QEvent*) { return true; });
+  new EventHook(radio, QEvent::MouseButtonDblClick, [&option](QEvent*) {
+    option.Press();
+    return true;
+  });
+  // The keyboard (the space bar) selects without a press.
+  QObject::connect(radio, &QAbstractButton::clicked, radio, [radio, &option] {
+    option.Select();
+    radio->setChecked(option.Selected());
+  });
+}
+
+ThreeStateCheckBox::ThreeStateCheckBox(CheckBox& control, QWidget* parent) : QCheckBox(parent), control_(control) {
+  setTristate(true);
+  ShowValue();
+  SubscribeWhileAlive(this, control_, [this] { ShowValue(); });
+}
+
+void ThreeStateCheckBox::nextCheckState() {
+  control_.SetValue(control_.Value() == 0 ? 1 : 0);
+  ShowValue();
+}
+
+void ThreeStateCheckBox::ShowValue() {
+  static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+  const int value = control_.Value();
+  setCheckState(value >= 0 && value <= 2 ? kStates[value] : Qt::Unchecked);
+}
+
+}  // namespace tolvane

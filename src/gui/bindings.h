@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QObject>
+#include <functional>
+
+#include "model/controls.h"
+
+class QAction;
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace tolvane {
+
+// Subscribes a view to a control for as long as the view's widget lives: the subscription ends
+// with the widget, so the control never calls into a destroyed widget.
+template <typename Control, typename Callback>
+void SubscribeWhileAlive(QObject* owner, Control& control, Callback callback);
+
+// The bindings between the widgets and the core's controls. Each shows the control's state, follows
+// its notifications and forwards the user's actions to the control; what an action means is the
+// core's business.
+void BindLineEdit(QLineEdit* edit, TextBox& box);
+void BindLabel(QLabel* label, Label& caption);
+void BindGroupBox(QGroupBox* frame, Frame& caption);
+void BindButton(QAbstractButton* button, Button& control);
+void BindAction(QAction* action, Button& control);
+void BindOption(QRadioButton* radio, OptionButton& option);
+
+// A check box with the values 0, 1 and 2 (greyed). A click ticks an unticked box and clears a
+// ticked or greyed one; the grey value only comes from the program.
+class ThreeStateCheckBox : public QCheckBox {
+  Q_OBJECT
+public:
+  ThreeStateCheckBox(CheckBox& control, QWidget* parent = nullptr);
+
+protected:
+  void nextCheckState() override;
+
+private:
+  void ShowValue();
+
+  CheckBox& control_;
+};
+
+// Ends an observer's subscription when the widget that holds it goes.
+class SubscriptionGuard : public QObject {
+public:
+  SubscriptionGuard(QObject* owner, std::function<void()> unsubscribe)
+      : QObject(owner), unsubscribe_(std::move(unsubscribe)) {}
+  ~SubscriptionGuard() override { unsubscribe_(); }
+
+private:
+  std::function<void()> unsubscribe_;
+};
+
+template <typename Control, typename Callback>
+void SubscribeWhileAlive(QObject* owner, Control& control, Callback callback) {
+  const int id = control.Subscribe(std::move(callback));
+  new SubscriptionGuard(owner, [&control, id] { control.Unsubscribe(id); });
+}
+
+// The text of a control for a widget, and back.
+QString ToQt(const std::string& text);
+std::string FromQt(const QString& text);
+
+}  // namespace tolvane

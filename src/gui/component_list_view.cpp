@@ -1,0 +1,120 @@
+#include "gui/component_list_view.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "qtprint/fixed_font.h"
+
+namespace tolvane {
+
+namespace {
+
+// The component lists show their lines in Courier New 8.25 or the nearest fixed-pitch font.
+constexpr double kListFontPoints = 8.25;
+
+// Sets a flag for the length of a scope, also when the scope is left by an exception.
+class FlagScope {
+public:
+  explicit FlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = old_; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+  bool& flag_;
+  bool old_;
+};
+
+}  // namespace
+
+ComponentListView::ComponentListView(ComponentList& list, ClickOn clickOn, QWidget* parent)
+    : QListView(parent), list_(list), model_(new ComponentListModel(list, this)), clickOn_(clickOn) {
+  setFont(FixedPitchFont(kListFontPoints));
+  // One line per row and equal heights: a list of 32767 lines costs no more than its visible rows.
+  setUniformItemSizes(true);
+  setVerticalScrollMode(ScrollPerItem);
+  setSelectionMode(SingleSelection);
+  setEditTriggers(NoEditTriggers);
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
+  setModel(model_);
+
+  connect(model_, &ComponentListModel::selectionMoved, this, &ComponentListView::ShowSelection);
+  connect(model_, &ComponentListModel::topMoved, this, &ComponentListView::ShowTop);
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    ShowSelection(list_.ListIndex());
+    ShowTop(list_.TopIndex());
+  });
+
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ComponentListView::UserSelected);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ComponentListView::UserScrolled);
+  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    if (clickOn_ == ClickOn::Choice && index.row() == list_.ListIndex()) RunClick();
+  });
+  connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+    if (clickOn_ != ClickOn::Opening || index.row() != list_.ListIndex()) return;
+    // Opening a line may refill this very list; that waits until the view has finished its event.
+    QTimer::singleShot(0, this, [this] { RunClick(); });
+  });
+
+  ShowSelection(list_.ListIndex());
+  ShowTop(list_.TopIndex());
+}
+
+int ComponentListView::HeightForLines(int lines) const {
+  return lines * fontMetrics().lineSpacing() + 2 * frameWidth() + 2 * spacing() + 4;
+}
+
+void ComponentListView::updateGeometries() {
+  FlagScope following(syncing_);
+  QListView::updateGeometries();
+  ShowTop(list_.TopIndex());
+}
+
+void ComponentListView::mousePressEvent(QMouseEvent* event) {
+  FlagScope down(mouseDown_);
+  QListView::mousePressEvent(event);
+}
+
+void ComponentListView::ShowSelection(int index) {
+  FlagScope following(syncing_);
+  // The core's selection never scrolls the list: the first line shown is the core's top index.
+  const bool autoScrolls = hasAutoScroll();
+  setAutoScroll(false);
+  if (index >= 0 && index < model_->rowCount()) {
+    selectionModel()->setCurrentIndex(model_->index(index), QItemSelectionModel::ClearAndSelect);
+  } else {
+    selectionModel()->clearSelection();
+  }
+  setAutoScroll(autoScrolls);
+}
+
+void ComponentListView::ShowTop(int top) {
+  FlagScope following(syncing_);
+  verticalScrollBar()->setValue(top);
+}
+
+void ComponentListView::UserSelected() {
+  if (FollowingCore()) return;
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  if (rows.isEmpty()) {
+    // A list box cannot be emptied of its selection by the user.
+    ShowSelection(list_.ListIndex());
+    return;
+  }
+  list_.SetListIndex(static_cast<std::int16_t>(rows.front().row()));
+  // A mouse choice runs the click handler when the button comes up; the keyboard's at once.
+  if (clickOn_ == ClickOn::Choice && !mouseDown_) RunClick();
+}
+
+void ComponentListView::UserScrolled(int value) {
+  if (FollowingCore() || value < 0 || value >= list_.ListCount()) return;
+  list_.SetTopIndex(static_cast<std::int16_t>(value));
+}
+
+void ComponentListView::RunClick() {
+  if (list_.onClick) list_.onClick();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QListView>
+
+#include "gui/component_list_model.h"
+
+namespace tolvane {
+
+// A list box over a component list. The selected line and the first line shown follow the core
+// both ways: the core's changes move the view without scrolling it on their own, and the user's
+// selection and scrolling go to the core. A user's choice of a line runs the list's click handler,
+// either on every choice (a click, or a move with the keyboard) or only when a line is opened (a
+// double click or the Enter key), as a directory list wants.
+class ComponentListView : public QListView {
+  Q_OBJECT
+public:
+  enum class ClickOn { Choice, Opening };
+
+  ComponentListView(ComponentList& list, ClickOn clickOn = ClickOn::Choice, QWidget* parent = nullptr);
+
+  ComponentListModel& Model() { return *model_; }
+  // The height that shows this many lines without a scroll bar.
+  int HeightForLines(int lines) const;
+
+protected:
+  void updateGeometries() override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+private:
+  void ShowSelection(int index);
+  void ShowTop(int top);
+  void UserSelected();
+  void UserScrolled(int value);
+  void RunClick();
+  bool FollowingCore() const { return syncing_ || model_->Following(); }
+
+  ComponentList& list_;
+  ComponentListModel* model_;
+  ClickOn clickOn_;
+  bool syncing_ = false;
+  bool mouseDown_ = false;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "gui/window_binding.h"
+
+namespace tolvane {
+
+struct FrmFus;
+
+// The fuselage editor: the reference position, then the sheet section over the former section,
+// each with its title, heading, entry row, list and buttons; the fuselage weight and Hide Form.
+class FuselageEditor : public ToolWindow {
+  Q_OBJECT
+public:
+  explicit FuselageEditor(FrmFus& editor, QWidget* parent = nullptr);
+};
+
+}  // namespace tolvane

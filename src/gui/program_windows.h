@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+namespace tolvane {
+
+class App;
+class MainWindow;
+class HardwareEditor;
+class FuselageEditor;
+class SurfaceEditor;
+class FileDialog;
+class ConversionsWindow;
+class AboutWindow;
+
+// Every window of the program over one App, all created at once: the main window and the windows
+// that are only shown and hidden. The App must outlive them.
+class ProgramWindows {
+public:
+  explicit ProgramWindows(App& app);
+  ~ProgramWindows();
+  ProgramWindows(const ProgramWindows&) = delete;
+  ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+  // Shows the main window; the others appear when the core shows them.
+  void ShowMain();
+
+  MainWindow& Main() { return *main_; }
+  HardwareEditor& Hardware() { return *hardware_; }
+  FuselageEditor& Fuselage() { return *fuselage_; }
+  SurfaceEditor& Wing() { return *wing_; }
+  SurfaceEditor& Tail() { return *tail_; }
+  FileDialog& SaveAs() { return *saveAs_; }
+  ConversionsWindow& Conversions() { return *conversions_; }
+  AboutWindow& About() { return *about_; }
+
+private:
+  App& app_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<HardwareEditor> hardware_;
+  std::unique_ptr<FuselageEditor> fuselage_;
+  std::unique_ptr<SurfaceEditor> wing_;
+  std::unique_ptr<SurfaceEditor> tail_;
+  std::unique_ptr<FileDialog> saveAs_;
+  std::unique_ptr<ConversionsWindow> conversions_;
+  std::unique_ptr<AboutWindow> about_;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,157 @@
+#include "gui/surface_editor.h"
+
+#include <QGridLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <array>
+
+#include "gui/bindings.h"
+#include "gui/window_parts.h"
+#include "model/line_formats.h"
+#include "model/windows.h"
+
+namespace tolvane {
+
+namespace {
+
+// Thin rules under the first rib heading that group its columns into the inner rib's front,
+// middle and back and the outer rib.
+class RibGroupRules : public QWidget {
+public:
+  RibGroupRules(const Label& heading, int indent, QWidget* parent)
+      : QWidget(parent), heading_(heading), indent_(indent) {
+    setFont(EditorFont());
+    setFixedHeight(kHeight);
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    static constexpr std::array<const char*, 4> kGroups = {"Inner Front", "Inner Middle", "Inner Back", "Outer"};
+    const QString caption = ToQt(heading_.Caption());
+    const double charWidth = QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0'));
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const char* group : kGroups) {
+      const auto start = caption.indexOf(QLatin1String(group));
+      if (start < 0) continue;
+      const double left = indent_ + charWidth * static_cast<double>(start);
+      const double right = left + charWidth * static_cast<double>(qstrlen(group));
+      painter.drawLine(QPointF(left, kHeight / 2.0), QPointF(right, kHeight / 2.0));
+    }
+  }
+
+private:
+  static constexpr int kHeight = 3;
+  const Label& heading_;
+  int indent_;
+};
+
+}  // namespace
+
+SurfaceEditor::SurfaceEditor(FlyingSurface& surface, QWidget* parent) : ToolWindow(surface.frm, parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(CreateTopRow(surface));
+  CreateSparSection(surface, layout);
+  CreateRibSection(surface, layout);
+  layout->addLayout(FooterRow(surface.headSurfaceWt, surface.lbSurfaceWt, surface.IsWing() ? "lbWingWt" : "lbTailWt",
+                              surface.cmdWingHide, "cmdWingHide", this));
+  resize(900, 640);
+}
+
+QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
+  auto* row = new QHBoxLayout;
+  auto* dimensions = new QGridLayout;
+  const struct {
+    Label& label;
+    const char* labelName;
+    TextBox& box;
+    const char* boxName;
+  } fields[] = {
+      {surface.lbRef, "lbRef", surface.tbRef, "tbRef"},
+      {surface.lbLen, "lbLen", surface.tbLen, surface.IsWing() ? "tbLen" : "tblen"},
+      {surface.lbRootWd, "lbRootWd", surface.tbRootWd, "tbRootWd"},
+      {surface.lbTipFr, "lbTipFr", surface.tbTipFr, "tbTipFr"},
+      {surface.lbTipWd, "lbTipWd", surface.tbTipWd, "tbTipWd"},
+  };
+  constexpr int kDimensionColumns = 10;
+  int column = 0;
+  for (const auto& field : fields) {
+    dimensions->addWidget(MakeLabel(field.label, field.labelName, this), 0, column);
+    dimensions->addWidget(MakeEntry(field.box, field.boxName, this, kDimensionColumns), 1, column);
+    ++column;
+  }
+  row->addLayout(dimensions);
+  row->addStretch();
+
+  auto* cover = new QVBoxLayout;
+  cover->addWidget(MakeHeading(surface.lbCoverHead, "lbCoverHead", this));
+  ComponentListView* coverList = MakeList(surface.lstCover, "lstCover", this);
+  coverList->setFixedHeight(coverList->HeightForLines(1));
+  coverList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  coverList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  coverList->setMinimumWidth(QFontMetrics(coverList->font()).horizontalAdvance(QString(32, QLatin1Char('0'))));
+  cover->addWidget(coverList);
+  cover->addStretch();
+  row->addLayout(cover);
+  return row;
+}
+
+void SurfaceEditor::CreateSparSection(FlyingSurface& surface, QBoxLayout* layout) {
+  const auto& columns = kSparLayout.fields;
+  layout->addWidget(MakeLabel(surface.lbSparTitle, "lbSparTitle", this));
+  layout->addWidget(MakeHeading(surface.SheetHeading, "SheetHeading", this));
+  QHBoxLayout* entries = EntryRow(this);
+  const std::pair<TextBox*, const char*> boxes[] = {
+      {&surface.tbSparName, "tbSparName"},     {&surface.tbSparNum, "tbSparNum"},
+      {&surface.tbSparRootFr, "tbSparRootFr"}, {&surface.tbSparRootWd, "tbSparRootWd"},
+      {&surface.tbSparTipFr, "tbSparTipFr"},   {&surface.tbSparTipWd, "tbSparTipWd"},
+      {&surface.tbSparRootTh, "tbSparRootTh"}, {&surface.tbSparTipTh, "tbSparTipTh"},
+      {&surface.tbSparLength, "tbSparLength"}, {&surface.tbSparDensity, "tbSparDensity"},
+  };
+  static_assert(std::size(boxes) == kSparFieldCount);
+  for (std::size_t i = 0; i < std::size(boxes); ++i)
+    entries->addWidget(MakeEntry(*boxes[i].first, boxes[i].second, this,
+                                 columns[i].width + (i + 1 == std::size(boxes) ? kLastEntrySlack : 0)));
+  entries->addStretch();
+  layout->addLayout(entries);
+  layout->addWidget(MakeList(surface.lstSparList, "lstSparList", this), 1);
+  layout->addLayout(ButtonRow({{&surface.cmdSparAdd, "cmdSparAdd"},
+                               {&surface.cmdSparReplace, "cmdSparReplace"},
+                               {&surface.cmdSparCopy, "cmdSparCopy"},
+                               {&surface.cmdSparDelete, "cmdSparDelete"},
+                               {&surface.cmdClearSpar, "cmdClearSpar"}},
+                              this));
+}
+
+void SurfaceEditor::CreateRibSection(FlyingSurface& surface, QBoxLayout* layout) {
+  const auto& columns = kRibLayout.fields;
+  layout->addWidget(MakeLabel(surface.lbRibTitle, "lbRibTitle", this));
+  QLabel* heading = MakeHeading(surface.lbRibs1, surface.IsWing() ? "lbRibs1" : "lbRib1", this);
+  layout->addWidget(heading);
+  layout->addWidget(new RibGroupRules(surface.lbRibs1, heading->indent(), this));
+  layout->addWidget(MakeHeading(surface.lbRibs2, "lbRibs2", this));
+  QHBoxLayout* entries = EntryRow(this);
+  const std::pair<TextBox*, const char*> boxes[] = {
+      {&surface.tbRibName, "tbRibName"},   {&surface.tbRibNum, "tbRibNum"},
+      {&surface.tbRibInFr, "tbRibInFr"},   {&surface.tbRibInFrHt, "tbRibInFrHt"},
+      {&surface.tbRibInMid, "tbRibInMid"}, {&surface.tbRibInMidHt, "tbRibInMidHt"},
+      {&surface.tbRibInBk, "tbRibInBk"},   {&surface.tbRibInBkHt, "tbRibInBkHt"},
+      {&surface.tbRibOutFr, "tbRibOutFr"}, {&surface.tbRibOutBk, "tbRibOutBk"},
+      {&surface.tbRibThick, "tbRibThick"}, {&surface.tbRibDensity, "tbRibDensity"},
+  };
+  static_assert(std::size(boxes) == kRibFieldCount);
+  for (std::size_t i = 0; i < std::size(boxes); ++i)
+    entries->addWidget(MakeEntry(*boxes[i].first, boxes[i].second, this,
+                                 columns[i].width + (i + 1 == std::size(boxes) ? kLastEntrySlack : 0)));
+  entries->addStretch();
+  layout->addLayout(entries);
+  layout->addWidget(MakeList(surface.lstRibList, "lstRibList", this), 1);
+  layout->addLayout(ButtonRow({{&surface.cmdRibAdd, "cmdRibAdd"},
+                               {&surface.cmdRibReplace, "cmdRibReplace"},
+                               {&surface.cmdRibCopy, "cmdRibCopy"},
+                               {&surface.cmdRibDelete, "cmdRibDelete"},
+                               {&surface.cmdClearRib, "cmdClearRib"}},
+                              this));
+}
+
+}  // namespace tolvane

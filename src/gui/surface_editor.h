@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gui/window_binding.h"
+
+class QBoxLayout;
+
+namespace tolvane {
+
+struct FlyingSurface;
+
+// The wing or the tail editor: the dimension row and the covering display at the top, the spar
+// section, the rib section with its two-line heading, the surface's weight and Hide Form.
+class SurfaceEditor : public ToolWindow {
+  Q_OBJECT
+public:
+  explicit SurfaceEditor(FlyingSurface& surface, QWidget* parent = nullptr);
+
+private:
+  QLayout* CreateTopRow(FlyingSurface& surface);
+  void CreateSparSection(FlyingSurface& surface, QBoxLayout* layout);
+  void CreateRibSection(FlyingSurface& surface, QBoxLayout* layout);
+};
+
+}  // namespace tolvane

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/rib_calc.h"
+#include "calc/surface_calc.h"
+#include "core/calc/model_lines.h"
+#include "support/app_fixture.h"
+
+namespace tolvane {
+namespace {
+
+void SetOutline(FlyingSurface& s, std::string ref, std::string len, std::string rootWd, std::string tipFr,
+                std::string tipWd) {
+  s.tbRef.SetText(std::move(ref));
+  s.tbLen.SetText(std::move(len));
+  s.tbRootWd.SetText(std::move(rootWd));
+  s.tbTipFr.SetText(std::move(tipFr));
+  s.tbTipWd.SetText(std::move(tipWd));
+}
+
+struct CoveringCase {
+  const char* name;
+  const char* ref;
+  const char* len;
+  const char* rootWd;
+  const char* tipFr;
+  const char* tipWd;
+  double weight, moment, area;
+};
+
+class Covering : public AppTest, public ::testing::WithParamInterface<CoveringCase> {};
+
+// Covering weight 2 oz/sq yd in Imperial units.
+TEST_P(Covering, GivesSkinWeightMomentAndArea) {
+  const CoveringCase& c = GetParam();
+  for (FlyingSurface* s : {&app.frmWing, &app.frmTail}) {
+    SCOPED_TRACE(s->IsWing() ? "wing" : "tail");
+    SetOutline(*s, c.ref, c.len, c.rootWd, c.tipFr, c.tipWd);
+    app.calc = {};
+    LineResults cover;
+    double area = 0;
+    double sum = 0;
+    CalcSurfaceCovering(app, *s, cover, area, sum);
+    ASSERT_EQ(cover.weights.size(), 1u);
+    EXPECT_NEAR(cover.weights[0], c.weight, 5e-5);
+    EXPECT_NEAR(cover.moments[0], c.moment, 5e-5);
+    EXPECT_NEAR(area, c.area, 1e-9);
+    EXPECT_EQ(sum, cover.weights[0]);
+    EXPECT_EQ(app.calc.TotalWeight, cover.weights[0]);
+    EXPECT_EQ(app.calc.TotalMoment, cover.moments[0]);
+  }
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Covering,
+                         ::testing::Values(
+                             // The centroid 5 behind the root front edge.
+                             CoveringCase{"RectangularPanel", "0", "30", "10", "0", "10", 1.8519, -9.2593, 600},
+                             // The centroid 0.5556 behind the reference.
+                             CoveringCase{"TaperedSweptPanel", "5", "20", "8", "-3", "4", 0.74074, 0.41152, 240},
+                             CoveringCase{"NoLength", "0", "0", "10", "0", "10", 0, 0, 0},
+                             CoveringCase{"NegativeLength", "0", "-5", "10", "0", "10", 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A covering weight that reads as 0 divides 0 by 0 for the area: reported, and the surface has no
+// covering and no area.
+TEST_F(AppTest, CoveringWeightZeroIsReportedAndLeavesTheAreaZero) {
+  for (const char* coverText : {"0", "", "paper"}) {
+    SCOPED_TRACE(coverText);
+    app.frmTolvaneMain.tbWingCover.SetText(coverText);
+    SetOutline(app.frmWing, "0", "30", "10", "0", "10");
+    host.boxes.clear();  // the recalculations the edits set off
+    app.calc = {};
+    LineResults cover;
+    double area = 0;
+    double sum = 0;
+    CalcSurfaceCovering(app, app.frmWing, cover, area, sum);
+    EXPECT_EQ(area, 0.0);
+    EXPECT_EQ(sum, 0.0);
+    EXPECT_EQ(cover.weights[0], 0.0);
+    EXPECT_EQ(app.calc.TotalWeight, 0.0);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].title, "Covering Calculation Error");
+    EXPECT_EQ(host.boxes[0].text, "   OverflowError in Covering Calculations");
+  }
+}
+
+// The fuselage covering weight never reaches a flying surface.
+TEST_F(AppTest, TailCoveringFollowsTheWingCovering) {
+  SetOutline(app.frmTail, "0", "30", "10", "0", "10");
+  app.frmTolvaneMain.tbFusCover.SetText("50");
+  app.frmTolvaneMain.tbWingCover.SetText("4");
+  LineResults cover;
+  double area = 0;
+  double sum = 0;
+  app.calc = {};
+  CalcSurfaceCovering(app, app.frmTail, cover, area, sum);
+  EXPECT_NEAR(cover.weights[0], 2 * 1.851851851851852, 1e-12);
+}
+
+class SurfaceLists : public AppTest {
+protected:
+  FlyingSurface& wing = app.frmWing;
+  LineResults results;
+  double sum = 0;
+
+  void RunSpars() {
+    app.calc = {};
+    sum = 0;
+    CalcSurfaceSpars(app, wing, results, sum);
+  }
+  void RunRibs() {
+    app.calc = {};
+    sum = 0;
+    CalcSurfaceRibs(app, wing, results, sum);
+  }
+};
+
+// A spar reads its own fields and the surface's reference position; its density may name a
+// material.
+TEST_F(SurfaceLists, SparsFillTheirLineResultsAndTheTotals) {
+  wing.tbRef.SetText("5");
+  AppendSpar(wing, {"LE", "1", "0", "0.25", "0", "0.25", "0.25", "0.25", "30", "Md Balsa"});
+  AppendSpar(wing, {"None", "0", "0", "0.25", "0", "0.25", "0.25", "0.25", "30", "8"});
+  AppendSpar(wing, {"TE", "2", "-8", "0.5", "-4", "0.5", "0.25", "0.25", "20", "8"});
+  RunSpars();
+  const double rho = 8 * app.DensityFactor;
+  ASSERT_EQ(results.weights.size(), 3u);
+  EXPECT_NEAR(results.weights[0], 1.875 * rho, 1e-12);
+  EXPECT_NEAR(results.moments[0], 1.875 * rho * 4.875, 1e-12);
+  EXPECT_EQ(results.weights[1], 0.0);
+  EXPECT_EQ(results.moments[1], 0.0);
+  // Two spars swept from -8 to -4: the mean front -6, the centroid 0.25 behind it.
+  EXPECT_NEAR(results.weights[2], 2 * 2.5 * rho, 1e-12);
+  EXPECT_NEAR(results.moments[2], 2 * 2.5 * rho * (5 - 6 - 0.25), 1e-12);
+  EXPECT_NEAR(sum, results.weights[0] + results.weights[2], 1e-15);
+  EXPECT_EQ(app.calc.TotalWeight, sum);
+  EXPECT_NEAR(app.calc.TotalMoment, results.moments[0] + results.moments[2], 1e-15);
+  EXPECT_EQ(wing.lstSparList.ListIndex(), 0) << "a walk over a list without selection selects its first line";
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+// A spar entered with the start length 0 reports at every recalculation and weighs nothing; the
+// walk goes on.
+TEST_F(SurfaceLists, ZeroLengthSparReportsAndTheWalkGoesOn) {
+  AppendSpar(wing, {"Stub", "1", "0", "0.25", "0", "0.25", "0.25", "0.25", "0", "8"});
+  AppendSpar(wing, {"LE", "1", "0", "0.25", "0", "0.25", "0.25", "0.25", "30", "8"});
+  for (int run = 1; run <= 2; ++run) {
+    RunSpars();
+    EXPECT_EQ(results.weights[0], 0.0);
+    EXPECT_GT(results.weights[1], 0.0);
+    ASSERT_EQ(host.boxes.size(), static_cast<std::size_t>(run));
+    EXPECT_EQ(host.boxes.back().title, "Spar/Covering Calculation Error");
+  }
+}
+
+// A failure of the spar walk's own (here the total weight overflowing) stops it at that line,
+// which stays selected; the lines after it contribute nothing.
+TEST_F(SurfaceLists, SparWalkFailureStopsAtTheLineReached) {
+  // Each spar weighs about 9.3e307, so that the second one takes the total beyond a double.
+  app.frmTolvaneMain.tbDensityValue[7].SetText("1" + std::string(296, '0'));
+  for (int i = 0; i < 4; ++i)
+    AppendSpar(wing, {"Heavy", "1", "0", "1", "0", "1", "9999999", "9999999", "9999999", "Other"});
+  wing.lstSparList.SetListIndex(3);
+  RunSpars();
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].title, "Spar Calculation Error");
+  EXPECT_EQ(host.boxes[0].text, "   Overflow ... Error during Spar Calculation");
+  EXPECT_EQ(wing.lstSparList.ListIndex(), 1);
+  EXPECT_GT(results.weights[0], 0.0);
+  EXPECT_EQ(results.weights[1], 0.0);
+  EXPECT_EQ(results.weights[3], 0.0);
+  EXPECT_EQ(app.calc.TotalWeight, results.weights[0]);
+}
+
+struct RibCase {
+  const char* name;
+  std::array<std::string_view, kRibFieldCount> line;
+  double weight, moment;
+};
+
+class Ribs : public SurfaceLists, public ::testing::WithParamInterface<RibCase> {};
+
+TEST_P(Ribs, GiveLineWeightAndMoment) {
+  AppendRib(wing, GetParam().line);
+  RunRibs();
+  EXPECT_NEAR(results.weights[0], GetParam().weight, 5e-7);
+  EXPECT_NEAR(results.moments[0], GetParam().moment, 5e-6);
+  EXPECT_EQ(sum, results.weights[0]);
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+// Inner rib: front 10 (height 0), middle 7 (1.2), back 0 (0.2), 0.0625 thick, 8 lb/cu ft. One
+// rib has the area 6.7 and its centroid at 5.318; the run of three adds the outer rib (front 9,
+// back 1, scaled by 0.8) and the rib halfway between.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Ribs,
+    ::testing::Values(
+        RibCase{"OneRib", {"R", "1", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "8"}, 0.031019, 0.16497},
+        RibCase{
+            "RunOfThree", {"R", "3", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "8"}, 0.075995, 0.40211},
+        RibCase{"CountZeroWithAChordAddsNothing",
+                {"R", "0", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "8"},
+                0,
+                0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A single rib is not checked: with no chord it weighs what its two trapezoids give.
+TEST_F(SurfaceLists, SingleRibWithoutChordIsNotChecked) {
+  AppendRib(wing, {"R", "1", "5", "0", "7", "1", "5", "1", "0", "0", "1", "108"});
+  RunRibs();
+  EXPECT_TRUE(host.boxes.empty());
+  // The front part runs backwards from 7 to 5 (area -1), the back part from 7 to 5 (area 2).
+  EXPECT_NEAR(results.weights[0], 108 * app.DensityFactor, 1e-12);
+}
+
+struct ChordCase {
+  const char* name;
+  const char* count;
+};
+
+class RibRunWithoutChord : public SurfaceLists, public ::testing::WithParamInterface<ChordCase> {};
+
+// A run, or a count of 0 or below, with no inner chord shows its box and ends the surface's rib
+// walk at that line, which stays selected; the lines before it keep their weights.
+TEST_P(RibRunWithoutChord, ShowsItsBoxAndEndsTheWalk) {
+  AppendRib(wing, {"Good", "1", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "8"});
+  AppendRib(wing, {"Flat", GetParam().count, "4", "0", "4", "1", "4", "0", "9", "1", "0.0625", "8"});
+  AppendRib(wing, {"Later", "1", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "8"});
+  wing.lstRibList.SetListIndex(2);
+  RunRibs();
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].title, "Rib calculation error");
+  EXPECT_EQ(host.boxes[0].text, "In Rib Definition the Root Width must not be zero");
+  EXPECT_EQ(host.boxes[0].buttons, Buttons::OK);
+  EXPECT_EQ(wing.lstRibList.ListIndex(), 1);
+  EXPECT_NEAR(results.weights[0], 0.031019, 5e-7);
+  EXPECT_EQ(results.weights[1], 0.0);
+  EXPECT_EQ(results.weights[2], 0.0);
+  EXPECT_EQ(app.calc.TotalWeight, results.weights[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, RibRunWithoutChord,
+                         ::testing::Values(ChordCase{"Two", "2"}, ChordCase{"Zero", "0"}, ChordCase{"Negative", "-3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Moving the reference position by d moves every rib moment by d times its weight.
+TEST_F(SurfaceLists, ReferenceMovesRibMoments) {
+  AppendRib(wing, {"Run", "4", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "8"});
+  RunRibs();
+  const LineResults before = results;
+  wing.tbRef.SetText("-12.5");
+  RunRibs();
+  EXPECT_DOUBLE_EQ(results.weights[0], before.weights[0]);
+  EXPECT_NEAR(results.moments[0], before.moments[0] - 12.5 * before.weights[0], 1e-12);
+}
+
+}  // namespace
+}  // namespace tolvane

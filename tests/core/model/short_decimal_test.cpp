@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "model/numbers.h"
+
+namespace tolvane {
+namespace {
+
+double FullConversion(const std::string& text) {
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  return value;
+}
+
+// The short-decimal path of the parse gives exactly the double of the full conversion, for the
+// decimals fields hold and for the longest ones it still takes.
+TEST(ShortDecimals, ParseToTheSameDoubleAsTheFullConversion) {
+  std::mt19937_64 random(1234);
+  std::uniform_int_distribution<int> length(1, 17);
+  std::uniform_int_distribution<int> digit(0, 9);
+  for (int n = 0; n < 200000; ++n) {
+    std::string text;
+    const int digits = length(random);
+    const int point = std::uniform_int_distribution<int>(0, digits)(random);
+    for (int i = 0; i < digits; ++i) {
+      if (i == point) text += '.';
+      text += static_cast<char>('0' + digit(random));
+    }
+    ASSERT_EQ(ParseNumber(text), FullConversion(text)) << text;
+  }
+  for (const std::string text : {"0.1", "0.0625", "999999999999999", "0.000000000000000000001", "123456789012345.6",
+                                 ".000000000000000000000123", "1.0000", "16.02", "33.91", "4503599627370497"})
+    EXPECT_EQ(ParseNumber(text), FullConversion(text)) << text;
+}
+
+std::string ExactFixed(double value, int decimals) {
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return std::string(buffer, result.ptr);
+}
+
+// The quick formatting of the contribution columns writes the digits of the exact decimal
+// expansion, halves and values near them included.
+TEST(FixedFormatting, WritesTheSameDigitsAsTheExactExpansion) {
+  std::mt19937_64 random(99);
+  std::uniform_real_distribution<double> magnitude(-8.0, 9.0);
+  for (int n = 0; n < 200000; ++n) {
+    const double value = std::pow(10.0, magnitude(random)) * (n % 3 == 0 ? -1.0 : 1.0);
+    for (int decimals : {1, 2}) ASSERT_EQ(FormatFixed(value, decimals), ExactFixed(value, decimals)) << value;
+  }
+  for (double value : {0.125, 0.375, 2.675, 1.005, -0.005, 0.05, 1e-300, 2147483.645, 21474836.475, 0.15, 2.5})
+    for (int decimals : {1, 2}) EXPECT_EQ(FormatFixed(value, decimals), ExactFixed(value, decimals)) << value;
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,88 @@
+#include "gui/qt_host.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "windows_fixture.h"
+
+namespace tolvane {
+namespace {
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QStringList buttons;
+};
+
+// Answers the next modal box with the given button as soon as it is open, noting what it showed.
+void AnswerNextBox(QMessageBox::StandardButton answer, SeenBox& seen) {
+  QTimer::singleShot(0, [answer, &seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    for (QAbstractButton* button : box->buttons()) seen.buttons << button->text().remove(QLatin1Char('&'));
+    box->button(answer)->click();
+  });
+}
+
+struct BoxCase {
+  const char* name;
+  Buttons buttons;
+  QMessageBox::StandardButton press;
+  Answer answer;
+  int buttonCount;
+};
+
+class QtHostBox : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(QtHostBox, ShowsTitleTextAndButtonsAndReturnsTheAnswer) {
+  const BoxCase& c = GetParam();
+  QtHost host;
+  SeenBox seen;
+  AnswerNextBox(c.press, seen);
+  EXPECT_EQ(host.MessageBox("Exiting Tolvane", "Are You Sure You Want to Exit?", c.buttons), c.answer);
+  EXPECT_EQ(seen.title, "Exiting Tolvane");
+  EXPECT_EQ(seen.text, "Are You Sure You Want to Exit?");
+  EXPECT_EQ(seen.buttons.size(), c.buttonCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, QtHostBox,
+                         ::testing::Values(BoxCase{"OK", Buttons::OK, QMessageBox::Ok, Answer::OK, 1},
+                                           BoxCase{"OKCancelCancel", Buttons::OKCancel, QMessageBox::Cancel,
+                                                   Answer::Cancel, 2},
+                                           BoxCase{"OKCancelOK", Buttons::OKCancel, QMessageBox::Ok, Answer::OK, 2},
+                                           BoxCase{"YesNoNo", Buttons::YesNo, QMessageBox::No, Answer::No, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Blanks at the ends of a message are the program's own and stay.
+TEST(QtHost, KeepsTheTextAsGiven) {
+  QtHost host;
+  SeenBox seen;
+  AnswerNextBox(QMessageBox::Ok, seen);
+  host.MessageBox("Load New Data", " Disk full  .. Data Not Saved ", Buttons::OK);
+  EXPECT_EQ(seen.text, " Disk full  .. Data Not Saved ");
+}
+
+TEST(QtHost, BusyPointerIsNestedAndShowsNormalForABox) {
+  QtHost host;
+  host.SetBusy(true);
+  host.SetBusy(true);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  Qt::CursorShape duringBox = Qt::WaitCursor;
+  QTimer::singleShot(0, [&duringBox] {
+    duringBox = QApplication::overrideCursor()->shape();
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
+  host.MessageBox("Save", "text", Buttons::OK);
+  EXPECT_EQ(duringBox, Qt::ArrowCursor);
+  host.SetBusy(false);
+  host.SetBusy(false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace tolvane

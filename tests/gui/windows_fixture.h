@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "app/app.h"
+#include "gui/program_windows.h"
+#include "support/app_fixture.h"
+
+namespace tolvane {
+
+// Every window of the program over an App with a scripted host, shown offscreen where a test
+// needs a window on the screen.
+class WindowsTest : public AppTest {
+protected:
+  ProgramWindows windows{app};
+
+  // The widget of a window by the name of its control; fails the test when it is missing.
+  template <typename Widget>
+  static Widget* Find(QWidget& window, const QString& name) {
+    auto* widget = window.findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << "no widget " << name.toStdString();
+    return widget;
+  }
+
+  static void ProcessEvents() { QApplication::processEvents(); }
+};
+
+}  // namespace tolvane
