@@ -1,0 +1,26 @@
+cmake_minimum_required(VERSION 3.25)
+# `tolvane-cli report MODEL --pdf OUT.pdf` renders the report through the real print path: the
+# PDF holds both pages with the report's lines.
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR})
+execute_process(COMMAND ${CLI} report ${MODEL} --pdf ${WORKDIR}/report.pdf
+  WORKING_DIRECTORY ${WORKDIR} OUTPUT_VARIABLE transcript ERROR_VARIABLE stderr RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "report --pdf exited with ${status}\n${stderr}")
+endif()
+execute_process(COMMAND pdftotext -layout ${WORKDIR}/report.pdf - OUTPUT_VARIABLE text RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "pdftotext could not read the report")
+endif()
+foreach(expected "Units are Metric" "Densities Used" "Hardware" "Tolvane Trainer 150          .. Page 2"
+                 "Overall Results" "C of G          =        94.13 cm")
+  string(FIND "${text}" "${expected}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the PDF lacks \"${expected}\":\n${text}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "\f" pages "${text}")
+list(LENGTH pages breaks)
+if(breaks LESS 2)
+  message(FATAL_ERROR "the PDF has fewer than two pages")
+endif()
