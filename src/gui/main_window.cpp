@@ -16,12 +16,16 @@ namespace tolvane {
 
 namespace {
 
-QAction* AddMenuItem(QMenu* menu, Button& item, const char* name) {
+QAction* AddMenuItem(QMenu* menu, Button& item, const char* name, QKeySequence shortcut) {
   auto* action = menu->addAction(QString());
   action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(shortcut);
   BindAction(action, item);
   return action;
 }
+
+// A menu reached from the keyboard with Alt and its first letter.
+QString MenuTitle(const Button& menu) { return QLatin1Char('&') + ToQt(menu.Caption()); }
 
 // Room for a result with its unit, "45.60 ozs/sqft" say.
 constexpr int kResultWidth = 15;
@@ -54,16 +58,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::CreateMenus() {
   FrmTolvaneMain& main = app_.frmTolvaneMain;
-  QMenu* file = menuBar()->addMenu(ToQt(main.mnuFile.Caption()));
+  QMenu* file = menuBar()->addMenu(MenuTitle(main.mnuFile));
   file->setObjectName(QStringLiteral("mnuFile"));
-  AddMenuItem(file, main.mnuNew, "mnuNew");
-  AddMenuItem(file, main.Open, "Open");
-  AddMenuItem(file, main.mnuSaveAs, "mnuSaveAs");
-  AddMenuItem(file, main.mnuPrint, "mnuPrint");
-  AddMenuItem(file, main.mnuExit, "mnuExit");
-  QMenu* tools = menuBar()->addMenu(ToQt(main.mnuTools.Caption()));
+  AddMenuItem(file, main.mnuNew, "mnuNew", QKeySequence::New);
+  AddMenuItem(file, main.Open, "Open", QKeySequence::Open);
+  // There is no plain Save: every save names its file.
+  AddMenuItem(file, main.mnuSaveAs, "mnuSaveAs", QKeySequence::SaveAs);
+  AddMenuItem(file, main.mnuPrint, "mnuPrint", QKeySequence::Print);
+  AddMenuItem(file, main.mnuExit, "mnuExit", QKeySequence::Quit);
+  QMenu* tools = menuBar()->addMenu(MenuTitle(main.mnuTools));
   tools->setObjectName(QStringLiteral("mnuTools"));
-  AddMenuItem(tools, main.mnuConversions, "mnuConversions");
+  AddMenuItem(tools, main.mnuConversions, "mnuConversions", QKeySequence());
   // About is a top-level item that acts itself.
   auto* about = menuBar()->addAction(QString());
   about->setObjectName(QStringLiteral("mnuAbout"));
