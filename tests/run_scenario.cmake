@@ -1,7 +1,11 @@
+cmake_minimum_required(VERSION 3.25)
 # Runs one scenario with tolvane-cli and compares its transcript and exit status with the
-# expected ones kept beside it.
+# expected ones kept beside it. A NAME.cmd instead of a NAME.scn holds the tool's arguments on one
+# line; @ROOT@ in them stands for the source tree, and the source tree's path in the output is
+# written back as @ROOT@, so that the transcript does not depend on where the tree lies.
 get_filename_component(dir ${SCENARIO} DIRECTORY)
 get_filename_component(name ${SCENARIO} NAME_WE)
+get_filename_component(extension ${SCENARIO} LAST_EXT)
 
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
@@ -9,11 +13,28 @@ if(EXISTS ${dir}/${name}.files)
   file(COPY ${dir}/${name}.files/ DESTINATION ${WORKDIR})
 endif()
 
-execute_process(COMMAND ${CLI} run ${SCENARIO}
+if(extension STREQUAL ".cmd")
+  file(STRINGS ${SCENARIO} arguments LIMIT_COUNT 1)
+  string(REPLACE "@ROOT@" "${ROOT}" arguments "${arguments}")
+  separate_arguments(arguments UNIX_COMMAND "${arguments}")
+else()
+  set(arguments run ${SCENARIO})
+endif()
+execute_process(COMMAND ${CLI} ${arguments}
   WORKING_DIRECTORY ${WORKDIR}
-  OUTPUT_FILE ${WORKDIR}/../${name}.actual
+  OUTPUT_VARIABLE transcript
   ERROR_VARIABLE stderr
   RESULT_VARIABLE status)
+string(REPLACE "${ROOT}" "@ROOT@" transcript "${transcript}")
+file(WRITE ${WORKDIR}/../${name}.actual "${transcript}")
+if(DEFINED EXPECT_FILE)
+  # The scenario saves a file that the tree keeps: the two must be the same to the byte.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORKDIR}/${EXPECT_FILE} ${ROOT}/${EXPECT_KEPT}
+    RESULT_VARIABLE differs_kept)
+  if(differs_kept)
+    message(FATAL_ERROR "${name} saved ${EXPECT_FILE}, which differs from ${EXPECT_KEPT}")
+  endif()
+endif()
 
 set(expected_status 0)
 if(EXISTS ${dir}/${name}.exit)

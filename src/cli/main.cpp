@@ -4,6 +4,9 @@
 
 #include "cli/report_command.h"
 #include "cli/scenario_runner.h"
+#ifdef TOLVANE_CLI_PDF
+#include "cli/pdf/pdf_printer_factory.h"
+#endif
 
 namespace {
 
@@ -27,7 +30,14 @@ int main(int argc, char** argv) {
     std::cout << "tolvane-cli " << TOLVANE_VERSION << '\n';
     return 0;
   }
-  if (command == "report") return tolvane::RunReportCommand({argv + 2, argv + argc}, std::cout, std::cerr);
+  if (command == "report") {
+#ifdef TOLVANE_CLI_PDF
+    return tolvane::RunReportCommand({argv + 2, argv + argc}, std::cout, std::cerr,
+                                     tolvane::MakePdfPrinterFactory(argc, argv));
+#else
+    return tolvane::RunReportCommand({argv + 2, argv + argc}, std::cout, std::cerr);
+#endif
+  }
   if (command == "run" && argc == 3) {
     std::ifstream script(argv[2], std::ios::binary);
     if (!script) {
