@@ -10,13 +10,7 @@
 namespace tolvane {
 namespace {
 
-// The sanitizers slow the calculation down many times over; a tenth of the lines still crosses
-// every buffer the full lists do.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kLines = ComponentList::kMaxLines / 10;
-#else
 constexpr int kLines = ComponentList::kMaxLines;
-#endif
 
 // Every control's state that two programs holding the same model share, as text; the lines of a
 // list are compared one by one instead.
