@@ -1,17 +1,25 @@
 // Saving and loading a large model: every list filled, through the real files of a temporary
-// working directory.
+// working directory. Each benchmark also gives the process's peak memory while it ran, model
+// building included, as the counter peak_MB; memory that earlier benchmarks freed but the
+// allocator kept counts in it too, so run one benchmark alone (--benchmark_filter) for its own.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include "app/app.h"
+#include "calc/recalculation.h"
 #include "file/model_file.h"
 #include "support/fake_host.h"
 #include "support/large_model.h"
 
 namespace tolvane {
 namespace {
+
+constexpr double kKilobytesPerMegabyte = 1024.0;
 
 // A working directory of its own for the benchmark's files, left and removed afterwards.
 class ScratchDirectory {
@@ -32,29 +40,76 @@ private:
   std::filesystem::path path_;
 };
 
-void BM_SaveModelFile(benchmark::State& state) {
-  ScratchDirectory scratch;
+// Starts the peak memory afresh from what the process holds now, so that each benchmark gives
+// its own peak and not that of the ones before it.
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void ReportPeakMemory(benchmark::State& state) {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
+}
+
+// A program holding a model as a builder would have it: a wing and a tail with area, so that a
+// load recalculates as it sets their dimensions, and every line with its contribution columns.
+struct LargeModelProgram {
+  explicit LargeModelProgram(int lines) {
+    app.frmFus.tbRefPos.SetText("12");
+    app.frmWing.tbLen.SetText("30");
+    app.frmWing.tbRootWd.SetText("10");
+    app.frmWing.tbTipFr.SetText("-1");
+    app.frmWing.tbTipWd.SetText("7");
+    app.frmTail.tbRef.SetText("-30");
+    app.frmTail.tbRootWd.SetText("6");
+    app.frmTail.tbTipWd.SetText("4");
+    FillLargeModel(app, lines);
+    DoCalcs(app);
+  }
   FakeHost host;
   FakePrinter printer;
-  App app(host, printer);
-  FillLargeModel(app, static_cast<int>(state.range(0)));
+  App app{host, printer};
+};
+
+void BM_SaveModelFile(benchmark::State& state) {
+  ResetPeakMemory();
+  ScratchDirectory scratch;
+  LargeModelProgram program(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     std::filesystem::remove("model.txt");
-    SaveModelFile(app, "model.txt");
+    SaveModelFile(program.app, "model.txt");
   }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(std::filesystem::file_size("model.txt")));
+  ReportPeakMemory(state);
 }
-BENCHMARK(BM_SaveModelFile)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveModelFile)->Arg(1000)->Arg(ComponentList::kMaxLines)->Unit(benchmark::kMillisecond);
 
+// Each load goes into a program just started, as opening the file after a start would, so that
+// it includes every recalculation that the fields it sets run.
 void BM_LoadModelFile(benchmark::State& state) {
+  ResetPeakMemory();
   ScratchDirectory scratch;
-  FakeHost host;
-  FakePrinter printer;
-  App app(host, printer);
-  FillLargeModel(app, static_cast<int>(state.range(0)));
-  SaveModelFile(app, "model.txt");
-  for (auto _ : state) LoadModelFile(app, "model.txt");
+  {
+    LargeModelProgram program(static_cast<int>(state.range(0)));
+    SaveModelFile(program.app, "model.txt");
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto host = std::make_unique<FakeHost>();
+    auto printer = std::make_unique<FakePrinter>();
+    auto app = std::make_unique<App>(*host, *printer);
+    state.ResumeTiming();
+    LoadModelFile(*app, "model.txt");
+    state.PauseTiming();
+    if (host->boxes.size() != 1) state.SkipWithError("the load reported a failure");
+    app.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(std::filesystem::file_size("model.txt")));
+  ReportPeakMemory(state);
 }
-BENCHMARK(BM_LoadModelFile)->Arg(1000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadModelFile)->Arg(1000)->Arg(ComponentList::kMaxLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvane

@@ -1,0 +1,278 @@
+// Saves that fail on real file systems: a disk that fills up, a file system that is read-only,
+// a target on another file system or one that is a directory. Each case works in a directory of
+// its own, on a small memory file system mounted for it where it needs one; the save runs in a
+// child process, so that a case can make the system refuse calls without touching the others.
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <functional>
+
+#include "core/file/file_fixture.h"
+#include "failure/file_system_traps.h"
+#include "file/model_file.h"
+#include "file/model_file_sections.h"
+#include "support/large_model.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kOverwrite =
+    " File Exists do you want it overwritten ? .. present file will be backed up as 'tlvbackup.txt'";
+const std::string kDiskFull = "  Disk full File Not Saved";
+const std::string kDenied = "  Permission denied File Not Saved";
+const std::string kExists = "  File already exists File Not Saved";
+const std::string kOtherDrive = " Can 't rename with different drive File Not Saved";
+
+// Enough lines to overflow the small file system below many times over.
+constexpr int kLinesBeyondTheRoom = 300;
+constexpr const char* kSmallFileSystem = "size=64k";
+
+// What one of the three files holds after the save.
+struct FileAfter {
+  enum class Kind { Absent, Holds, CompleteModel, IncompleteModel };
+  Kind kind;
+  std::string contents;
+};
+FileAfter Absent() { return {FileAfter::Kind::Absent, {}}; }
+FileAfter Holds(std::string contents) { return {FileAfter::Kind::Holds, std::move(contents)}; }
+// The whole new model file.
+FileAfter CompleteModel() { return {FileAfter::Kind::CompleteModel, {}}; }
+// The beginning of the new model file, as far as it got.
+FileAfter IncompleteModel() { return {FileAfter::Kind::IncompleteModel, {}}; }
+
+struct TrappedSave {
+  std::string name;
+  std::optional<std::string> fileSystem = {};  // mount options of the working directory's own file system
+  std::function<void()> prepare = {};          // run in the working directory before the save
+  int lines = 0;                               // component lines in every list besides the title
+  bool fsyncRefused = false;
+  std::string target = "model.txt";
+  std::vector<Answer> answers = {};
+  std::vector<std::string> boxes = {};
+  FileAfter targetAfter = Absent();
+  FileAfter backupAfter = Absent();
+  FileAfter tempAfter = Absent();
+  std::function<void()> verify = {};  // what else must be as it was
+};
+
+void PrintTo(const TrappedSave& c, std::ostream* os) { *os << c.name; }
+
+// What the save did in the child process.
+struct SaveOutcome {
+  std::vector<FakeHost::Box> boxes;
+  int busyDepth = 0;
+  bool dataModified = true;
+  int descriptorsLeftOpen = 0;
+};
+
+class SaveOntoFailingFileSystem : public AppTest, public ::testing::WithParamInterface<TrappedSave> {
+protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "tolvane_failure_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+    if (const std::optional<std::string>& options = GetParam().fileSystem) {
+      if (!EnterPrivateMountNamespace())
+        GTEST_SKIP() << "no private mount namespace: the test needs the superuser or unprivileged user namespaces";
+      ASSERT_TRUE(MountScratchFileSystem(directory_, *options)) << std::strerror(errno);
+      mounted_ = true;
+    }
+    fs::current_path(directory_);
+  }
+
+  void TearDown() override {
+    fs::current_path(previous_);
+    if (mounted_) ::umount2(directory_.c_str(), MNT_DETACH);
+    std::error_code ec;
+    fs::remove_all(directory_, ec);
+  }
+
+  SaveOutcome SaveInChildProcess(const std::string& target, bool fsyncRefused) {
+    int channel[2];
+    EXPECT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(channel[0]);
+      if (fsyncRefused && !RefuseFsyncAsDiskFull()) ::_exit(kChildFailed);
+      const int before = OpenDescriptorCount();
+      SaveModelFile(app, target);
+      std::string report = std::to_string(host.busyDepth) + ' ' + std::to_string(app.DataModified) + ' ' +
+                           std::to_string(OpenDescriptorCount() - before) + '\n';
+      for (const FakeHost::Box& box : host.boxes)
+        report += box.title + '\n' + box.text + '\n' + std::to_string(static_cast<int>(box.buttons)) + '\n';
+      const bool sent = ::write(channel[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+      ::_exit(sent ? 0 : kChildFailed);
+    }
+    ::close(channel[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save's child process failed";
+
+    SaveOutcome outcome;
+    std::istringstream lines(report);
+    lines >> outcome.busyDepth >> outcome.dataModified >> outcome.descriptorsLeftOpen;
+    lines.ignore();
+    for (FakeHost::Box box; std::getline(lines, box.title) && std::getline(lines, box.text);) {
+      std::string buttons;
+      std::getline(lines, buttons);
+      box.buttons = static_cast<Buttons>(std::stoi(buttons));
+      outcome.boxes.push_back(box);
+    }
+    return outcome;
+  }
+
+  static constexpr int kChildFailed = 3;
+  fs::path directory_;
+  bool mounted_ = false;
+
+private:
+  fs::path previous_;
+};
+
+void ExpectFile(const std::string& name, const FileAfter& after, const std::string& model) {
+  const std::optional<std::string> contents = ReadFile(name);
+  switch (after.kind) {
+    case FileAfter::Kind::Absent: EXPECT_EQ(contents, std::nullopt) << name; break;
+    case FileAfter::Kind::Holds: EXPECT_EQ(contents, after.contents) << name; break;
+    case FileAfter::Kind::CompleteModel: EXPECT_EQ(contents, model) << name; break;
+    case FileAfter::Kind::IncompleteModel:
+      ASSERT_TRUE(contents.has_value()) << name;
+      EXPECT_LE(contents->size(), model.size()) << name;
+      EXPECT_EQ(model.compare(0, contents->size(), *contents), 0) << name << " is not the model's beginning";
+      break;
+  }
+}
+
+TEST_P(SaveOntoFailingFileSystem, ReportsOnceAndLosesNoFile) {
+  const TrappedSave& c = GetParam();
+  if (c.prepare) c.prepare();
+  app.frmTolvaneMain.tbTitle.SetText("Trainer");
+  FillLargeModel(app, c.lines);
+  ModelFileWriter expected;
+  WriteModel(app, expected);
+  host.answers.assign(c.answers.begin(), c.answers.end());
+
+  const SaveOutcome outcome = SaveInChildProcess(c.target, c.fsyncRefused);
+
+  std::vector<std::string> texts;
+  for (const FakeHost::Box& box : outcome.boxes) texts.push_back(box.text);
+  EXPECT_EQ(texts, c.boxes);
+  ASSERT_FALSE(outcome.boxes.empty());
+  EXPECT_EQ(outcome.boxes.back().title, "File Save Error");
+  EXPECT_EQ(outcome.boxes.back().buttons, Buttons::OK);
+  EXPECT_EQ(outcome.busyDepth, 0);
+  EXPECT_FALSE(outcome.dataModified);
+  EXPECT_EQ(outcome.descriptorsLeftOpen, 0);
+  ExpectFile(c.target, c.targetAfter, expected.Contents());
+  ExpectFile("tlvbackup.txt", c.backupAfter, expected.Contents());
+  ExpectFile("tlvtemp.txt", c.tempAfter, expected.Contents());
+  if (c.verify) c.verify();
+}
+
+void PreviousVersion() { WriteFile("model.txt", "previous"); }
+void PreviousVersionAndOldBackup() {
+  WriteFile("model.txt", "previous");
+  WriteFile("tlvbackup.txt", "older");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveOntoFailingFileSystem,
+    ::testing::Values(TrappedSave{.name = "DiskFillsUpWhileTheWorkingFileIsWritten",
+                                  .fileSystem = kSmallFileSystem,
+                                  .prepare = [] { WriteFile("tlvbackup.txt", "older"); },
+                                  .lines = kLinesBeyondTheRoom,
+                                  .boxes = {kDiskFull},
+                                  .targetAfter = Absent(),
+                                  .backupAfter = Holds("older"),
+                                  .tempAfter = IncompleteModel()},
+                      TrappedSave{.name = "DiskFillsUpAfterThePreviousVersionBecameTheBackup",
+                                  .fileSystem = kSmallFileSystem,
+                                  .prepare = PreviousVersionAndOldBackup,
+                                  .lines = kLinesBeyondTheRoom,
+                                  .answers = {Answer::Yes},
+                                  .boxes = {kOverwrite, kDiskFull},
+                                  .targetAfter = Absent(),
+                                  .backupAfter = Holds("previous"),
+                                  .tempAfter = IncompleteModel()},
+                      // Its root directory and the previous version take the file system's last two files.
+                      TrappedSave{.name = "NoRoomForAnotherFile",
+                                  .fileSystem = "size=64k,nr_inodes=2",
+                                  .prepare = PreviousVersion,
+                                  .answers = {Answer::Yes},
+                                  .boxes = {kOverwrite, kDiskFull},
+                                  .targetAfter = Absent(),
+                                  .backupAfter = Holds("previous"),
+                                  .tempAfter = Absent()},
+                      TrappedSave{.name = "DiskFullFoundOnlyWhenTheDataIsForcedOut",
+                                  .prepare = PreviousVersionAndOldBackup,
+                                  .fsyncRefused = true,
+                                  .answers = {Answer::Yes},
+                                  .boxes = {kOverwrite, kDiskFull},
+                                  .targetAfter = Absent(),
+                                  .backupAfter = Holds("previous"),
+                                  .tempAfter = IncompleteModel()},
+                      TrappedSave{.name = "ReadOnlyFileSystemEvenForTheSuperuser",
+                                  .fileSystem = kSmallFileSystem,
+                                  .prepare =
+                                      [] {
+                                        PreviousVersionAndOldBackup();
+                                        WriteFile("tlvtemp.txt", "stale");
+                                        ASSERT_TRUE(RemountReadOnly("."));
+                                      },
+                                  .answers = {Answer::Yes},
+                                  .boxes = {kOverwrite, kDenied},
+                                  .targetAfter = Holds("previous"),
+                                  .backupAfter = Holds("older"),
+                                  .tempAfter = Holds("stale")},
+                      TrappedSave{.name = "FinalRenameOntoAnotherFileSystem",
+                                  .fileSystem = kSmallFileSystem,
+                                  .prepare =
+                                      [] {
+                                        WriteFile("tlvbackup.txt", "older");
+                                        fs::create_directory("other");
+                                        ASSERT_TRUE(MountScratchFileSystem("other", kSmallFileSystem));
+                                        WriteFile("other/model.txt", "previous");
+                                      },
+                                  .target = "other/model.txt",
+                                  .boxes = {kOtherDrive},
+                                  .targetAfter = Holds("previous"),
+                                  .backupAfter = Holds("older"),
+                                  .tempAfter = CompleteModel()},
+                      // The new model never goes through the device: it is written to the working file and
+                      // only renamed onto the target.
+                      TrappedSave{.name = "FinalRenameOntoTheFullDevice",
+                                  .target = "/dev/full",
+                                  .boxes = {kOtherDrive},
+                                  .targetAfter = Absent(),
+                                  .backupAfter = Absent(),
+                                  .tempAfter = CompleteModel(),
+                                  .verify = [] { EXPECT_TRUE(fs::is_character_file("/dev/full")); }},
+                      TrappedSave{.name = "FinalRenameOntoADirectoryHoldingFiles",
+                                  .prepare =
+                                      [] {
+                                        WriteFile("tlvbackup.txt", "older");
+                                        fs::create_directory("model.txt");
+                                        WriteFile("model.txt/inside.txt", "inside");
+                                      },
+                                  .boxes = {kExists},
+                                  .targetAfter = Absent(),
+                                  .backupAfter = Holds("older"),
+                                  .tempAfter = CompleteModel(),
+                                  .verify =
+                                      [] {
+                                        EXPECT_TRUE(fs::is_directory("model.txt"));
+                                        EXPECT_EQ(ReadFile("model.txt/inside.txt"), "inside");
+                                      }}),
+    [](const ::testing::TestParamInfo<TrappedSave>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tolvane
