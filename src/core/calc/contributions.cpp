@@ -1,6 +1,7 @@
 #include "calc/contributions.h"
 
 #include "app/app.h"
+#include "calc/list_walk.h"
 #include "model/component_list.h"
 #include "model/numbers.h"
 
@@ -26,6 +27,7 @@ void WriteContributions(App& app, ComponentList& list, int baseLength, const Lin
   try {
     list.RewriteLines(0, list.ListCount() - 1, [&](int i, std::string& line) {
       reached = i;
+      PrefetchLine(list, i + kPrefetchDistance);
       const auto at = static_cast<std::size_t>(i);
       const double weight = results.weights[at];
       const double moment = results.moments[at];

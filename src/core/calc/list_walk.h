@@ -10,6 +10,14 @@ namespace tolvane {
 
 enum class WalkStep { Next, Stop };
 
+// Each line's text lies on the heap on its own; on a large model, asking for a line a few steps
+// ahead keeps the walk from waiting on memory at every line.
+inline constexpr int kPrefetchDistance = 4;
+
+inline void PrefetchLine(const ComponentList& list, int i) {
+  if (i < list.ListCount()) __builtin_prefetch(list.Line(i).data());
+}
+
 // The calculation's list walk: every line read by index, in order, and the list left with the
 // selection and top index that selecting each line in turn and restoring the saved position
 // would leave. A walk that stops early, because the visit asked to or a failure came through it,
@@ -19,6 +27,7 @@ void WalkList(ComponentList& list, Visit&& visit) {
   const ListPosition position = SaveListPosition(list);
   const int count = list.ListCount();
   for (int i = 0; i < count; ++i) {
+    PrefetchLine(list, i + kPrefetchDistance);
     WalkStep step = WalkStep::Next;
     try {
       step = visit(i, std::string_view(list.Line(i)));

@@ -68,29 +68,44 @@ double ConvertSpan(std::string_view text, NumberSpan span) {
 // small and its fraction clearly away from one half, rounding the scaled double gives the same
 // digits as the exact decimal expansion: below 2^31 the product is off by less than 2.5e-7, far
 // less than the margin kept from the half. Every other value goes the exact way.
-bool AppendFixedFast(std::string& out, double value, int decimals) {
+// Room for any double in fixed notation with the decimals the program asks for.
+using FixedBuffer = std::array<char, 400>;
+
+// Writes the digits backwards from `end`; returns where they begin, or nullptr when the value is
+// not one the quick way may take.
+char* WriteFixedFast(char* end, double value, int decimals) {
   constexpr double kLargestScaled = 2147483648.0;  // 2^31
   constexpr double kHalfMargin = 1e-6;
-  if (decimals < 0 || decimals > 9) return false;
+  if (decimals < 0 || decimals > 9) return nullptr;
   const double magnitude = std::fabs(value) * kExactPowersOfTen[static_cast<std::size_t>(decimals)];
-  if (!(magnitude < kLargestScaled)) return false;
+  if (!(magnitude < kLargestScaled)) return nullptr;
   const double whole = std::floor(magnitude);
   const double fraction = magnitude - whole;
-  if (std::fabs(fraction - 0.5) <= kHalfMargin) return false;
-  auto scaled = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  if (std::fabs(fraction - 0.5) <= kHalfMargin) return nullptr;
+  auto scaled = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
 
-  std::array<char, 24> digits;
-  std::size_t count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + scaled % 10);
+  char* begin = end;
+  for (int written = 0; written < decimals; ++written) {
+    *--begin = static_cast<char>('0' + scaled % 10);
     scaled /= 10;
-  } while (scaled > 0 || count <= static_cast<std::size_t>(decimals));
-  if (value < 0) out += '-';  // a negative value that rounds to zero keeps its sign
-  while (count > 0) {
-    if (count == static_cast<std::size_t>(decimals)) out += '.';
-    out += digits[--count];
   }
-  return true;
+  if (decimals > 0) *--begin = '.';
+  do {
+    *--begin = static_cast<char>('0' + scaled % 10);
+    scaled /= 10;
+  } while (scaled > 0);
+  if (value < 0) *--begin = '-';  // a negative value that rounds to zero keeps its sign
+  return begin;
+}
+
+// Fixed notation into `buffer`; returns the text.
+std::string_view WriteFixed(FixedBuffer& buffer, double value, int decimals) {
+  if (value == 0.0) value = 0.0;  // an exact zero, also a negative one, prints without a sign
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+  char* const end = buffer.data() + buffer.size();
+  if (const char* begin = WriteFixedFast(end, value, decimals)) return {begin, static_cast<std::size_t>(end - begin)};
+  const auto result = std::to_chars(buffer.data(), end, value, std::chars_format::fixed, decimals);
+  return {buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())};
 }
 
 }  // namespace
@@ -146,16 +161,8 @@ std::int16_t RoundToCount(double value) {
 }
 
 void AppendFixed(std::string& out, double value, int decimals) {
-  if (value == 0.0) value = 0.0;  // an exact zero, also a negative one, prints without a sign
-  if (!std::isfinite(value)) {
-    out += std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
-    return;
-  }
-  if (AppendFixedFast(out, value, decimals)) return;
-  std::array<char, 400> buffer;
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-  out.append(buffer.data(), result.ptr);
+  FixedBuffer buffer;
+  out += WriteFixed(buffer, value, decimals);
 }
 
 std::string FormatFixed(double value, int decimals) {
@@ -195,13 +202,10 @@ std::string FormatPlain(double value) {
 }
 
 void AppendFormatField(std::string& out, double value, int width, int decimals) {
-  const std::size_t start = out.size();
-  AppendFixed(out, value, decimals);
-  const std::size_t length = out.size() - start;
-  if (length > static_cast<std::size_t>(width))
-    out.resize(start + static_cast<std::size_t>(width));
-  else
-    out.append(static_cast<std::size_t>(width) - length, ' ');
+  FixedBuffer buffer;
+  const std::string_view text = WriteFixed(buffer, value, decimals).substr(0, static_cast<std::size_t>(width));
+  out += text;
+  out.append(static_cast<std::size_t>(width) - text.size(), ' ');
 }
 
 std::string FormatField(double value, int width, std::string_view pattern, std::string_view /*alignment*/) {
