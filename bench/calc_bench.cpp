@@ -11,18 +11,6 @@ namespace {
 
 constexpr int kComponentLists = 7;
 
-// The shared large model, on a wing and a tail with a covering to work out.
-void BuildModel(App& app, int lines) {
-  app.frmWing.tbRootWd.SetText("10");
-  app.frmWing.tbTipFr.SetText("-1");
-  app.frmWing.tbTipWd.SetText("7");
-  app.frmWing.tbLen.SetText("30");
-  app.frmTail.tbRef.SetText("-30");
-  app.frmTail.tbRootWd.SetText("6");
-  app.frmTail.tbTipWd.SetText("4");
-  FillLargeModel(app, lines);
-}
-
 // One whole recalculation, weights and contribution columns, per iteration; the time is also
 // given per component line.
 void BM_DoCalcs(benchmark::State& state) {
@@ -30,7 +18,7 @@ void BM_DoCalcs(benchmark::State& state) {
   FakePrinter printer;
   App app(host, printer);
   const auto lines = static_cast<int>(state.range(0));
-  BuildModel(app, lines);
+  FillLargeModel(app, lines);
   DoCalcs(app);  // the columns are in place from here on, as in a model being edited
   if (!host.boxes.empty()) state.SkipWithError("the generated model reports a failure");
   for (auto _ : state) {

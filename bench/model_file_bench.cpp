@@ -54,14 +54,6 @@ void ReportPeakMemory(benchmark::State& state) {
 // load recalculates as it sets their dimensions, and every line with its contribution columns.
 struct LargeModelProgram {
   explicit LargeModelProgram(int lines) {
-    app.frmFus.tbRefPos.SetText("12");
-    app.frmWing.tbLen.SetText("30");
-    app.frmWing.tbRootWd.SetText("10");
-    app.frmWing.tbTipFr.SetText("-1");
-    app.frmWing.tbTipWd.SetText("7");
-    app.frmTail.tbRef.SetText("-30");
-    app.frmTail.tbRootWd.SetText("6");
-    app.frmTail.tbTipWd.SetText("4");
     FillLargeModel(app, lines);
     DoCalcs(app);
   }

@@ -7,10 +7,21 @@
 
 namespace tolvane {
 
-// Fills every one of the seven component lists with `lines` realistic lines, built by the
-// editors' own line builders from varied entries (rib runs of 1 to 10 ribs, material names and
-// numbers as densities, every sheet covered or not). Nothing is recalculated.
+// Gives the aircraft a fuselage reference, and a wing and a tail with area so that their coverings
+// weigh something, then fills every one of the seven component lists with `lines` realistic
+// lines, built by the editors' own line builders from varied entries (rib runs of 1 to 10 ribs,
+// material names and numbers as densities, every sheet covered or not). The dimensions are set
+// while the lists are still empty; the filling itself recalculates nothing.
 inline void FillLargeModel(App& app, int lines) {
+  app.frmFus.tbRefPos.SetText("12");
+  app.frmWing.tbLen.SetText("30");
+  app.frmWing.tbRootWd.SetText("10");
+  app.frmWing.tbTipFr.SetText("-1");
+  app.frmWing.tbTipWd.SetText("7");
+  app.frmTail.tbRef.SetText("-30");
+  app.frmTail.tbRootWd.SetText("6");
+  app.frmTail.tbTipWd.SetText("4");
+
   auto number = [](int i, int modulo, double scale) { return std::to_string((i % modulo + 1) * scale).substr(0, 6); };
   const char* const materials[] = {"Lt Balsa", "Md Balsa", "Hv Balsa", "Ply", "Spruce", "9.5"};
   for (int i = 0; i < lines; ++i) {

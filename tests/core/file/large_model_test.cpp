@@ -41,14 +41,6 @@ protected:
     app.frmTolvaneMain.tbDensityValue[7].SetText("6.5");
     app.frmTolvaneMain.rdDensity1[7].SetCaption("Foam");
     app.frmTolvaneMain.tbWingCover.SetText("1.5");
-    app.frmFus.tbRefPos.SetText("12");
-    app.frmWing.tbLen.SetText("30");
-    app.frmWing.tbRootWd.SetText("10");
-    app.frmWing.tbTipFr.SetText("-1");
-    app.frmWing.tbTipWd.SetText("7");
-    app.frmTail.tbRef.SetText("-30");
-    app.frmTail.tbRootWd.SetText("6");
-    app.frmTail.tbTipWd.SetText("4");
     FillLargeModel(app, kLines);
     DoCalcs(app);
   }
