@@ -1,5 +1,7 @@
 #include "calc/contributions.h"
 
+#include <array>
+
 #include "app/app.h"
 #include "calc/list_walk.h"
 #include "model/component_list.h"
@@ -16,6 +18,8 @@ constexpr int kWeightDecimals = 1;  // "0.0"
 constexpr int kShareDecimals = 2;   // "0.00"
 constexpr int kMoveDecimals = 2;    // "0.00"
 constexpr double kPercent = 100.0;
+// One blank, then the three columns.
+constexpr std::size_t kColumnsLength = 1 + 3 * kColumnWidth;
 
 }  // namespace
 
@@ -38,11 +42,13 @@ void WriteContributions(App& app, ComponentList& list, int baseLength, const Lin
       const double move = CheckFinite(CheckedDivide(moment + calc.TotalMoment, calc.TotalWeight) - calc.AircraftCG);
       // The line's own text up to its base length; a shorter line (only an edited file holds one)
       // is filled out with blanks, so that its columns never fall into its own fields.
+      std::array<char, kColumnsLength> columns;
+      columns[0] = ' ';
+      WriteFormatField(&columns[1], weight, kColumnWidth, kWeightDecimals);
+      WriteFormatField(&columns[1 + kColumnWidth], share, kColumnWidth, kShareDecimals);
+      WriteFormatField(&columns[1 + 2 * kColumnWidth], move, kColumnWidth, kMoveDecimals);
       line.resize(base, ' ');
-      line += ' ';
-      AppendFormatField(line, weight, kColumnWidth, kWeightDecimals);
-      AppendFormatField(line, share, kColumnWidth, kShareDecimals);
-      AppendFormatField(line, move, kColumnWidth, kMoveDecimals);
+      line.append(columns.data(), columns.size());
     });
   } catch (const Failure& failure) {
     list.SetListIndex(static_cast<std::int16_t>(reached));

@@ -1,5 +1,6 @@
 #include "model/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -160,15 +161,9 @@ std::int16_t RoundToCount(double value) {
   return static_cast<std::int16_t>(rounded);
 }
 
-void AppendFixed(std::string& out, double value, int decimals) {
-  FixedBuffer buffer;
-  out += WriteFixed(buffer, value, decimals);
-}
-
 std::string FormatFixed(double value, int decimals) {
-  std::string text;
-  AppendFixed(text, value, decimals);
-  return text;
+  FixedBuffer buffer;
+  return std::string(WriteFixed(buffer, value, decimals));
 }
 
 std::string FormatPlain(double value) {
@@ -201,18 +196,18 @@ std::string FormatPlain(double value) {
   return negative ? "-" + text : text;
 }
 
-void AppendFormatField(std::string& out, double value, int width, int decimals) {
+void WriteFormatField(char* out, double value, int width, int decimals) {
   FixedBuffer buffer;
   const std::string_view text = WriteFixed(buffer, value, decimals).substr(0, static_cast<std::size_t>(width));
-  out += text;
-  out.append(static_cast<std::size_t>(width) - text.size(), ' ');
+  std::copy(text.begin(), text.end(), out);
+  std::fill(out + text.size(), out + width, ' ');
 }
 
 std::string FormatField(double value, int width, std::string_view pattern, std::string_view /*alignment*/) {
   const std::size_t point = pattern.find('.');
   const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
-  std::string text;
-  AppendFormatField(text, value, width, decimals);
+  std::string text(static_cast<std::size_t>(width), ' ');
+  WriteFormatField(text.data(), value, width, decimals);
   return text;
 }
 

@@ -25,7 +25,6 @@ std::int16_t RoundToCount(double value);
 // Fixed notation with the given number of decimals. An exact zero never carries a minus sign;
 // a negative value that rounds to zero keeps it ("-0.00").
 std::string FormatFixed(double value, int decimals);
-void AppendFixed(std::string& out, double value, int decimals);
 
 // Plain decimal notation with at most 15 significant digits, trailing zeros and a trailing
 // decimal point dropped (64.08, 4, 0). ParseNumber reads the text back as the same number.
@@ -36,8 +35,9 @@ std::string FormatPlain(double value);
 // otherwise filled with blanks after the text. The alignment letter ("l" or "r") does not move
 // the blanks: the columns stay where the saved files have always had them.
 std::string FormatField(double value, int width, std::string_view pattern, std::string_view alignment);
-// The same, appended to `out` without building a temporary (the recalculation's hot path).
-void AppendFormatField(std::string& out, double value, int width, int decimals);
+// The same into exactly `width` characters at `out`, without building a string (the
+// recalculation's hot path).
+void WriteFormatField(char* out, double value, int width, int decimals);
 
 std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimTrailingBlanks(std::string_view text);
