@@ -3,7 +3,6 @@
 #include <charconv>
 #include <functional>
 #include <map>
-#include <type_traits>
 
 #include "file/document_commands.h"
 
@@ -111,21 +110,9 @@ private:
     } else {
       const ControlRef* control = session_.registry.Find(w[1]);
       if (!control) throw ScenarioError("no control named '" + w[1] + "'");
-      value = std::visit(
-          [&](auto* c) -> std::string {
-            using T = std::remove_pointer_t<decltype(c)>;
-            if constexpr (std::is_same_v<T, TextBox>)
-              return c->Text();
-            else if constexpr (std::is_same_v<T, Label> || std::is_same_v<T, Window>)
-              return c->Caption();
-            else if constexpr (std::is_same_v<T, CheckBox>)
-              return std::to_string(c->Value());
-            else if constexpr (std::is_same_v<T, OptionButton>)
-              return c->Selected() ? "1" : "0";
-            else
-              throw ScenarioError("'" + w[1] + "' is a list: use list");
-          },
-          *control);
+      const std::optional<std::string> shown = ShownValue(*control);
+      if (!shown) throw ScenarioError("'" + w[1] + "' is a list: use list");
+      value = *shown;
     }
     out_ << w[1] << " = " << Quoted(value) << '\n';
   }

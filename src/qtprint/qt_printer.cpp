@@ -16,10 +16,6 @@ namespace tolvane {
 
 namespace {
 
-// The printer's own failures: a setting it cannot take, and no document to be had from it.
-constexpr int kErrPrinterProperty = 483;
-constexpr int kErrPrinterSetup = 484;
-
 constexpr int kDefaultFontPoints = 10;
 // The report's widest line, a rib line with its contribution columns, is 113 characters; a page
 // too narrow for them in the chosen font squeezes the font sideways rather than cutting lines.

@@ -38,9 +38,6 @@ public:
   void NewPage() override;
   void EndDoc() override;
 
-  // The file the last document went into; empty when it went to a printer.
-  const QString& LastPdfFile() const { return pdfOutput_; }
-
 private:
   void BeginDocument(const QString& firstLine);
   void ApplyFont();

@@ -233,4 +233,16 @@ ControlRegistry::ControlRegistry(App& app) {
   }
 }
 
+std::optional<std::string> ShownValue(const ControlRef& control) {
+  struct {
+    std::optional<std::string> operator()(const TextBox* box) const { return box->Text(); }
+    std::optional<std::string> operator()(const Label* label) const { return label->Caption(); }
+    std::optional<std::string> operator()(const Window* window) const { return window->Caption(); }
+    std::optional<std::string> operator()(const CheckBox* check) const { return std::to_string(check->Value()); }
+    std::optional<std::string> operator()(const OptionButton* option) const { return option->Selected() ? "1" : "0"; }
+    std::optional<std::string> operator()(const ComponentList*) const { return std::nullopt; }
+  } shown;
+  return std::visit(shown, control);
+}
+
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,5 +31,10 @@ private:
 
   std::map<std::string, ControlRef, std::less<>> controls_;
 };
+
+// What a control shows as a single value: a text box its text, a label, button, frame or window
+// its caption, a check box 0, 1 or 2, an option 1 when selected and 0 when not. A list has no
+// single value.
+std::optional<std::string> ShownValue(const ControlRef& control);
 
 }  // namespace tolvane

@@ -26,6 +26,8 @@ inline constexpr int kErrPermissionDenied = 70;
 inline constexpr int kErrPathFileAccess = 75;
 inline constexpr int kErrPathNotFound = 76;
 inline constexpr int kErrPrinter = 482;
+inline constexpr int kErrPrinterProperty = 483;  // a setting the printer cannot take
+inline constexpr int kErrPrinterSetup = 484;     // no document to be had from the printer
 // A failure that the table does not hold; it is reported as "Unknown Error".
 inline constexpr int kErrUnlisted = 1;
 

@@ -11,21 +11,7 @@ using Startup = AppTest;
 std::string TextOf(const ControlRegistry& registry, const std::string& name) {
   const ControlRef* control = registry.Find(name);
   if (!control) return "<missing>";
-  return std::visit(
-      [](auto* c) -> std::string {
-        using T = std::remove_pointer_t<decltype(c)>;
-        if constexpr (std::is_same_v<T, TextBox>)
-          return c->Text();
-        else if constexpr (std::is_same_v<T, Label> || std::is_same_v<T, Window>)
-          return c->Caption();
-        else if constexpr (std::is_same_v<T, OptionButton>)
-          return c->Selected() ? "1" : "0";
-        else if constexpr (std::is_same_v<T, CheckBox>)
-          return std::to_string(c->Value());
-        else
-          return "<list>";
-      },
-      *control);
+  return ShownValue(*control).value_or("<list>");
 }
 
 // Every control's start value, as the program shows it right after start-up.
