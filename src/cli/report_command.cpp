@@ -80,6 +80,10 @@ public:
     primary_.EndDoc();
     copy_.EndDoc();
   }
+  void AbortDoc() override {
+    primary_.AbortDoc();
+    copy_.AbortDoc();
+  }
 
 private:
   Printer& primary_;

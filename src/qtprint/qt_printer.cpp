@@ -1,14 +1,20 @@
 #include "qtprint/qt_printer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
+#include <utility>
 
 #include "app/print_zones.h"
+#include "file/file_system.h"
 #include "model/errors.h"
 #include "qtprint/fixed_font.h"
 
@@ -24,7 +30,44 @@ constexpr int kFullStretch = 100;
 constexpr double kSideMarginMm = 5;
 constexpr double kTopBottomMarginMm = 10;
 constexpr int kLongestBaseName = 100;
+constexpr int kPdfResolution = 1200;
 const char* const kPlainBaseName = "report";
+
+bool NameTaken(const QString& path) {
+  // A link counts as taken also when it leads nowhere: writing there would create its target.
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
+// The paper of a PDF: Letter where the system measures in the US way, else A4, as for a printer.
+QPageSize DefaultPageSize() {
+  return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                            : QPageSize(QPageSize::A4);
+}
+
+// The length of a line on paper: blanks at its end take no room.
+qsizetype PrintedLength(const QString& text) {
+  qsizetype length = text.size();
+  while (length > 0 && text[length - 1] == QLatin1Char(' ')) --length;
+  return length;
+}
+
+// A new file for the PDF, created exclusively.
+std::unique_ptr<QFile> NewPdfFile(const QString& path) {
+  auto file = std::make_unique<QFile>(path);
+  if (!file->open(CreateNewFile(QFile::encodeName(path).toStdString()), QIODevice::WriteOnly,
+                  QFileDevice::AutoCloseHandle))
+    throw Failure(kErrPathFileAccess);
+  return file;
+}
+
+// Where a line wider than the page breaks: after the last blank that fits, else at the edge.
+qsizetype WrapPoint(const QString& text, int columns) {
+  const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), columns - 1);
+  return blank > 0 ? blank + 1 : columns;
+}
+
+}  // namespace
 
 QString DocumentBaseName(const QString& title) {
   QString base;
@@ -37,13 +80,11 @@ QString DocumentBaseName(const QString& title) {
   return onlyDots ? QString::fromLatin1(kPlainBaseName) : base;
 }
 
-}  // namespace
-
 QString FreePdfName(const QString& directory, const QString& title) {
   const QString base = DocumentBaseName(title);
   const QDir dir(directory);
   QString name = dir.filePath(base + QStringLiteral(".pdf"));
-  for (int n = 2; QFileInfo::exists(name); ++n) name = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
+  for (int n = 2; NameTaken(name); ++n) name = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(base).arg(n));
   return name;
 }
 
@@ -54,8 +95,16 @@ QtPrinter::QtPrinter(Host* host)
 
 QtPrinter::QtPrinter(std::string pdfFile) : QtPrinter(nullptr) { fixedPdfFile_ = QString::fromStdString(pdfFile); }
 
-QtPrinter::~QtPrinter() {
-  if (painter_.isActive()) painter_.end();
+QtPrinter::~QtPrinter() { CloseDocument(); }
+
+void QtPrinter::SendNextDocumentTo(QPrinter* printer) {
+  nextPrinter_ = printer;
+  nextPdfFile_.clear();
+}
+
+void QtPrinter::SendNextDocumentToPdf(const QString& path) {
+  nextPdfFile_ = path;
+  nextPrinter_ = nullptr;
 }
 
 int QtPrinter::FontCount() {
@@ -83,6 +132,17 @@ void QtPrinter::SetFontSize(int points) {
 void QtPrinter::PrintLine(const std::vector<std::string>& items) {
   const QString text = QString::fromLatin1(LayOutPrintZones(items).c_str());
   BeginDocument(text);
+  if (dropping_) return;
+  QString rest = text;
+  while (PrintedLength(rest) > columns_) {
+    const qsizetype cut = WrapPoint(rest, columns_);
+    PaintLine(rest.left(cut));
+    rest = rest.mid(cut);
+  }
+  PaintLine(rest);
+}
+
+void QtPrinter::PaintLine(const QString& text) {
   if (y_ + lineHeight_ > device_->height()) NewPage();
   painter_.drawText(QPointF(0, y_ + ascent_), text);
   y_ += lineHeight_;
@@ -90,45 +150,126 @@ void QtPrinter::PrintLine(const std::vector<std::string>& items) {
 
 void QtPrinter::NewPage() {
   if (!painter_.isActive()) BeginDocument(QString());
+  if (dropping_) return;
   if (!device_->newPage()) throw Failure(kErrPrinter);
   StartPage();
 }
 
 void QtPrinter::EndDoc() {
+  if (dropping_) {
+    dropping_ = false;
+    return;
+  }
   if (!painter_.isActive()) return;
   const bool ended = painter_.end();
-  device_.reset();
+  CloseDocument();
   if (!ended) throw Failure(kErrPrinter);
-  if (host_ && !pdfOutput_.isEmpty() && fixedPdfFile_.isEmpty()) {
+  if (host_ && announcePdf_) {
     const QString where = QDir::toNativeSeparators(QFileInfo(pdfOutput_).absoluteFilePath());
     host_->MessageBox("Print", "No printer is installed. The report was written to " + where.toStdString(),
                       Buttons::OK);
   }
 }
 
+void QtPrinter::AbortDoc() {
+  dropping_ = false;
+  if (!painter_.isActive()) return;
+  if (printerDevice_) printerDevice_->abort();
+  painter_.end();
+  const bool keepFile = !fixedPdfFile_.isEmpty() && pdfOutput_ == fixedPdfFile_;
+  const QString partial = pdfOutput_;
+  CloseDocument();
+  if (!partial.isEmpty() && !keepFile) QFile::remove(partial);
+}
+
+void QtPrinter::CloseDocument() {
+  if (painter_.isActive()) painter_.end();
+  ownDevice_.reset();
+  pdfFile_.reset();
+  device_ = nullptr;
+  printerDevice_ = nullptr;
+}
+
 void QtPrinter::BeginDocument(const QString& firstLine) {
-  if (painter_.isActive()) return;
-  const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-  if (!fixedPdfFile_.isEmpty() || printers.isEmpty()) {
-    device_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    pdfOutput_ = fixedPdfFile_.isEmpty() ? FreePdfName(QDir::currentPath(), firstLine) : fixedPdfFile_;
-    device_->setOutputFormat(QPrinter::PdfFormat);
-    device_->setOutputFileName(pdfOutput_);
+  if (painter_.isActive() || dropping_) return;
+  QPrinter* const givenPrinter = std::exchange(nextPrinter_, nullptr);
+  const QString givenPdf = std::exchange(nextPdfFile_, QString());
+  pdfOutput_.clear();
+  announcePdf_ = false;
+  if (givenPrinter) {
+    device_ = printerDevice_ = givenPrinter;
+  } else if (!givenPdf.isEmpty()) {
+    OpenPdf(givenPdf, true);
+  } else if (!fixedPdfFile_.isEmpty()) {
+    OpenPdf(fixedPdfFile_, false);
+  } else if (QPrinterInfo::availablePrinters().isEmpty()) {
+    if (choosePdfFile_) {
+      const QString chosen = choosePdfFile_(DocumentBaseName(firstLine) + QStringLiteral(".pdf"));
+      dropping_ = chosen.isEmpty();
+      if (dropping_) return;
+      OpenPdf(chosen, true);
+    } else {
+      OpenFreePdf(firstLine);
+    }
   } else {
-    const QPrinterInfo chosen =
-        QPrinterInfo::defaultPrinter().isNull() ? printers.front() : QPrinterInfo::defaultPrinter();
-    device_ = std::make_unique<QPrinter>(chosen, QPrinter::HighResolution);
-    pdfOutput_.clear();
+    const QPrinterInfo chosen = QPrinterInfo::defaultPrinter().isNull() ? QPrinterInfo::availablePrinters().front()
+                                                                        : QPrinterInfo::defaultPrinter();
+    auto printer = std::make_unique<QPrinter>(chosen, QPrinter::HighResolution);
+    dropping_ = printSetup_ && !printSetup_(*printer);
+    if (dropping_) return;
+    device_ = printerDevice_ = printer.get();
+    ownDevice_ = std::move(printer);
   }
-  device_->setDocName(firstLine.trimmed().isEmpty() ? QString::fromLatin1(kPlainBaseName) : firstLine.trimmed());
+
+  const QString docName = firstLine.trimmed().isEmpty() ? QString::fromLatin1(kPlainBaseName) : firstLine.trimmed();
+  if (printerDevice_) printerDevice_->setDocName(docName);
+  if (auto* writer = dynamic_cast<QPdfWriter*>(device_)) writer->setTitle(docName);
   device_->setPageMargins(QMarginsF(kSideMarginMm, kTopBottomMarginMm, kSideMarginMm, kTopBottomMarginMm),
                           QPageLayout::Millimeter);
-  if (!painter_.begin(device_.get())) {
-    device_.reset();
+  if (!painter_.begin(device_)) {
+    CloseDocument();
     throw Failure(kErrPrinterSetup);
   }
   ApplyFont();
   StartPage();
+}
+
+// A file the user named replaces one of that name (the link, not what it leads to); the file of
+// the command line is written as named.
+void QtPrinter::OpenPdf(const QString& path, bool replacing) {
+  if (!replacing) {
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Failure(kErrPathFileAccess);
+    WriteInto(std::move(file));
+    return;
+  }
+  const QFileInfo old(path);
+  if ((old.isSymLink() || old.isFile()) && !QFile::remove(path)) throw Failure(kErrPermissionDenied);
+  WriteInto(NewPdfFile(path));
+}
+
+// A new file in the working directory: a name taken in the meantime, or a link of that name,
+// moves on to the next free one.
+void QtPrinter::OpenFreePdf(const QString& firstLine) {
+  while (true) {
+    try {
+      WriteInto(NewPdfFile(FreePdfName(QDir::currentPath(), firstLine)));
+      announcePdf_ = true;
+      return;
+    } catch (const Failure& failure) {
+      if (failure.Number() != kErrFileExists) throw;
+    }
+  }
+}
+
+void QtPrinter::WriteInto(std::unique_ptr<QFile> file) {
+  auto writer = std::make_unique<QPdfWriter>(file.get());
+  writer->setResolution(kPdfResolution);
+  writer->setPageSize(DefaultPageSize());
+  pdfOutput_ = file->fileName();
+  pdfFile_ = std::move(file);
+  device_ = writer.get();
+  ownDevice_ = std::move(writer);
 }
 
 void QtPrinter::ApplyFont() {
@@ -137,13 +278,13 @@ void QtPrinter::ApplyFont() {
                                                                      : FixedPitchFont(fontSize_);
   font.setPointSize(fontSize_);
   font.setFixedPitch(true);
-  const double lineWidth =
-      QFontMetricsF(font, device_.get()).horizontalAdvance(QString(kPageColumns, QLatin1Char('0')));
+  const double lineWidth = QFontMetricsF(font, device_).horizontalAdvance(QString(kPageColumns, QLatin1Char('0')));
   if (lineWidth > device_->width()) font.setStretch(static_cast<int>(kFullStretch * device_->width() / lineWidth));
   painter_.setFont(font);
-  const QFontMetricsF metrics(font, device_.get());
+  const QFontMetricsF metrics(font, device_);
   lineHeight_ = metrics.lineSpacing();
   ascent_ = metrics.ascent();
+  columns_ = std::max(kPageColumns, static_cast<int>(device_->width() / metrics.horizontalAdvance(QLatin1Char('0'))));
 }
 
 void QtPrinter::StartPage() { y_ = 0; }

@@ -43,7 +43,8 @@ public:
   std::vector<std::string> fonts = {"Arial", "Courier New", "Times New Roman"};
   std::string fontName = "Arial";
   int fontSize = 10;
-  std::vector<std::vector<std::string>> lines;  // "<FF>" and "<END>" stand for a new page and the end
+  // "<FF>", "<END>" and "<ABORT>" stand for a new page, the end and a dropped document
+  std::vector<std::vector<std::string>> lines;
   int failOnLine = -1;                          // the index of the printed line that fails, -1 for none
   int failNumber = kErrPrinter;
 
@@ -62,6 +63,7 @@ public:
   }
   void NewPage() override { lines.push_back({"<FF>"}); }
   void EndDoc() override { lines.push_back({"<END>"}); }
+  void AbortDoc() override { lines.push_back({"<ABORT>"}); }
 };
 
 }  // namespace tolvane

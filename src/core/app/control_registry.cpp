@@ -53,7 +53,8 @@ ControlRegistry::ControlRegistry(App& app) {
                                {"mnuExit", &w.mnuExit},
                                {"mnuTools", &w.mnuTools},
                                {"mnuConversions", &w.mnuConversions},
-                               {"mnuAbout", &w.mnuAbout}})
+                               {"mnuAbout", &w.mnuAbout},
+                               {"mnuSave", &w.mnuSave}})
       Add(p + name, label);
     Add(p + "tbTitle", &w.tbTitle);
     Add(p + "tbFusCover", &w.tbFusCover);

@@ -125,12 +125,14 @@ void PrintList(App& app, std::string_view caption, const ComponentList& list, st
   }
 }
 
-void PrintReport(App& app) {
+void PrintReport(App& app, PrintQuestion question) {
   Printer& printer = app.printer;
   try {
     const int savedSize = printer.FontSize();
     const std::string savedFont = printer.CurrentFontName();
-    if (app.host.MessageBox("Print Data", "Print Data?", Buttons::OKCancel) != Answer::OK) return;
+    if (question == PrintQuestion::Ask &&
+        app.host.MessageBox("Print Data", "Print Data?", Buttons::OKCancel) != Answer::OK)
+      return;
 
     // The title goes out in the printer's own font, before the report font is chosen.
     Print(app, {app.frmTolvaneMain.tbTitle.Text()});
@@ -144,6 +146,7 @@ void PrintReport(App& app) {
     printer.SetFontName(savedFont);
   } catch (const Failure& failure) {
     ReportPrintFailure(app, failure);
+    printer.AbortDoc();
   }
 }
 

@@ -9,10 +9,15 @@ class App;
 class ComponentList;
 class Printer;
 
+// Whether the report asks "Print Data?" first: the Print command does; a preview, or a PDF whose
+// file the user has just named, does not.
+enum class PrintQuestion { Ask, Skip };
+
 // The Print command: after "Print Data?" is answered OK, the two-page report of the model and its
 // results on the app's printer, in the report font; the printer's font is set back afterwards.
-// Nothing in the model changes. A failure outside the list sections ends the report.
-void PrintReport(App& app);
+// Nothing in the model changes. A failure outside the list sections ends the report and drops
+// the printer's unfinished document.
+void PrintReport(App& app, PrintQuestion question = PrintQuestion::Ask);
 
 // One list section: an empty line, the caption, an empty line, the heading, every line of the
 // list as it stands and a rule. A failure is reported here and the report goes on after it.

@@ -36,6 +36,7 @@ void NewAircraft(App& app) {
     ClearAllLists(app);
     ResetSurface(app.frmWing);
     ResetSurface(app.frmTail);
+    app.CurrentFile.Forget();
   }
   // The covering lines go blank also when the user kept the model.
   BlankCoverLine(app.frmWing);
@@ -57,6 +58,16 @@ void OpenModel(App& app) {
   ShowFileDialog(app, false);
 }
 
+// Saves to the file the model was last opened from or saved to; a model without one is named
+// through the dialog as Save As does.
+void SaveToCurrentFile(App& app) {
+  if (app.CurrentFile.Empty()) {
+    ShowFileDialog(app, true);
+    return;
+  }
+  SaveAndRecord(app, NameFromWorkingDirectory(app.CurrentFile.Path()), Overwrite::Replace);
+}
+
 void ExitProgram(App& app) {
   if (!Confirmed(app, "Exiting Tolvane", kExitSure)) return;
   if (app.DataModified && !Confirmed(app, "Exiting Program", kExitUnsaved)) return;
@@ -65,12 +76,29 @@ void ExitProgram(App& app) {
 
 }  // namespace
 
+void SaveAndRecord(App& app, const std::string& name, Overwrite overwrite) {
+  if (SaveModelFile(app, name, overwrite)) app.CurrentFile.Record(name);
+}
+
+void LoadAndRecord(App& app, const std::string& name) {
+  if (LoadModelFile(app, name))
+    app.CurrentFile.Record(name);
+  else
+    app.CurrentFile.Forget();
+}
+
+void OpenModelFile(App& app, const std::string& path) {
+  if (app.DataModified && !Confirmed(app, "Load New Data", kLoseChanges)) return;
+  LoadAndRecord(app, path);
+}
+
 void WireDocumentCommands(App& app) {
   FrmTolvaneMain& main = app.frmTolvaneMain;
   main.mnuNew.onClick = [&app] { NewAircraft(app); };
   main.Open.onClick = [&app] { OpenModel(app); };
   main.mnuSaveAs.onClick = [&app] { ShowFileDialog(app, true); };
   main.mnuExit.onClick = [&app] { ExitProgram(app); };
+  main.mnuSave.onClick = [&app] { SaveToCurrentFile(app); };
   main.cmdExit.onClick = [&app] { ExitProgram(app); };
   WireFileDialog(app);
 }

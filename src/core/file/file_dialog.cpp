@@ -5,7 +5,6 @@
 #include "app/app.h"
 #include "file/document_commands.h"
 #include "file/file_system.h"
-#include "file/model_file.h"
 
 namespace tolvane {
 namespace {
@@ -59,9 +58,9 @@ void ConfirmFileName(App& app) {
   FrmSaveAs& dialog = app.frmSaveAs;
   const std::string name = dialog.tbFileName.Text();
   if (app.DialogSaves)
-    SaveModelFile(app, name);
+    SaveAndRecord(app, name, Overwrite::Ask);
   else
-    LoadModelFile(app, name);
+    LoadAndRecord(app, name);
   dialog.frm.Hide();
 }
 

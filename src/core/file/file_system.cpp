@@ -96,10 +96,11 @@ int FileErrorNumber(int systemError, const std::string& path) {
   }
 }
 
-bool IsStoredFileName(const std::string& name) {
-  if (name.empty() || HasDirectoryPart(name)) return false;
+bool IsStoredFileName(const std::string& name) { return !HasDirectoryPart(name) && IsExistingFile(name); }
+
+bool IsExistingFile(const std::string& path) {
   struct stat info {};
-  return ::stat(name.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 void DeleteFile(const std::string& name) {
@@ -115,10 +116,15 @@ void RenameNoReplace(const std::string& from, const std::string& to) {
   if (::unlink(from.c_str()) != 0) FailWith(errno, from);
 }
 
+int CreateNewFile(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+  if (fd < 0) FailWith(errno, name);
+  return fd;
+}
+
 void WriteFileToDisk(const std::string& name, const std::string& contents) {
   if (::unlink(name.c_str()) != 0 && errno != ENOENT) FailWith(errno, name);
-  Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode));
-  if (file.Get() < 0) FailWith(errno, name);
+  Descriptor file(CreateNewFile(name));
   std::size_t written = 0;
   while (written < contents.size()) {
     const ssize_t n = ::write(file.Get(), contents.data() + written, contents.size() - written);

@@ -17,11 +17,18 @@ int FileErrorNumber(int systemError, const std::string& path);
 // (not a directory) in the working directory. A name with a directory part never passes.
 bool IsStoredFileName(const std::string& name);
 
+// Whether `path`, with or without a directory part, names a file that is not a directory.
+bool IsExistingFile(const std::string& path);
+
 void DeleteFile(const std::string& name);
 
 // Renames `from` to `to`; fails with 58 when `to` exists, never replacing it, also when another
 // program creates it at the same moment.
 void RenameNoReplace(const std::string& from, const std::string& to);
+
+// Creates the file `name` for writing and returns its descriptor; fails (58) when any file of that
+// name exists, a link included, so that nothing is ever written through a link.
+int CreateNewFile(const std::string& name);
 
 // Writes `contents` into a new file `name`, replacing any file of that name without writing
 // through it (a link elsewhere stays untouched), and forces the bytes onto the disk before it

@@ -56,14 +56,16 @@ void Tell(App& app, std::string_view title, const std::string& text) {
 }
 
 // The steps of a save after the flag is cleared; `busy` says whether the busy pointer is on when
-// one of them fails.
-void WriteModelFile(App& app, const std::string& name, bool& busy) {
+// one of them fails. False when the user declined to overwrite.
+bool WriteModelFile(App& app, const std::string& name, Overwrite overwrite, bool& busy) {
   // A target that is a working file would be deleted or renamed by the save itself.
   if (name.empty() || NamesWorkingFile(name)) throw Failure(kErrBadFileName);
 
-  if (IsStoredFileName(name)) {
-    if (app.host.MessageBox(std::string(kSaveTitle), std::string(kOverwriteQuestion), Buttons::YesNo) != Answer::Yes)
-      return;
+  const bool asks = overwrite == Overwrite::Ask;
+  if (asks ? IsStoredFileName(name) : IsExistingFile(name)) {
+    if (asks &&
+        app.host.MessageBox(std::string(kSaveTitle), std::string(kOverwriteQuestion), Buttons::YesNo) != Answer::Yes)
+      return false;
     const std::string backup(kBackupFile);
     if (IsStoredFileName(backup)) DeleteFile(backup);
     RenameNoReplace(name, backup);
@@ -83,22 +85,25 @@ void WriteModelFile(App& app, const std::string& name, bool& busy) {
   busy = false;
   Tell(app, kSaveMessageTitle, "Data Saved to " + name + " OK");
   if (file.QuotesReplaced()) Tell(app, kSaveMessageTitle, std::string(kQuotesNotice));
+  return true;
 }
 
 }  // namespace
 
-void SaveModelFile(App& app, const std::string& name) {
+bool SaveModelFile(App& app, const std::string& name, Overwrite overwrite) {
   app.DataModified = false;
   bool busy = false;
   try {
-    WriteModelFile(app, name, busy);
+    return WriteModelFile(app, name, overwrite, busy);
   } catch (const Failure& failure) {
     if (busy) app.host.SetBusy(false);
     ShowError(app, failure.Number(), kNotSaved, kSaveErrorTitle);
+    return false;
   }
 }
 
-void LoadModelFile(App& app, const std::string& name) {
+bool LoadModelFile(App& app, const std::string& name) {
+  bool loaded = false;
   app.host.SetBusy(true);
   ClearAllLists(app);
   app.DataModified = false;
@@ -114,6 +119,7 @@ void LoadModelFile(App& app, const std::string& name) {
       app.host.SetBusy(false);
       file.Close();
       Tell(app, kLoadMessageTitle, name + " Loaded OK");
+      loaded = true;
     }
   } catch (const Failure& failure) {
     app.host.SetBusy(false);
@@ -121,6 +127,7 @@ void LoadModelFile(App& app, const std::string& name) {
     ClearAllLists(app);
   }
   DoCalcs(app);
+  return loaded;
 }
 
 }  // namespace tolvane

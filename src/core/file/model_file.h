@@ -6,12 +6,19 @@ namespace tolvane {
 
 class App;
 
+// Whether a save asks before it replaces an existing file. Save As asks about a bare name of the
+// working directory; the save to the model's own file replaces that file, wherever it lies,
+// without asking, since the user chose it already. Either way the replaced file becomes the backup.
+enum class Overwrite { Ask, Replace };
+
 // Saves the model under `name` (relative to the working directory) through a temporary file,
-// keeping an overwritten file as the backup; reports its outcome itself.
-void SaveModelFile(App& app, const std::string& name);
+// keeping an overwritten file as the backup; reports its outcome itself. True when the save
+// ended with its "Data Saved to ... OK" message.
+bool SaveModelFile(App& app, const std::string& name, Overwrite overwrite = Overwrite::Ask);
 // Loads the model from `name`, every value through its field's change handling, and ends with
-// one recalculation in every outcome; reports its outcome itself.
-void LoadModelFile(App& app, const std::string& name);
+// one recalculation in every outcome; reports its outcome itself. True when the load ended with
+// its " Loaded OK" message.
+bool LoadModelFile(App& app, const std::string& name);
 // Empties the seven component lists; the covering lines stay and nothing is recalculated.
 void ClearAllLists(App& app);
 

@@ -35,6 +35,9 @@ public:
   virtual void PrintLine(const std::vector<std::string>& items) = 0;
   virtual void NewPage() = 0;
   virtual void EndDoc() = 0;
+  // Drops the document begun and not ended, so that a report that failed part-way does not run on
+  // into the next one. A printer that cannot take a document back does nothing.
+  virtual void AbortDoc() {}
 };
 
 }  // namespace tolvane

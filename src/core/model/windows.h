@@ -59,6 +59,8 @@ struct FrmTolvaneMain {
   Button mnuTools{"Tools"};
   Button mnuConversions{"Conversions"};
   Button mnuAbout{"About"};
+  // Menu items beyond the original set.
+  Button mnuSave{"Save"};
 
   FrmTolvaneMain() {
     unitGroup.Add(rdImperial);

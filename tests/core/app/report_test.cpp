@@ -49,6 +49,18 @@ protected:
 
 const std::string kRule(110, '_');
 
+// A preview, or a PDF the user has just named, prints the same report without the question.
+TEST_F(Report, SkippingTheQuestionPrintsTheSameReport) {
+  const std::vector<std::string> asked = Print();
+  printer.lines.clear();
+  host.boxes.clear();
+  PrintReport(app, PrintQuestion::Skip);
+  EXPECT_TRUE(host.boxes.empty());
+  std::vector<std::string> unasked;
+  for (const auto& items : printer.lines) unasked.push_back(LayOutPrintZones(items));
+  EXPECT_EQ(unasked, asked);
+}
+
 TEST_F(Report, CancelToTheQuestionPrintsNothing) {
   host.answers.push_back(Answer::Cancel);
   PrintReport(app);
@@ -227,8 +239,10 @@ TEST_P(ReportStops, FailureOutsideTheSectionsEndsTheReport) {
   ASSERT_EQ(host.boxes.size(), 2u);
   EXPECT_EQ(host.boxes[1].title, "Print Error");
   EXPECT_EQ(host.boxes[1].text, c.message);
-  EXPECT_EQ(text.size(), c.linesPrinted);
+  // The unfinished document is dropped, so that the next report does not run on from it.
+  EXPECT_EQ(text.size(), c.linesPrinted + 1);
   EXPECT_EQ(Find(text, "<END>"), -1);
+  EXPECT_EQ(text.back(), "<ABORT>");
   EXPECT_EQ(printer.fontName, "Courier New") << "the report font is not set back";
 }
 
