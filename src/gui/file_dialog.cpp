@@ -1,6 +1,8 @@
 #include "gui/file_dialog.h"
 
 #include <QGridLayout>
+#include <QShortcut>
+#include <QTimer>
 
 #include "gui/component_list_view.h"
 #include "gui/window_parts.h"
@@ -19,28 +21,59 @@ ComponentListView* MakeFileList(ComponentList& list, ComponentListView::ClickOn 
   return view;
 }
 
+QLabel* LabelFor(QWidget* buddy, const QString& text, const char* name, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setBuddy(buddy);
+  return label;
+}
+
 }  // namespace
 
-FileDialog::FileDialog(FrmSaveAs& dialog, QWidget* parent) : ToolWindow(dialog.frm, parent) {
+FileDialog::FileDialog(FrmSaveAs& dialog, QWidget* parent) : ToolWindow(dialog.frm, parent), dialog_(dialog) {
   auto* layout = new QGridLayout(this);
-  QLineEdit* name = MakeEntry(dialog.tbFileName, "tbFileName", this);
-  name->setFont(font());
-  layout->addWidget(name, 0, 0);
+  name_ = MakeEntry(dialog.tbFileName, "tbFileName", this);
+  name_->setFont(font());
   ComponentListView* drives = MakeFileList(dialog.drlbDrives, ComponentListView::ClickOn::Choice, "drlbDrives", this);
   drives->setFixedHeight(drives->HeightForLines(3));
-  layout->addWidget(drives, 0, 1);
-  layout->addWidget(MakeFileList(dialog.dlbDir, ComponentListView::ClickOn::Opening, "dlbDir", this), 1, 0);
-  layout->addWidget(MakeFileList(dialog.flbFiles, ComponentListView::ClickOn::Choice, "flbFiles", this), 1, 1);
-  layout->setRowStretch(1, 1);
+  ComponentListView* dirs = MakeFileList(dialog.dlbDir, ComponentListView::ClickOn::Opening, "dlbDir", this);
+  ComponentListView* files = MakeFileList(dialog.flbFiles, ComponentListView::ClickOn::Choice, "flbFiles", this);
+  layout->addWidget(LabelFor(name_, QStringLiteral("File &name:"), "lbFileName", this), 0, 0);
+  layout->addWidget(LabelFor(drives, QStringLiteral("Dri&ves:"), "lbDrives", this), 0, 1);
+  layout->addWidget(name_, 1, 0, Qt::AlignTop);
+  layout->addWidget(drives, 1, 1);
+  layout->addWidget(LabelFor(dirs, QStringLiteral("&Directories:"), "lbDirectories", this), 2, 0);
+  layout->addWidget(LabelFor(files, QStringLiteral("F&iles:"), "lbFiles", this), 2, 1);
+  layout->addWidget(dirs, 3, 0);
+  layout->addWidget(files, 3, 1);
+  layout->setRowStretch(3, 1);
   auto* ok = new QHBoxLayout;
   ok->addWidget(MakeButton(dialog.cmdOK, "cmdOK", this));
   ok->addStretch();
-  layout->addLayout(ok, 2, 0);
+  layout->addLayout(ok, 4, 0);
   auto* cancel = new QHBoxLayout;
   cancel->addStretch();
   cancel->addWidget(MakeButton(dialog.cmdCancel, "cmdCancel", this));
-  layout->addLayout(cancel, 2, 1);
-  resize(520, 360);
+  layout->addLayout(cancel, 4, 1);
+  resize(520, 380);
+
+  // Opening a file: its choice has put the name into the box already. The save or load waits
+  // until the list has finished its event, since it hides the dialog and refills the list.
+  connect(files, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+    if (index.row() != dialog_.flbFiles.ListIndex()) return;
+    QTimer::singleShot(0, this, [this] { dialog_.cmdOK.Click(); });
+  });
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, [this] { dialog_.cmdCancel.Click(); });
+}
+
+void FileDialog::showEvent(QShowEvent* event) {
+  ToolWindow::showEvent(event);
+  name_->setFocus(Qt::OtherFocusReason);
+  const QString text = name_->text();
+  const qsizetype extension = text.lastIndexOf(QLatin1Char('.'));
+  name_->setSelection(0, static_cast<int>(extension < 0 ? text.size() : extension));
 }
 
 }  // namespace tolvane

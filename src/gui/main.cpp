@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "app/app.h"
 #include "gui/main_window.h"
+#include "gui/model_opening.h"
 #include "gui/program_windows.h"
 #include "gui/qt_host.h"
 #include "qtprint/qt_printer.h"
@@ -11,8 +13,10 @@ int main(int argc, char** argv) {
   tolvane::QtHost host;
   tolvane::QtPrinter printer(&host);
   tolvane::App app(host, printer);
-  tolvane::ProgramWindows windows(app);
+  tolvane::ProgramWindows windows(app, &printer);
   host.SetParentWindow(&windows.Main());
   windows.ShowMain();
+  // A model named on the command line opens once the window is up.
+  QTimer::singleShot(0, &windows.Main(), [&app] { tolvane::OpenModelFromArguments(app, QApplication::arguments()); });
   return application.exec();
 }

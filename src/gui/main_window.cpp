@@ -1,14 +1,23 @@
 #include "gui/main_window.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "file/document_commands.h"
 #include "gui/bindings.h"
+#include "gui/model_opening.h"
+#include "gui/recent_files.h"
+#include "gui/report_output.h"
 #include "gui/window_binding.h"
 #include "gui/window_parts.h"
 
@@ -34,10 +43,13 @@ QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").a
 
 }  // namespace
 
-MainWindow::MainWindow(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent) : QMainWindow(parent), app_(app) {
   FrmTolvaneMain& main = app_.frmTolvaneMain;
   BindWindow(this, main.frm);
+  if (printer) output_ = new ReportOutput(app_, *printer, this);
+  recent_ = new RecentFiles(app_, this);
   CreateMenus();
+  setAcceptDrops(true);
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -56,15 +68,38 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   app_.frmTolvaneMain.cmdExit.Click();
 }
 
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedModelFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString file = DroppedModelFile(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  // The open may ask and report in boxes: that waits until the drop has ended.
+  QTimer::singleShot(0, this, [this, file] { OpenModelFile(app_, QFile::encodeName(file).toStdString()); });
+}
+
 void MainWindow::CreateMenus() {
   FrmTolvaneMain& main = app_.frmTolvaneMain;
   QMenu* file = menuBar()->addMenu(MenuTitle(main.mnuFile));
   file->setObjectName(QStringLiteral("mnuFile"));
   AddMenuItem(file, main.mnuNew, "mnuNew", QKeySequence::New);
   AddMenuItem(file, main.Open, "Open", QKeySequence::Open);
-  // There is no plain Save: every save names its file.
+  file->addMenu(recent_);
+  AddMenuItem(file, main.mnuSave, "mnuSave", QKeySequence::Save);
   AddMenuItem(file, main.mnuSaveAs, "mnuSaveAs", QKeySequence::SaveAs);
+  file->addSeparator();
+  if (output_) {
+    QAction* preview = file->addAction(QStringLiteral("Print Pre&view"), output_, &ReportOutput::ShowPreview);
+    preview->setObjectName(QStringLiteral("mnuPrintPreview"));
+  }
   AddMenuItem(file, main.mnuPrint, "mnuPrint", QKeySequence::Print);
+  if (output_) {
+    QAction* exportPdf = file->addAction(QStringLiteral("&Export PDF .."), output_, &ReportOutput::ExportPdf);
+    exportPdf->setObjectName(QStringLiteral("mnuExportPdf"));
+  }
+  file->addSeparator();
   AddMenuItem(file, main.mnuExit, "mnuExit", QKeySequence::Quit);
   QMenu* tools = menuBar()->addMenu(MenuTitle(main.mnuTools));
   tools->setObjectName(QStringLiteral("mnuTools"));

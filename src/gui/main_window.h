@@ -5,18 +5,28 @@
 namespace tolvane {
 
 class App;
+class QtPrinter;
+class RecentFiles;
+class ReportOutput;
 
 // The main window: title, units, materials and coverings, the four results, the Define buttons,
 // the menus and the Exit button.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
-  explicit MainWindow(App& app, QWidget* parent = nullptr);
+  // With the program's printer, the File menu also offers Print Preview and Export PDF.
+  explicit MainWindow(App& app, QtPrinter* printer = nullptr, QWidget* parent = nullptr);
+
+  RecentFiles& Recent() { return *recent_; }
+  ReportOutput* Output() { return output_; }
 
 protected:
   // Closing the window through its frame runs the Exit command with its questions; the window
   // stays when the user cancels.
   void closeEvent(QCloseEvent* event) override;
+  // A model file dropped on the window is opened as Open does.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   void CreateMenus();
@@ -26,6 +36,8 @@ private:
   QLayout* CreateResults(QWidget* parent);
 
   App& app_;
+  ReportOutput* output_ = nullptr;
+  RecentFiles* recent_ = nullptr;
 };
 
 }  // namespace tolvane

@@ -11,9 +11,9 @@
 
 namespace tolvane {
 
-ProgramWindows::ProgramWindows(App& app)
+ProgramWindows::ProgramWindows(App& app, QtPrinter* printer)
     : app_(app),
-      main_(std::make_unique<MainWindow>(app)),
+      main_(std::make_unique<MainWindow>(app, printer)),
       hardware_(std::make_unique<HardwareEditor>(app.frmDefineHW)),
       fuselage_(std::make_unique<FuselageEditor>(app.frmFus)),
       wing_(std::make_unique<SurfaceEditor>(app.frmWing)),

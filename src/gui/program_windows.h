@@ -5,6 +5,7 @@
 namespace tolvane {
 
 class App;
+class QtPrinter;
 class MainWindow;
 class HardwareEditor;
 class FuselageEditor;
@@ -17,7 +18,8 @@ class AboutWindow;
 // that are only shown and hidden. The App must outlive them.
 class ProgramWindows {
 public:
-  explicit ProgramWindows(App& app);
+  // The program's printer, when given, also serves Print Preview and Export PDF.
+  explicit ProgramWindows(App& app, QtPrinter* printer = nullptr);
   ~ProgramWindows();
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;

@@ -1,6 +1,7 @@
 #include "qtprint/qt_printer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -128,6 +129,84 @@ TEST(QtPrinter, WithoutAPrinterWritesAPdfAndSaysWhere) {
   EXPECT_EQ(host.boxes[0].title, "Print");
   EXPECT_NE(host.boxes[0].text.find("Ka 8 (2).pdf"), std::string::npos);
   EXPECT_EQ(host.boxes[0].buttons, Buttons::OK);
+}
+
+// A link named like the free name, even one that leads nowhere, is passed over: the report is
+// never written through it, so no file appears where it points.
+TEST(QtPrinter, WithoutAPrinterNeverWritesThroughALink) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this system has a printer";
+  QTemporaryDir dir;
+  QTemporaryDir elsewhere;
+  const QString target = elsewhere.filePath(QStringLiteral("planted.pdf"));
+  ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(dir.filePath("Ka 8.pdf")).constData()),
+            0);
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  FakeHost host;
+  QtPrinter printer(&host);
+  printer.PrintLine({"Ka 8"});
+  printer.EndDoc();
+  QDir::setCurrent(before);
+  EXPECT_FALSE(QFile::exists(target));
+  EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Ka 8.pdf"))).isSymLink());
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Ka 8 (2).pdf"))));
+}
+
+// A document dropped part-way is gone, and the next one starts afresh instead of running on.
+TEST(QtPrinter, ADroppedDocumentDoesNotRunIntoTheNextOne) {
+  QTemporaryDir dir;
+  const QString first = dir.filePath(QStringLiteral("first.pdf"));
+  const QString second = dir.filePath(QStringLiteral("second.pdf"));
+  QtPrinter printer{std::string()};
+  printer.SendNextDocumentToPdf(first);
+  printer.PrintLine({"Unfinished report"});
+  printer.AbortDoc();
+  EXPECT_FALSE(QFile::exists(first));
+  printer.SendNextDocumentToPdf(second);
+  printer.PrintLine({"Next report"});
+  printer.EndDoc();
+  const QStringList lines = PdfLines(second);
+  if (lines.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  EXPECT_FALSE(lines.contains(QStringLiteral("Unfinished report")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Next report")));
+}
+
+// A file the user named replaces a file of that name; a link of that name is replaced, not
+// written through.
+TEST(QtPrinter, ANamedPdfReplacesTheLinkNotItsTarget) {
+  QTemporaryDir dir;
+  const QString target = dir.filePath(QStringLiteral("target.pdf"));
+  const QString named = dir.filePath(QStringLiteral("named.pdf"));
+  ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(named).constData()), 0);
+  QtPrinter printer{std::string()};
+  printer.SendNextDocumentToPdf(named);
+  printer.PrintLine({"Report"});
+  printer.EndDoc();
+  EXPECT_FALSE(QFile::exists(target));
+  EXPECT_FALSE(QFileInfo(named).isSymLink());
+  EXPECT_GT(QFileInfo(named).size(), 0);
+}
+
+// A line wider than the page, a long title, wraps at a blank instead of running off the page.
+TEST(QtPrinter, ALongLineWrapsOntoTheNextLine) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("title.pdf"));
+  QtPrinter printer(pdf.toStdString());
+  printer.SetFontSize(8);
+  std::string title;
+  for (int i = 1; i <= 40; ++i) title += "word" + std::to_string(i) + " ";
+  printer.PrintLine({title});
+  printer.PrintLine({"Units are Imperial"});
+  printer.EndDoc();
+  const QStringList lines = PdfLines(pdf);
+  if (lines.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  const QString joined = lines.join(QLatin1Char('\n'));
+  EXPECT_TRUE(joined.contains(QStringLiteral("word1 word2"))) << joined.toStdString();
+  EXPECT_TRUE(joined.contains(QStringLiteral("word40"))) << joined.toStdString();
+  const qsizetype index = lines.indexOf(QStringLiteral("Units are Imperial"));
+  ASSERT_GE(index, 2);
+  EXPECT_TRUE(lines[index - 1].endsWith(QStringLiteral("word40"))) << joined.toStdString();
+  EXPECT_FALSE(lines[index - 2].contains(QStringLiteral("word40")));
 }
 
 }  // namespace

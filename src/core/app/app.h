@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "calc/calc_state.h"
-#include "file/current_file.h"
 #include "model/errors.h"
 #include "model/host.h"
 #include "model/windows.h"
@@ -26,7 +25,6 @@ public:
   CalcState calc;
 
   bool DialogSaves = false;   // the file dialog's OK saves (true) or loads (false)
-  CurrentModelFile CurrentFile;
   bool LeftIsSource = false;  // the conversions window: the user types on the left-hand side
   std::array<double, 4> ConvFactor{};
 };

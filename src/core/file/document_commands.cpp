@@ -36,7 +36,7 @@ void NewAircraft(App& app) {
     ClearAllLists(app);
     ResetSurface(app.frmWing);
     ResetSurface(app.frmTail);
-    app.CurrentFile.Forget();
+    app.CurrentModelFile = "";
   }
   // The covering lines go blank also when the user kept the model.
   BlankCoverLine(app.frmWing);
@@ -61,11 +61,12 @@ void OpenModel(App& app) {
 // Saves to the file the model was last opened from or saved to; a model without one is named
 // through the dialog as Save As does.
 void SaveToCurrentFile(App& app) {
-  if (app.CurrentFile.Empty()) {
+  const std::string& file = app.CurrentModelFile;
+  if (file.empty()) {
     ShowFileDialog(app, true);
     return;
   }
-  SaveAndRecord(app, NameFromWorkingDirectory(app.CurrentFile.Path()), Overwrite::Replace);
+  SaveModelFile(app, NameFromWorkingDirectory(file), Overwrite::Replace);
 }
 
 void ExitProgram(App& app) {
@@ -76,20 +77,9 @@ void ExitProgram(App& app) {
 
 }  // namespace
 
-void SaveAndRecord(App& app, const std::string& name, Overwrite overwrite) {
-  if (SaveModelFile(app, name, overwrite)) app.CurrentFile.Record(name);
-}
-
-void LoadAndRecord(App& app, const std::string& name) {
-  if (LoadModelFile(app, name))
-    app.CurrentFile.Record(name);
-  else
-    app.CurrentFile.Forget();
-}
-
 void OpenModelFile(App& app, const std::string& path) {
   if (app.DataModified && !Confirmed(app, "Load New Data", kLoseChanges)) return;
-  LoadAndRecord(app, path);
+  LoadModelFile(app, path);
 }
 
 void WireDocumentCommands(App& app) {

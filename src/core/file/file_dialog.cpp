@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "file/document_commands.h"
 #include "file/file_system.h"
+#include "file/model_file.h"
 
 namespace tolvane {
 namespace {
@@ -58,9 +59,9 @@ void ConfirmFileName(App& app) {
   FrmSaveAs& dialog = app.frmSaveAs;
   const std::string name = dialog.tbFileName.Text();
   if (app.DialogSaves)
-    SaveAndRecord(app, name, Overwrite::Ask);
+    SaveModelFile(app, name);
   else
-    LoadAndRecord(app, name);
+    LoadModelFile(app, name);
   dialog.frm.Hide();
 }
 

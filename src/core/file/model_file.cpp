@@ -51,13 +51,20 @@ std::string KeyForMessage(const std::string& key) {
   return shown;
 }
 
+// The model belongs to the file from now on, wherever the working directory moves later.
+void BelongTo(App& app, const std::string& name) {
+  std::error_code ec;
+  const fs::path path = fs::absolute(name, ec);
+  app.CurrentModelFile = ec ? name : path.lexically_normal().string();
+}
+
 void Tell(App& app, std::string_view title, const std::string& text) {
   app.host.MessageBox(std::string(title), text, Buttons::OK);
 }
 
 // The steps of a save after the flag is cleared; `busy` says whether the busy pointer is on when
-// one of them fails. False when the user declined to overwrite.
-bool WriteModelFile(App& app, const std::string& name, Overwrite overwrite, bool& busy) {
+// one of them fails.
+void WriteModelFile(App& app, const std::string& name, Overwrite overwrite, bool& busy) {
   // A target that is a working file would be deleted or renamed by the save itself.
   if (name.empty() || NamesWorkingFile(name)) throw Failure(kErrBadFileName);
 
@@ -65,7 +72,7 @@ bool WriteModelFile(App& app, const std::string& name, Overwrite overwrite, bool
   if (asks ? IsStoredFileName(name) : IsExistingFile(name)) {
     if (asks &&
         app.host.MessageBox(std::string(kSaveTitle), std::string(kOverwriteQuestion), Buttons::YesNo) != Answer::Yes)
-      return false;
+      return;
     const std::string backup(kBackupFile);
     if (IsStoredFileName(backup)) DeleteFile(backup);
     RenameNoReplace(name, backup);
@@ -80,30 +87,35 @@ bool WriteModelFile(App& app, const std::string& name, Overwrite overwrite, bool
   SyncDirectoryOf(temp);
   RenameNoReplace(temp, name);
   SyncDirectoryOf(name);
+  BelongTo(app, name);
 
   app.host.SetBusy(false);
   busy = false;
   Tell(app, kSaveMessageTitle, "Data Saved to " + name + " OK");
   if (file.QuotesReplaced()) Tell(app, kSaveMessageTitle, std::string(kQuotesNotice));
-  return true;
 }
 
 }  // namespace
 
-bool SaveModelFile(App& app, const std::string& name, Overwrite overwrite) {
+std::string NameFromWorkingDirectory(const std::string& fullPath) {
+  std::error_code ec;
+  const fs::path working = fs::current_path(ec);
+  const fs::path relative = ec ? fs::path() : fs::path(fullPath).lexically_relative(working);
+  return relative.empty() ? fullPath : relative.string();
+}
+
+void SaveModelFile(App& app, const std::string& name, Overwrite overwrite) {
   app.DataModified = false;
   bool busy = false;
   try {
-    return WriteModelFile(app, name, overwrite, busy);
+    WriteModelFile(app, name, overwrite, busy);
   } catch (const Failure& failure) {
     if (busy) app.host.SetBusy(false);
     ShowError(app, failure.Number(), kNotSaved, kSaveErrorTitle);
-    return false;
   }
 }
 
-bool LoadModelFile(App& app, const std::string& name) {
-  bool loaded = false;
+void LoadModelFile(App& app, const std::string& name) {
   app.host.SetBusy(true);
   ClearAllLists(app);
   app.DataModified = false;
@@ -114,20 +126,22 @@ bool LoadModelFile(App& app, const std::string& name) {
       app.host.SetBusy(false);
       Tell(app, kLoadErrorTitle, std::string(kNotLoaded));
       ClearAllLists(app);
+      app.CurrentModelFile = "";
       file.Close();
     } else {
       app.host.SetBusy(false);
       file.Close();
+      BelongTo(app, name);
       Tell(app, kLoadMessageTitle, name + " Loaded OK");
-      loaded = true;
     }
   } catch (const Failure& failure) {
     app.host.SetBusy(false);
     ShowError(app, failure.Number(), kNotLoaded, kLoadErrorTitle);
     ClearAllLists(app);
+    // What is left of the model is no longer that file's.
+    app.CurrentModelFile = "";
   }
   DoCalcs(app);
-  return loaded;
 }
 
 }  // namespace tolvane

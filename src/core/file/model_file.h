@@ -12,13 +12,14 @@ class App;
 enum class Overwrite { Ask, Replace };
 
 // Saves the model under `name` (relative to the working directory) through a temporary file,
-// keeping an overwritten file as the backup; reports its outcome itself. True when the save
-// ended with its "Data Saved to ... OK" message.
-bool SaveModelFile(App& app, const std::string& name, Overwrite overwrite = Overwrite::Ask);
+// keeping an overwritten file as the backup; reports its outcome itself.
+void SaveModelFile(App& app, const std::string& name, Overwrite overwrite = Overwrite::Ask);
 // Loads the model from `name`, every value through its field's change handling, and ends with
-// one recalculation in every outcome; reports its outcome itself. True when the load ended with
-// its " Loaded OK" message.
-bool LoadModelFile(App& app, const std::string& name);
+// one recalculation in every outcome; reports its outcome itself.
+void LoadModelFile(App& app, const std::string& name);
+// The name under which a save reaches `fullPath` from the working directory: its bare name when
+// it lies there, else its relative path.
+std::string NameFromWorkingDirectory(const std::string& fullPath);
 // Empties the seven component lists; the covering lines stay and nothing is recalculated.
 void ClearAllLists(App& app);
 

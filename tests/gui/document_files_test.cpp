@@ -1,0 +1,186 @@
+#include <QAction>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
+
+#include "file/document_commands.h"
+#include "gui/file_dialog.h"
+#include "gui/main_window.h"
+#include "gui/model_opening.h"
+#include "gui/recent_files.h"
+#include "windows_fixture.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The windows over a fresh working directory, with the user's settings kept out of reach.
+class DocumentFiles : public WindowsTest {
+protected:
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("Tolvane"), QStringLiteral("Tolvane Calculator")).remove(QStringLiteral("recentFiles"));
+    before_ = fs::current_path();
+    fs::current_path(dir_.path().toStdString());
+  }
+  void TearDown() override { fs::current_path(before_); }
+
+  // A model file whose title says which it is.
+  static void WriteModel(const std::string& name, const std::string& title) {
+    std::ofstream(name, std::ios::binary) << "\"title\"\r\n\"" << title << "\"\r\n\"End of File\"\r\n";
+  }
+  std::string LastBox() const { return host.boxes.empty() ? std::string() : host.boxes.back().text; }
+  void SaveAsThroughTheDialog(const std::string& name) {
+    app.frmTolvaneMain.mnuSaveAs.Click();
+    app.frmSaveAs.tbFileName.SetText(name);
+    app.frmSaveAs.cmdOK.Click();
+  }
+
+  QTemporaryDir dir_;
+  fs::path before_;
+};
+
+TEST_F(DocumentFiles, SaveGoesToTheCurrentFileWithoutAskingWhereverTheDirectoryMoved) {
+  auto* save = Find<QAction>(windows.Main(), "mnuSave");
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->shortcut(), QKeySequence(QKeySequence::Save));
+
+  save->trigger();  // no file yet: the dialog names one, as Save As does
+  EXPECT_TRUE(app.frmSaveAs.frm.Visible());
+  EXPECT_TRUE(app.DialogSaves);
+  app.frmTolvaneMain.tbTitle.SetText("First");
+  app.frmSaveAs.tbFileName.SetText("glider.txt");
+  app.frmSaveAs.cmdOK.Click();
+  EXPECT_EQ(app.CurrentModelFile.Value(), (fs::current_path() / "glider.txt").string());
+
+  fs::create_directory("hangar");
+  ChooseDirectory(app, "hangar");
+  app.frmTolvaneMain.tbTitle.SetText("Second");
+  const std::size_t boxes = host.boxes.size();
+  save->trigger();
+  ASSERT_EQ(host.boxes.size(), boxes + 1) << "Save asks nothing";
+  EXPECT_EQ(LastBox(), "Data Saved to ../glider.txt OK");
+  EXPECT_FALSE(app.DataModified);
+  EXPECT_TRUE(fs::exists("tlvbackup.txt")) << "the previous version is the backup, in the working directory";
+
+  app.frmTolvaneMain.tbTitle.SetText("Other");
+  LoadModelFile(app, "../glider.txt");
+  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Second");
+}
+
+TEST_F(DocumentFiles, RecentFilesKeepTheLastEightNewestFirstAndOpenThem) {
+  RecentFiles& recent = windows.Main().Recent();
+  EXPECT_FALSE(recent.isEnabled());
+  for (int i = 1; i <= 9; ++i) {
+    app.frmTolvaneMain.tbTitle.SetText("Model " + std::to_string(i));
+    SaveAsThroughTheDialog("m" + std::to_string(i) + ".txt");
+  }
+  const QStringList files = recent.Files();
+  ASSERT_EQ(files.size(), RecentFiles::kMaxFiles);
+  EXPECT_EQ(files.front(), dir_.filePath(QStringLiteral("m9.txt")));
+  EXPECT_EQ(files.back(), dir_.filePath(QStringLiteral("m2.txt")));
+  EXPECT_EQ(recent.actions().size(), RecentFiles::kMaxFiles);
+  EXPECT_EQ(recent.actions().front()->text(), QStringLiteral("&1 m9.txt"));
+
+  // The list outlives the run: a new window reads it back.
+  ProgramWindows nextRun(app);
+  EXPECT_EQ(nextRun.Main().Recent().Files(), files);
+
+  // Choosing a file opens it as Open does: the saved model is not modified, so nothing is asked;
+  // the opened file comes first.
+  QAction* third = Find<QAction>(windows.Main(), "mnuRecent(2)");
+  ASSERT_NE(third, nullptr);
+  third->trigger();
+  ProcessEvents();
+  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Model 7");
+  EXPECT_EQ(recent.Files().front(), dir_.filePath(QStringLiteral("m7.txt")));
+  EXPECT_EQ(recent.Files().size(), RecentFiles::kMaxFiles);
+}
+
+TEST_F(DocumentFiles, AModelOnTheCommandLineOpensAsOpenDoes) {
+  WriteModel("cub.txt", "Cub");
+  OpenModelFromArguments(app, {QStringLiteral("tolvane")});
+  EXPECT_TRUE(host.boxes.empty());
+
+  app.frmTolvaneMain.tbTitle.SetText("Unsaved");
+  host.answers.push_back(Answer::Cancel);
+  OpenModelFromArguments(app, {QStringLiteral("tolvane"), QStringLiteral("cub.txt")});
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].title, "Load New Data");
+  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Unsaved");
+
+  host.answers.push_back(Answer::OK);
+  OpenModelFromArguments(app, {QStringLiteral("tolvane"), dir_.filePath(QStringLiteral("cub.txt"))});
+  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Cub");
+  EXPECT_EQ(app.CurrentModelFile.Value(), (fs::current_path() / "cub.txt").string());
+}
+
+TEST_F(DocumentFiles, AFileDroppedOnTheMainWindowOpens) {
+  WriteModel("cub.txt", "Cub");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(dir_.filePath(QStringLiteral("cub.txt")))});
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  EXPECT_TRUE(windows.Main().acceptDrops());
+  QApplication::sendEvent(&windows.Main(), &drop);
+  ProcessEvents();
+  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Cub");
+
+  QMimeData text;
+  text.setText(QStringLiteral("not a file"));
+  EXPECT_TRUE(DroppedModelFile(&text).isEmpty());
+}
+
+TEST_F(DocumentFiles, TypingReachesTheNameBoxEachTimeTheDialogOpens) {
+  windows.ShowMain();
+  auto* name = Find<QLineEdit>(windows.SaveAs(), "tbFileName");
+  for (const char* typed : {"glider", "trainer"}) {
+    app.frmTolvaneMain.mnuSaveAs.Click();
+    ProcessEvents();
+    QApplication::setActiveWindow(&windows.SaveAs());
+    ASSERT_EQ(windows.SaveAs().focusWidget(), name) << typed;
+    QTest::keyClicks(windows.SaveAs().focusWidget(), typed);
+    // The name before the extension is replaced; the extension and the rest stay.
+    EXPECT_EQ(app.frmSaveAs.tbFileName.Text(), std::string(typed) + ".txt");
+    QTest::keyClick(&windows.SaveAs(), Qt::Key_Escape);
+    EXPECT_FALSE(app.frmSaveAs.frm.Visible()) << "Escape cancels";
+  }
+  for (const char* label : {"lbFileName", "lbDrives", "lbDirectories", "lbFiles"})
+    EXPECT_NE(Find<QLabel>(windows.SaveAs(), label)->buddy(), nullptr) << label;
+}
+
+TEST_F(DocumentFiles, EnterOrADoubleClickOnAFileOpensIt) {
+  WriteModel("a.txt", "A");
+  WriteModel("b.txt", "B");
+  auto* files = Find<QListView>(windows.SaveAs(), "flbFiles");
+  app.frmTolvaneMain.Open.Click();
+  ProcessEvents();
+  app.frmSaveAs.flbFiles.SetListIndex(1);
+  QTest::keyClick(files, Qt::Key_Return);
+  ProcessEvents();
+  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "B");
+  EXPECT_FALSE(app.frmSaveAs.frm.Visible());
+
+  host.answers.push_back(Answer::OK);
+  app.frmTolvaneMain.Open.Click();
+  ProcessEvents();
+  const QRect first = files->visualRect(files->model()->index(0, 0));
+  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, first.center());
+  QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, first.center());
+  ProcessEvents();
+  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "A");
+  EXPECT_EQ(LastBox(), "a.txt Loaded OK");
+}
+
+}  // namespace
+}  // namespace tolvane
