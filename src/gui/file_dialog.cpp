@@ -57,11 +57,15 @@ FileDialog::FileDialog(FrmSaveAs& dialog, QWidget* parent) : ToolWindow(dialog.f
   layout->addLayout(cancel, 4, 1);
   resize(520, 380);
 
-  // Opening a file: its choice has put the name into the box already. The save or load waits
-  // until the list has finished its event, since it hides the dialog and refills the list.
+  // Opening a file puts its name into the box, as choosing it does, and confirms it. The save or
+  // load waits until the list has finished its event, since it hides the dialog and refills the
+  // list.
   connect(files, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
     if (index.row() != dialog_.flbFiles.ListIndex()) return;
-    QTimer::singleShot(0, this, [this] { dialog_.cmdOK.Click(); });
+    QTimer::singleShot(0, this, [this] {
+      if (dialog_.flbFiles.onClick) dialog_.flbFiles.onClick();
+      dialog_.cmdOK.Click();
+    });
   });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
@@ -70,6 +74,12 @@ FileDialog::FileDialog(FrmSaveAs& dialog, QWidget* parent) : ToolWindow(dialog.f
 
 void FileDialog::showEvent(QShowEvent* event) {
   ToolWindow::showEvent(event);
+  SelectName();
+  // Activating the window may move the cursor again: the name is chosen once more after it.
+  QTimer::singleShot(0, this, &FileDialog::SelectName);
+}
+
+void FileDialog::SelectName() {
   name_->setFocus(Qt::OtherFocusReason);
   const QString text = name_->text();
   const qsizetype extension = text.lastIndexOf(QLatin1Char('.'));

@@ -24,6 +24,8 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
+  void SelectName();
+
   FrmSaveAs& dialog_;
   QLineEdit* name_;
 };

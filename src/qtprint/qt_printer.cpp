@@ -240,12 +240,12 @@ void QtPrinter::OpenPdf(const QString& path, bool replacing) {
   if (!replacing) {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Failure(kErrPathFileAccess);
-    WriteInto(std::move(file));
+    WriteInto(std::move(file), path);
     return;
   }
   const QFileInfo old(path);
   if ((old.isSymLink() || old.isFile()) && !QFile::remove(path)) throw Failure(kErrPermissionDenied);
-  WriteInto(NewPdfFile(path));
+  WriteInto(NewPdfFile(path), path);
 }
 
 // A new file in the working directory: a name taken in the meantime, or a link of that name,
@@ -253,7 +253,8 @@ void QtPrinter::OpenPdf(const QString& path, bool replacing) {
 void QtPrinter::OpenFreePdf(const QString& firstLine) {
   while (true) {
     try {
-      WriteInto(NewPdfFile(FreePdfName(QDir::currentPath(), firstLine)));
+      const QString path = FreePdfName(QDir::currentPath(), firstLine);
+      WriteInto(NewPdfFile(path), path);
       announcePdf_ = true;
       return;
     } catch (const Failure& failure) {
@@ -262,11 +263,11 @@ void QtPrinter::OpenFreePdf(const QString& firstLine) {
   }
 }
 
-void QtPrinter::WriteInto(std::unique_ptr<QFile> file) {
+void QtPrinter::WriteInto(std::unique_ptr<QFile> file, const QString& path) {
   auto writer = std::make_unique<QPdfWriter>(file.get());
   writer->setResolution(kPdfResolution);
   writer->setPageSize(DefaultPageSize());
-  pdfOutput_ = file->fileName();
+  pdfOutput_ = path;
   pdfFile_ = std::move(file);
   device_ = writer.get();
   ownDevice_ = std::move(writer);

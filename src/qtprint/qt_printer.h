@@ -64,7 +64,7 @@ private:
   void BeginDocument(const QString& firstLine);
   void OpenPdf(const QString& path, bool replacing);
   void OpenFreePdf(const QString& firstLine);
-  void WriteInto(std::unique_ptr<QFile> file);
+  void WriteInto(std::unique_ptr<QFile> file, const QString& path);
   void ApplyFont();
   void StartPage();
   void PaintLine(const QString& text);

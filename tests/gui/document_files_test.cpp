@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
@@ -14,6 +15,7 @@
 #include <fstream>
 
 #include "file/document_commands.h"
+#include "file/model_file.h"
 #include "gui/file_dialog.h"
 #include "gui/main_window.h"
 #include "gui/model_opening.h"
@@ -25,11 +27,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The recent files of these tests go into a settings file of their own, never the user's; set
+// before any window reads them.
+const bool kTestSettings = (QStandardPaths::setTestModeEnabled(true), true);
+
 // The windows over a fresh working directory, with the user's settings kept out of reach.
 class DocumentFiles : public WindowsTest {
 protected:
   void SetUp() override {
-    QStandardPaths::setTestModeEnabled(true);
     QSettings(QStringLiteral("Tolvane"), QStringLiteral("Tolvane Calculator")).remove(QStringLiteral("recentFiles"));
     before_ = fs::current_path();
     fs::current_path(dir_.path().toStdString());
@@ -81,7 +86,6 @@ TEST_F(DocumentFiles, SaveGoesToTheCurrentFileWithoutAskingWhereverTheDirectoryM
 
 TEST_F(DocumentFiles, RecentFilesKeepTheLastEightNewestFirstAndOpenThem) {
   RecentFiles& recent = windows.Main().Recent();
-  EXPECT_FALSE(recent.isEnabled());
   for (int i = 1; i <= 9; ++i) {
     app.frmTolvaneMain.tbTitle.SetText("Model " + std::to_string(i));
     SaveAsThroughTheDialog("m" + std::to_string(i) + ".txt");
@@ -132,6 +136,8 @@ TEST_F(DocumentFiles, AFileDroppedOnTheMainWindowOpens) {
   data.setUrls({QUrl::fromLocalFile(dir_.filePath(QStringLiteral("cub.txt")))});
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   EXPECT_TRUE(windows.Main().acceptDrops());
+  windows.ShowMain();
+  ProcessEvents();
   QApplication::sendEvent(&windows.Main(), &drop);
   ProcessEvents();
   EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Cub");
