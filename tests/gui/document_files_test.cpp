@@ -138,7 +138,8 @@ TEST_F(DocumentFiles, AFileDroppedOnTheMainWindowOpens) {
   EXPECT_TRUE(windows.Main().acceptDrops());
   windows.ShowMain();
   ProcessEvents();
-  QApplication::sendEvent(&windows.Main(), &drop);
+  // Straight to the window, as the drag and drop machinery delivers a drop that it has let in.
+  static_cast<QObject&>(windows.Main()).event(&drop);
   ProcessEvents();
   EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Cub");
 
