@@ -27,9 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The recent files of these tests go into a settings file of their own, never the user's; set
-// before any window reads them.
-const bool kTestSettings = (QStandardPaths::setTestModeEnabled(true), true);
+// The recent files of these tests go into a settings directory of this test program's own, never
+// the user's nor that of a test running beside it; set before any window reads them.
+QTemporaryDir settingsDir;
+const bool kTestSettings =
+    (QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path()), true);
 
 // The windows over a fresh working directory, with the user's settings kept out of reach.
 class DocumentFiles : public WindowsTest {
