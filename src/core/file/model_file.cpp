@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "app/balance_window.h"
 #include "calc/recalculation.h"
 #include "file/file_system.h"
 #include "file/model_file_sections.h"
@@ -101,6 +102,8 @@ void SaveModelFile(App& app, const std::string& name) {
 void LoadModelFile(App& app, const std::string& name) {
   app.host.SetBusy(true);
   ClearAllLists(app);
+  // A file without balance settings, or with a damaged tail, loads with the usual ones.
+  ResetBalanceSettings(app.frmBalance);
   app.DataModified = false;
   try {
     ModelFileReader file(name);
@@ -111,6 +114,7 @@ void LoadModelFile(App& app, const std::string& name) {
       ClearAllLists(app);
       file.Close();
     } else {
+      ReadBalanceTail(app.frmBalance, file);
       app.host.SetBusy(false);
       file.Close();
       Tell(app, kLoadMessageTitle, name + " Loaded OK");
