@@ -108,6 +108,9 @@ HardwareScan ScanHardware(const App& app) {
   HardwareScan scan;
   const ComponentList& list = app.frmDefineHW.lstHWList;
   const std::string_view wanted = TrimBlanks(app.frmBalance.tbMoveHW.Text());
+  // A line of that very name wins over the first line whose name begins with it ("Battery" for
+  // "Battery 4.8V").
+  bool exact = false;
   for (int i = 0; i < list.ListCount(); ++i) {
     const LineFields fields(list.Line(i), kHardwareLayout);
     const double position = fields.Number(kHWPos);
@@ -116,8 +119,14 @@ HardwareScan ScanHardware(const App& app) {
     if (!count) continue;
     const double weight = *count * fields.Number(kHWWeight);
     const std::string_view name = fields.Text(kHWName);
-    const bool chosen = wanted.empty() ? (!scan.moved || weight > scan.moved->weight) : (!scan.moved && name == wanted);
-    if (chosen) scan.moved = MovableHardware{std::string(name), weight};
+    if (wanted.empty()) {
+      if (!scan.moved || weight > scan.moved->weight) scan.moved = MovableHardware{std::string(name), weight};
+    } else if (name == wanted) {
+      if (!exact) scan.moved = MovableHardware{std::string(name), weight};
+      exact = true;
+    } else if (!scan.moved && name.starts_with(wanted)) {
+      scan.moved = MovableHardware{std::string(name), weight};
+    }
   }
   return scan;
 }
@@ -244,6 +253,8 @@ std::string BalanceAdvice(const App& app, const BalanceState& balance) {
     remedies.push_back("add " + Amount(*f.ballastWeight, names.adviceWeightDecimals, names.weight) + " " +
                        BallastPlace(app, f));
   for (std::size_t i = 0; i < remedies.size(); ++i) text += (i == 0 ? "; " : ", or ") + remedies[i];
+  const std::string_view wanted = TrimBlanks(app.frmBalance.tbMoveHW.Text());
+  if (!balance.moved && !wanted.empty()) text += "; no hardware line is called " + std::string(wanted);
   return text;
 }
 
@@ -287,6 +298,8 @@ void WireBalanceWindow(App& app) {
       app.DataModified = true;
       ShowBalance(app);
     };
+  // The figures of the start-up model: its wing has no chord yet.
+  ShowBalance(app);
 }
 
 }  // namespace tolvane

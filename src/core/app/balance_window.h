@@ -51,7 +51,8 @@ bool BalanceSettingsAreDefault(const FrmBalance& balance);
 void ResetBalanceSettings(FrmBalance& balance);
 
 // The hardware line the builder would move: the one whose name is in the "Hardware to move"
-// entry, or the heaviest line when the entry is empty.
+// entry (or, failing that, the first whose name begins with it), or the heaviest line when the
+// entry is empty.
 struct MovableHardware {
   std::string name;
   double weight = 0.0;  // count times weight
