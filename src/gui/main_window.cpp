@@ -65,10 +65,12 @@ void MainWindow::CreateMenus() {
   // There is no plain Save: every save names its file.
   AddMenuItem(file, main.mnuSaveAs, "mnuSaveAs", QKeySequence::SaveAs);
   AddMenuItem(file, main.mnuPrint, "mnuPrint", QKeySequence::Print);
+  AddMenuItem(file, main.mnuPrintBalance, "mnuPrintBalance", QKeySequence());
   AddMenuItem(file, main.mnuExit, "mnuExit", QKeySequence::Quit);
   QMenu* tools = menuBar()->addMenu(MenuTitle(main.mnuTools));
   tools->setObjectName(QStringLiteral("mnuTools"));
   AddMenuItem(tools, main.mnuConversions, "mnuConversions", QKeySequence());
+  AddMenuItem(tools, main.mnuBalance, "mnuBalance", QKeySequence());
   // About is a top-level item that acts itself.
   auto* about = menuBar()->addAction(QString());
   about->setObjectName(QStringLiteral("mnuAbout"));
