@@ -11,8 +11,9 @@
 namespace tolvane {
 namespace {
 
-// Room around the aircraft, as a share of its size.
+// Room around the aircraft, as a share of its size; across, it holds the names of the lines.
 constexpr double kMargin = 0.08;
+constexpr double kSideRoom = 0.25;
 constexpr double kCGRadiusShare = 0.018;
 constexpr double kLabelShare = 0.025;
 
@@ -54,7 +55,7 @@ BalanceDrawing::BalanceDrawing(const App& app) : figures_(CurrentBalance(app).fi
 }
 
 QPointF BalanceDrawing::Map(double spanStation, double axisPosition, const QRectF& target) const {
-  const double width = 2.0 * halfWidth_ * (1.0 + 2.0 * kMargin);
+  const double width = 2.0 * halfWidth_ * (1.0 + 2.0 * kSideRoom);
   const double height = (front_ - back_) * (1.0 + 2.0 * kMargin);
   const double scale = std::min(target.width() / width, target.height() / height);
   const QPointF centre = target.center();
@@ -87,11 +88,17 @@ void BalanceDrawing::PaintSurface(QPainter& painter, const QRectF& target, const
     painter.drawLine(Map(side * f.macY, f.macLE, target), Map(side * f.macY, f.macLE - f.mac, target));
 }
 
-void BalanceDrawing::PaintAcross(QPainter& painter, const QRectF& target, double position, const QString& text) const {
+void BalanceDrawing::PaintAcross(QPainter& painter, const QRectF& target, double position, const QString& text,
+                                 Side side) const {
   const QPointF left = Map(-halfWidth_, position, target);
   const QPointF right = Map(halfWidth_, position, target);
   painter.drawLine(left, right);
-  painter.drawText(QPointF(right.x() + 4, right.y() + painter.fontMetrics().ascent() / 2.0), text);
+  constexpr double kGap = 4.0;
+  const double baseline = right.y() + painter.fontMetrics().ascent() / 2.0;
+  if (side == Side::Right)
+    painter.drawText(QPointF(right.x() + kGap, baseline), text);
+  else
+    painter.drawText(QPointF(left.x() - kGap - painter.fontMetrics().horizontalAdvance(text), baseline), text);
 }
 
 // The usual balance mark: a circle with two opposite quarters filled.
@@ -125,15 +132,15 @@ void BalanceDrawing::Paint(QPainter& painter, const QRectF& target) const {
   }
   if (f.wing) {
     painter.setPen(QPen(kMACInk, 1, Qt::DotLine));
-    PaintAcross(painter, target, f.wing->ac, QStringLiteral("AC"));
+    PaintAcross(painter, target, f.wing->ac, QStringLiteral("AC"), Side::Right);
   }
   if (f.neutralPoint) {
     painter.setPen(QPen(kNPInk, 2));
-    PaintAcross(painter, target, *f.neutralPoint, QStringLiteral("NP"));
+    PaintAcross(painter, target, *f.neutralPoint, QStringLiteral("NP"), Side::Right);
   }
   if (f.cgTarget) {
     painter.setPen(QPen(kTargetInk, 2, Qt::DashLine));
-    PaintAcross(painter, target, *f.cgTarget, QStringLiteral("CG target"));
+    PaintAcross(painter, target, *f.cgTarget, QStringLiteral("CG target"), Side::Left);
   }
   if (f.cg) PaintCG(painter, target, *f.cg);
   painter.restore();

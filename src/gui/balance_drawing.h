@@ -47,7 +47,9 @@ private:
   };
 
   void PaintStrip(QPainter& painter, const QRectF& target, const Strip& strip) const;
-  void PaintAcross(QPainter& painter, const QRectF& target, double position, const QString& text) const;
+  // A line across the whole span at a position on the axis, named on one side.
+  enum class Side { Left, Right };
+  void PaintAcross(QPainter& painter, const QRectF& target, double position, const QString& text, Side side) const;
   void PaintSurface(QPainter& painter, const QRectF& target, const Surface& surface) const;
   void PaintCG(QPainter& painter, const QRectF& target, double position) const;
 

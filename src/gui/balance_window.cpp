@@ -122,7 +122,11 @@ QLayout* BalanceWindow::CreateFigures() {
     const bool wing = std::string_view(row.surface) == "wing";
     const int at = 1 + static_cast<int>(i) % surfaceRows;
     // "Wing MAC" is the row "MAC" under the heading "Wing".
-    if (wing) grid->addWidget(new QLabel(QString::fromLatin1(row.caption).section(QLatin1Char(' '), 1), this), at, 0);
+    if (wing) {
+      QString caption = QString::fromLatin1(row.caption).section(QLatin1Char(' '), 1);
+      caption[0] = caption[0].toUpper();
+      grid->addWidget(new QLabel(caption, this), at, 0);
+    }
     grid->addWidget(value, at, wing ? 1 : 2);
   }
   grid->addWidget(new QLabel(tr("Verdict"), this), aircraftRow, 0);
