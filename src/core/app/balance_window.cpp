@@ -145,6 +145,14 @@ std::string BallastPlace(const App& app, const BalanceFigures& figures) {
   return *figures.cgTarget > *figures.cg ? "at the nose" : "at the tail";
 }
 
+// The settings the file stores, and their start texts.
+const FrmBalance& DefaultBalance() {
+  static const FrmBalance defaults;
+  return defaults;
+}
+constexpr std::array kSettings{&FrmBalance::tbEta,     &FrmBalance::tbSM,        &FrmBalance::tbBandMin,
+                               &FrmBalance::tbBandMax, &FrmBalance::tbBallastAt, &FrmBalance::tbMoveHW};
+
 }  // namespace
 
 std::optional<double> BalanceRow::Value(const BalanceFigures& figures) const {
@@ -184,15 +192,6 @@ BalanceSettings ReadBalanceSettings(const FrmBalance& b) {
   if (!TrimBlanks(b.tbBallastAt.Text()).empty()) settings.ballastAt = ParseNumber(b.tbBallastAt.Text());
   return settings;
 }
-
-namespace {
-const FrmBalance& DefaultBalance() {
-  static const FrmBalance defaults;
-  return defaults;
-}
-constexpr std::array kSettings{&FrmBalance::tbEta,     &FrmBalance::tbSM,        &FrmBalance::tbBandMin,
-                               &FrmBalance::tbBandMax, &FrmBalance::tbBallastAt, &FrmBalance::tbMoveHW};
-}  // namespace
 
 bool BalanceSettingsAreDefault(const FrmBalance& balance) {
   return std::ranges::all_of(
