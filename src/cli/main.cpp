@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/balance_command.h"
 #include "cli/report_command.h"
 #include "cli/scenario_runner.h"
 #ifdef TOLVANE_CLI_PDF
@@ -12,6 +13,7 @@ namespace {
 
 const char* const kUsage =
     "usage: tolvane-cli report MODEL [--pdf OUT.pdf]\n"
+    "       tolvane-cli balance MODEL [--eta E] [--sm PCT] [--band MIN MAX] [--ballast-at POS] [--json]\n"
     "       tolvane-cli run SCRIPT\n"
     "       tolvane-cli --help | --version\n";
 
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
   if (command == "--help" && argc == 2) {
     std::cout << kUsage
               << "\nreport loads MODEL and prints its report, as Open and Print do, to standard output.\n"
+                 "balance loads MODEL and prints where its CG should be for its wing and tail, and what to\n"
+                 "change to get it there; --json prints one JSON object.\n"
                  "run executes a scenario (one command a line acting on the controls by name) and writes\n"
                  "the transcript of boxes, beeps and answers to standard output.\n";
     return 0;
@@ -38,6 +42,7 @@ int main(int argc, char** argv) {
     return tolvane::RunReportCommand({argv + 2, argv + argc}, std::cout, std::cerr);
 #endif
   }
+  if (command == "balance") return tolvane::RunBalanceCommand({argv + 2, argv + argc}, std::cout, std::cerr);
   if (command == "run" && argc == 3) {
     std::ifstream script(argv[2], std::ios::binary);
     if (!script) {

@@ -40,12 +40,7 @@ std::optional<ReportArguments> ParseReportArguments(const std::vector<std::strin
     err << "tolvane-cli: report needs a MODEL\n";
     return std::nullopt;
   }
-  // The file dialog's name box holds one line of text; an empty name or one with a line break
-  // cannot be typed there.
-  if (parsed.model.empty() || parsed.model.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) {
-    err << "tolvane-cli: the MODEL name cannot be used as a file name\n";
-    return std::nullopt;
-  }
+  if (!UsableModelName(parsed.model, err)) return std::nullopt;
   return parsed;
 }
 
@@ -90,7 +85,29 @@ private:
   Printer& copy_;
 };
 
-bool LoadEndedWell(const TextHost& host, std::size_t firstBox) {
+int LoadAndPrint(const std::string& model, TextHost& host, Printer& printer) {
+  App app(host, printer);
+  const bool loaded = LoadForCommand(app, host, model);
+  host.QueueAnswer(Answer::OK);
+  PrintReport(app);
+  return loaded ? kReportLoaded : kReportLoadFailed;
+}
+
+}  // namespace
+
+bool UsableModelName(const std::string& model, std::ostream& err) {
+  // The file dialog's name box holds one line of text; an empty name or one with a line break
+  // cannot be typed there.
+  if (model.empty() || model.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) {
+    err << "tolvane-cli: the MODEL name cannot be used as a file name\n";
+    return false;
+  }
+  return true;
+}
+
+bool LoadForCommand(App& app, const TextHost& host, const std::string& model) {
+  const std::size_t firstBox = host.Shown().size();
+  LoadModelFile(app, model);
   const auto& shown = host.Shown();
   for (std::size_t i = firstBox; i < shown.size(); ++i) {
     const auto& [title, text] = shown[i];
@@ -98,18 +115,6 @@ bool LoadEndedWell(const TextHost& host, std::size_t firstBox) {
   }
   return false;
 }
-
-int LoadAndPrint(const std::string& model, TextHost& host, Printer& printer) {
-  App app(host, printer);
-  const std::size_t firstBox = host.Shown().size();
-  LoadModelFile(app, model);
-  const bool loaded = LoadEndedWell(host, firstBox);
-  host.QueueAnswer(Answer::OK);
-  PrintReport(app);
-  return loaded ? kReportLoaded : kReportLoadFailed;
-}
-
-}  // namespace
 
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const PdfPrinterFactory& makePdfPrinter) {

@@ -99,11 +99,13 @@ void MainWindow::CreateMenus() {
     QAction* exportPdf = file->addAction(QStringLiteral("&Export PDF .."), output_, &ReportOutput::ExportPdf);
     exportPdf->setObjectName(QStringLiteral("mnuExportPdf"));
   }
+  AddMenuItem(file, main.mnuPrintBalance, "mnuPrintBalance", QKeySequence());
   file->addSeparator();
   AddMenuItem(file, main.mnuExit, "mnuExit", QKeySequence::Quit);
   QMenu* tools = menuBar()->addMenu(MenuTitle(main.mnuTools));
   tools->setObjectName(QStringLiteral("mnuTools"));
   AddMenuItem(tools, main.mnuConversions, "mnuConversions", QKeySequence());
+  AddMenuItem(tools, main.mnuBalance, "mnuBalance", QKeySequence());
   // About is a top-level item that acts itself.
   auto* about = menuBar()->addAction(QString());
   about->setObjectName(QStringLiteral("mnuAbout"));

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "gui/about_window.h"
+#include "gui/balance_window.h"
 #include "gui/conversions_window.h"
 #include "gui/file_dialog.h"
 #include "gui/fuselage_editor.h"
@@ -20,7 +21,12 @@ ProgramWindows::ProgramWindows(App& app, QtPrinter* printer)
       tail_(std::make_unique<SurfaceEditor>(app.frmTail)),
       saveAs_(std::make_unique<FileDialog>(app.frmSaveAs)),
       conversions_(std::make_unique<ConversionsWindow>(app.frmConversions)),
-      about_(std::make_unique<AboutWindow>(app.frmAbout)) {}
+      about_(std::make_unique<AboutWindow>(app.frmAbout)),
+      balance_(std::make_unique<BalanceWindow>(app)) {
+  // The windowed program prints the balance sheet with its drawing; without windows it is the
+  // figures alone.
+  app.frmTolvaneMain.mnuPrintBalance.onClick = [this] { balance_->Print(); };
+}
 
 ProgramWindows::~ProgramWindows() = default;
 

@@ -13,6 +13,7 @@ class SurfaceEditor;
 class FileDialog;
 class ConversionsWindow;
 class AboutWindow;
+class BalanceWindow;
 
 // Every window of the program over one App, all created at once: the main window and the windows
 // that are only shown and hidden. The App must outlive them.
@@ -35,6 +36,7 @@ public:
   FileDialog& SaveAs() { return *saveAs_; }
   ConversionsWindow& Conversions() { return *conversions_; }
   AboutWindow& About() { return *about_; }
+  BalanceWindow& Balance() { return *balance_; }
 
 private:
   App& app_;
@@ -46,6 +48,7 @@ private:
   std::unique_ptr<FileDialog> saveAs_;
   std::unique_ptr<ConversionsWindow> conversions_;
   std::unique_ptr<AboutWindow> about_;
+  std::unique_ptr<BalanceWindow> balance_;
 };
 
 }  // namespace tolvane

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/about_window.h"
+#include "gui/balance_window.h"
 #include "gui/conversions_window.h"
 #include "gui/file_dialog.h"
 #include "gui/fuselage_editor.h"
@@ -129,7 +130,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {"cmdClose"},
                    {},
-                   {"lbInfo", "Label4"}}),
+                   {"lbInfo", "Label4"}},
+        WindowCase{
+            "Balance",
+            [](ProgramWindows& w) -> QWidget& { return w.Balance(); },
+            "Balance",
+            {"tbEta", "tbSM", "tbBandMin", "tbBandMax", "tbBallastAt", "tbMoveHW"},
+            {"cmdHide", "cmdSavePng"},
+            {},
+            {"lbEta", "lbSM", "lbBand", "lbBallastAt", "lbMoveHW", "lbWingMAC", "lbTailAC", "lbNeutralPoint",
+             "lbCGTarget", "lbCG", "lbStaticMargin", "lbBallastWeight", "lbHardwareMove", "lbVerdict", "lbAdvice"}}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 
 // The texts a window shows are the core's: captions, headings and start values, blanks included.

@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/balance_window.h"
 #include "app/conversions.h"
 #include "app/main_window.h"
 #include "calc/recalculation.h"
@@ -17,6 +18,7 @@ App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter
   WireConversions(*this);
   WireEditorCommands(*this);
   WireDocumentCommands(*this);
+  WireBalanceWindow(*this);
 
   // Start-up, before any input: the Imperial factors without a unit switch, a clean document,
   // the error table, the covering lines, and "Md Balsa" in the editors' density entries.

@@ -1,6 +1,7 @@
 #include "app/control_registry.h"
 
 #include "app/app.h"
+#include "app/balance_window.h"
 
 namespace tolvane {
 namespace {
@@ -231,6 +232,31 @@ ControlRegistry::ControlRegistry(App& app) {
                                {"lbCredits", &w.lbCredits},
                                {"cmdClose", &w.cmdClose}})
       Add("frmAbout." + std::string(name), label);
+  }
+  {
+    FrmBalance& w = app.frmBalance;
+    const std::string p = "frmBalance.";
+    Add("frmBalance", &w.frm);
+    Add("frmTolvaneMain.mnuBalance", &app.frmTolvaneMain.mnuBalance);
+    Add("frmTolvaneMain.mnuPrintBalance", &app.frmTolvaneMain.mnuPrintBalance);
+    for (auto [name, box] : {BoxEntry{"tbEta", &w.tbEta},
+                             {"tbSM", &w.tbSM},
+                             {"tbBandMin", &w.tbBandMin},
+                             {"tbBandMax", &w.tbBandMax},
+                             {"tbBallastAt", &w.tbBallastAt},
+                             {"tbMoveHW", &w.tbMoveHW}})
+      Add(p + name, box);
+    for (auto [name, label] : {LabelEntry{"lbEta", &w.lbEta},
+                               {"lbSM", &w.lbSM},
+                               {"lbBand", &w.lbBand},
+                               {"lbBallastAt", &w.lbBallastAt},
+                               {"lbMoveHW", &w.lbMoveHW},
+                               {"lbVerdict", &w.lbVerdict},
+                               {"lbAdvice", &w.lbAdvice},
+                               {"cmdHide", &w.cmdHide}})
+      Add(p + name, label);
+    const std::span<const BalanceRow> rows = BalanceRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) Add(p + rows[i].label, &w.lbFigures[i]);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "calc/recalculation.h"
 
 #include "app/app.h"
+#include "app/balance_window.h"
 #include "calc/contributions.h"
 #include "calc/line_fields.h"
 #include "calc/list_walk.h"
@@ -153,9 +154,7 @@ void WriteAllContributions(App& app) {
   WriteContributions(app, app.frmTail.lstCover, kCoverBaseLength, calc.tail.cover);
 }
 
-}  // namespace
-
-void DoCalcs(App& app) {
+void RecalculateModel(App& app) {
   app.DataModified = true;
   CalcState& calc = app.calc;
   calc.TotalWeight = 0.0;
@@ -194,6 +193,14 @@ void DoCalcs(App& app) {
     return;
   }
   WriteAllContributions(app);
+}
+
+}  // namespace
+
+// The balance follows every run, whichever way the run ended.
+void DoCalcs(App& app) {
+  RecalculateModel(app);
+  ShowBalance(app);
 }
 
 void WireCalcTriggers(App& app) {

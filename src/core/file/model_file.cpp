@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "app/balance_window.h"
 #include "calc/recalculation.h"
 #include "file/file_system.h"
 #include "file/model_file_sections.h"
@@ -118,6 +119,8 @@ void SaveModelFile(App& app, const std::string& name, Overwrite overwrite) {
 void LoadModelFile(App& app, const std::string& name) {
   app.host.SetBusy(true);
   ClearAllLists(app);
+  // A file without balance settings, or with a damaged tail, loads with the usual ones.
+  ResetBalanceSettings(app.frmBalance);
   app.DataModified = false;
   try {
     ModelFileReader file(name);
@@ -129,6 +132,7 @@ void LoadModelFile(App& app, const std::string& name) {
       app.CurrentModelFile = "";
       file.Close();
     } else {
+      ReadBalanceTail(app.frmBalance, file);
       app.host.SetBusy(false);
       file.Close();
       BelongTo(app, name);

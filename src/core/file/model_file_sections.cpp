@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/app.h"
+#include "app/balance_window.h"
 #include "file/model_file.h"
 #include "model/numbers.h"
 #include "model/units.h"
@@ -37,6 +38,11 @@ const Fields<FlyingSurface, 12> kRibFields = {
     &FlyingSurface::tbRibName,  &FlyingSurface::tbRibNum,     &FlyingSurface::tbRibInFr,  &FlyingSurface::tbRibInFrHt,
     &FlyingSurface::tbRibInMid, &FlyingSurface::tbRibInMidHt, &FlyingSurface::tbRibInBk,  &FlyingSurface::tbRibInBkHt,
     &FlyingSurface::tbRibOutFr, &FlyingSurface::tbRibOutBk,   &FlyingSurface::tbRibThick, &FlyingSurface::tbRibDensity};
+// The balance settings, after the end marker: the key record, then one entry record.
+constexpr std::string_view kBalanceKey = "balanceTB";
+constexpr std::string_view kBalanceLabel = "settings";
+const Fields<FrmBalance, 6> kBalanceFields = {&FrmBalance::tbEta,     &FrmBalance::tbSM,        &FrmBalance::tbBandMin,
+                                              &FrmBalance::tbBandMax, &FrmBalance::tbBallastAt, &FrmBalance::tbMoveHW};
 
 template <typename Window, std::size_t N>
 void WriteFields(ModelFileWriter& file, const Window& window, const Fields<Window, N>& fields) {
@@ -193,6 +199,24 @@ void WriteModel(const App& app, ModelFileWriter& file) {
   WriteSurfaceSection(app.frmWing, file);
   WriteSurfaceSection(app.frmTail, file);
   file.TextRecord({kEndOfFile});
+  WriteBalanceTail(app.frmBalance, file);
+}
+
+void WriteBalanceTail(const FrmBalance& balance, ModelFileWriter& file) {
+  if (BalanceSettingsAreDefault(balance)) return;
+  file.TextRecord({kBalanceKey});
+  WriteEntryRecord(file, kBalanceLabel, balance, kBalanceFields);
+}
+
+void ReadBalanceTail(FrmBalance& balance, ModelFileReader& file) {
+  std::array<std::string, std::tuple_size_v<decltype(kBalanceFields)>> texts;
+  try {
+    if (file.ReadItem() != kBalanceKey || file.ReadItem() != kBalanceLabel) return;
+    for (std::string& text : texts) text = file.ReadItem();
+  } catch (const Failure&) {
+    return;
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) (balance.*kBalanceFields[i]).SetText(std::move(texts[i]));
 }
 
 std::optional<std::string> ReadSections(App& app, ModelFileReader& file) {

@@ -12,6 +12,7 @@ namespace tolvane {
 class App;
 class ComponentList;
 struct FlyingSurface;
+struct FrmBalance;
 
 // The keyed sections of the model file: one writer and one reader each. A reader is called once
 // its key has been read; every value goes into its field through the field's change handling.
@@ -28,6 +29,13 @@ void ReadSurfaceSection(FlyingSurface& surface, ModelFileReader& file);
 
 // Every section of the model, in the order a save writes them, closed by the end marker.
 void WriteModel(const App& app, ModelFileWriter& file);
+
+// The balance settings follow the end marker, where a reader that stops at the marker never looks,
+// and only when one of them differs from its start text: a model with the usual settings saves as
+// it always has. Reading them, anything but a whole, well-formed tail leaves the settings as they
+// are.
+void WriteBalanceTail(const FrmBalance& balance, ModelFileWriter& file);
+void ReadBalanceTail(FrmBalance& balance, ModelFileReader& file);
 
 // Reads sections until the end marker (nullopt) or a key that is not known, which is returned.
 std::optional<std::string> ReadSections(App& app, ModelFileReader& file);

@@ -62,6 +62,8 @@ struct FrmTolvaneMain {
   Button mnuAbout{"About"};
   // Menu items beyond the original set.
   Button mnuSave{"Save"};
+  Button mnuBalance{"Balance"};
+  Button mnuPrintBalance{"Print Balance Sheet"};
 
   FrmTolvaneMain() {
     unitGroup.Add(rdImperial);
@@ -244,6 +246,36 @@ struct FrmAbout {
   Button cmdClose{"Close"};
 };
 
+// How many figures the balance window shows in its table, one label each.
+inline constexpr std::size_t kBalanceFigureCount = 33;
+
+// The balance window: its settings, which belong to the model and are saved with it, the figures
+// of the last recalculation and the verdict in words.
+struct FrmBalance {
+  Window frm{"Balance"};
+  Label lbEta{"Tail efficiency"};
+  TextBox tbEta{"0.9", 8};
+  Label lbSM{"Static margin % MAC"};
+  TextBox tbSM{"10", 8};
+  Label lbBand{"Band % MAC"};
+  TextBox tbBandMin{"5", 8};
+  TextBox tbBandMax{"15", 8};
+  Label lbBallastAt{"Ballast at"};
+  TextBox tbBallastAt{"", 8};
+  Label lbMoveHW{"Hardware to move"};
+  TextBox tbMoveHW{"", 15};
+  std::array<Label, kBalanceFigureCount> lbFigures;
+  Label lbVerdict{"-"};
+  Label lbAdvice{""};
+  Button cmdHide{"Hide Form"};
+
+  FrmBalance() {
+    for (Label& figure : lbFigures) figure.SetCaption("-");
+  }
+  FrmBalance(const FrmBalance&) = delete;
+  FrmBalance& operator=(const FrmBalance&) = delete;
+};
+
 // The one document: every window's controls, the unit factors in force, the modified flag and
 // the file the model belongs to.
 struct AircraftModel {
@@ -261,6 +293,7 @@ struct AircraftModel {
   FrmSaveAs frmSaveAs;
   FrmConversions frmConversions;
   FrmAbout frmAbout;
+  FrmBalance frmBalance;
 };
 
 }  // namespace tolvane

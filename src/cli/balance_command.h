@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tolvane {
+
+// `tolvane-cli balance MODEL [--eta E] [--sm PCT] [--band MIN MAX] [--ballast-at POS] [--json]`,
+// given the words after "balance": loads MODEL as `report` does, puts the options into the
+// balance settings and writes the figures, one a line with its unit, after the load's transcript;
+// with --json one JSON object alone, the load's transcript going to `err`. Returns the exit
+// status of `report`: 0 loaded, 1 the load reported a failure, 2 a usage error.
+int RunBalanceCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace tolvane

@@ -1,0 +1,304 @@
+#include "app/balance_window.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/app.h"
+#include "calc/line_fields.h"
+#include "model/numbers.h"
+#include "model/units.h"
+
+namespace tolvane {
+namespace {
+
+using BF = BalanceFigures;
+using SF = SurfaceFigures;
+
+constexpr std::string_view kNoFigure = "-";
+
+const std::array<BalanceRow, kBalanceFigureCount> kRows{
+    BalanceRow{"wing", "area", "lbWingArea", "Wing area", FigureKind::Area, 2, nullptr, &SF::area},
+    BalanceRow{"wing", "span", "lbWingSpan", "Wing span", FigureKind::Length, 2, nullptr, &SF::span},
+    BalanceRow{"wing", "aspect_ratio", "lbWingAspectRatio", "Wing aspect ratio", FigureKind::Ratio, 2, nullptr,
+               &SF::aspectRatio},
+    BalanceRow{"wing", "taper", "lbWingTaper", "Wing taper", FigureKind::Ratio, 3, nullptr, &SF::taper},
+    BalanceRow{"wing", "mac", "lbWingMAC", "Wing MAC", FigureKind::Length, 2, nullptr, &SF::mac},
+    BalanceRow{"wing", "mac_y", "lbWingMACY", "Wing MAC station", FigureKind::Length, 2, nullptr, &SF::macY},
+    BalanceRow{"wing", "mac_le", "lbWingMACLE", "Wing MAC front edge", FigureKind::Length, 2, nullptr, &SF::macLE},
+    BalanceRow{"wing", "ac", "lbWingAC", "Wing aerodynamic centre", FigureKind::Length, 2, nullptr, &SF::ac},
+    BalanceRow{"wing", "lift_slope", "lbWingLiftSlope", "Wing lift slope", FigureKind::PerRadian, 3, nullptr,
+               &SF::liftSlope},
+    BalanceRow{"tail", "area", "lbTailArea", "Tail area", FigureKind::Area, 2, nullptr, &SF::area},
+    BalanceRow{"tail", "span", "lbTailSpan", "Tail span", FigureKind::Length, 2, nullptr, &SF::span},
+    BalanceRow{"tail", "aspect_ratio", "lbTailAspectRatio", "Tail aspect ratio", FigureKind::Ratio, 2, nullptr,
+               &SF::aspectRatio},
+    BalanceRow{"tail", "taper", "lbTailTaper", "Tail taper", FigureKind::Ratio, 3, nullptr, &SF::taper},
+    BalanceRow{"tail", "mac", "lbTailMAC", "Tail MAC", FigureKind::Length, 2, nullptr, &SF::mac},
+    BalanceRow{"tail", "mac_y", "lbTailMACY", "Tail MAC station", FigureKind::Length, 2, nullptr, &SF::macY},
+    BalanceRow{"tail", "mac_le", "lbTailMACLE", "Tail MAC front edge", FigureKind::Length, 2, nullptr, &SF::macLE},
+    BalanceRow{"tail", "ac", "lbTailAC", "Tail aerodynamic centre", FigureKind::Length, 2, nullptr, &SF::ac},
+    BalanceRow{"tail", "lift_slope", "lbTailLiftSlope", "Tail lift slope", FigureKind::PerRadian, 3, nullptr,
+               &SF::liftSlope},
+    BalanceRow{nullptr, "tail_arm", "lbTailArm", "Tail arm", FigureKind::Length, 2, &BF::tailArm, nullptr},
+    BalanceRow{nullptr, "tail_volume", "lbTailVolume", "Tail volume", FigureKind::Ratio, 3, &BF::tailVolume, nullptr},
+    BalanceRow{nullptr, "downwash_gradient", "lbDownwash", "Downwash gradient", FigureKind::Ratio, 3,
+               &BF::downwashGradient, nullptr},
+    BalanceRow{nullptr, "neutral_point", "lbNeutralPoint", "Neutral point", FigureKind::Length, 2, &BF::neutralPoint,
+               nullptr},
+    BalanceRow{nullptr, "neutral_point_percent_mac", "lbNeutralPointMAC", "Neutral point", FigureKind::PercentMac, 1,
+               &BF::neutralPointPercentMac, nullptr},
+    BalanceRow{nullptr, "cg_target", "lbCGTarget", "Recommended CG", FigureKind::Length, 2, &BF::cgTarget, nullptr},
+    BalanceRow{nullptr, "cg_band_forward", "lbBandForward", "CG band forward limit", FigureKind::Length, 2,
+               &BF::cgBandForward, nullptr},
+    BalanceRow{nullptr, "cg_band_aft", "lbBandAft", "CG band aft limit", FigureKind::Length, 2, &BF::cgBandAft,
+               nullptr},
+    BalanceRow{nullptr, "weight", "lbWeight", "Weight", FigureKind::Weight, 2, &BF::weight, nullptr},
+    BalanceRow{nullptr, "cg", "lbCG", "CG", FigureKind::Length, 2, &BF::cg, nullptr},
+    BalanceRow{nullptr, "cg_percent_mac", "lbCGMAC", "CG", FigureKind::PercentMac, 1, &BF::cgPercentMac, nullptr},
+    BalanceRow{nullptr, "static_margin", "lbStaticMargin", "Static margin", FigureKind::PercentMac, 1,
+               &BF::staticMargin, nullptr},
+    BalanceRow{nullptr, "ballast_position", "lbBallastPosition", "Ballast position", FigureKind::Length, 2,
+               &BF::ballastPosition, nullptr},
+    BalanceRow{nullptr, "ballast_weight", "lbBallastWeight", "Ballast", FigureKind::Weight, 2, &BF::ballastWeight,
+               nullptr},
+    BalanceRow{nullptr, nullptr, "lbHardwareMove", "Hardware move forward", FigureKind::Length, 2, &BF::hardwareMove,
+               nullptr},
+};
+
+struct UnitNames {
+  std::string_view length;
+  std::string_view area;
+  std::string_view weight;
+  // The advice rounds to what a builder can measure: a millimetre, a hundredth of an inch, a gram,
+  // a tenth of an ounce.
+  int adviceLengthDecimals;
+  int adviceWeightDecimals;
+};
+constexpr UnitNames kImperialNames{" in", " sq in", " oz", 2, 1};
+constexpr UnitNames kMetricNames{" cm", " sq cm", " g", 1, 0};
+
+const UnitNames& NamesInForce(const AircraftModel& model) {
+  return ImperialInForce(model) ? kImperialNames : kMetricNames;
+}
+
+// The planform as the calculation reads the five dimension fields.
+SurfacePlanform ReadPlanform(const FlyingSurface& s) {
+  return {ParseNumber(s.tbRef.Text()), ParseNumber(s.tbLen.Text()), ParseNumber(s.tbRootWd.Text()),
+          ParseNumber(s.tbTipFr.Text()), ParseNumber(s.tbTipWd.Text())};
+}
+
+// A count the calculation could not read has been reported by it; the balance passes over it.
+std::optional<double> LineCount(const LineFields<kHWFieldCount>& fields) {
+  try {
+    return fields.Count(kHWNum);
+  } catch (const Failure&) {
+    return std::nullopt;
+  }
+}
+
+// The foremost hardware position and the line the builder would move, in one pass over the
+// hardware lines (read by index: the selection stays where it is).
+struct HardwareScan {
+  std::optional<double> foremost;
+  std::optional<MovableHardware> moved;
+};
+
+HardwareScan ScanHardware(const App& app) {
+  HardwareScan scan;
+  const ComponentList& list = app.frmDefineHW.lstHWList;
+  const std::string_view wanted = TrimBlanks(app.frmBalance.tbMoveHW.Text());
+  // A line of that very name wins over the first line whose name begins with it ("Battery" for
+  // "Battery 4.8V").
+  bool exact = false;
+  for (int i = 0; i < list.ListCount(); ++i) {
+    const LineFields fields(list.Line(i), kHardwareLayout);
+    const double position = fields.Number(kHWPos);
+    scan.foremost = std::max(scan.foremost.value_or(position), position);
+    const std::optional<double> count = LineCount(fields);
+    if (!count) continue;
+    const double weight = *count * fields.Number(kHWWeight);
+    const std::string_view name = fields.Text(kHWName);
+    if (wanted.empty()) {
+      if (!scan.moved || weight > scan.moved->weight) scan.moved = MovableHardware{std::string(name), weight};
+    } else if (name == wanted) {
+      if (!exact) scan.moved = MovableHardware{std::string(name), weight};
+      exact = true;
+    } else if (!scan.moved && name.starts_with(wanted)) {
+      scan.moved = MovableHardware{std::string(name), weight};
+    }
+  }
+  return scan;
+}
+
+std::string Amount(double value, int decimals, std::string_view unit) {
+  std::string text = FormatFixed(value, decimals);
+  text += unit;
+  return text;
+}
+
+// Where the ballast goes, in words: the usual places by name, a position the user typed by its
+// value.
+std::string BallastPlace(const App& app, const BalanceFigures& figures) {
+  if (!TrimBlanks(app.frmBalance.tbBallastAt.Text()).empty())
+    return "at " + Amount(*figures.ballastPosition, 2, NamesInForce(app).length);
+  return *figures.cgTarget > *figures.cg ? "at the nose" : "at the tail";
+}
+
+// The settings the file stores, and their start texts.
+const FrmBalance& DefaultBalance() {
+  static const FrmBalance defaults;
+  return defaults;
+}
+constexpr std::array kSettings{&FrmBalance::tbEta,     &FrmBalance::tbSM,        &FrmBalance::tbBandMin,
+                               &FrmBalance::tbBandMax, &FrmBalance::tbBallastAt, &FrmBalance::tbMoveHW};
+
+}  // namespace
+
+std::optional<double> BalanceRow::Value(const BalanceFigures& figures) const {
+  if (figure) return figures.*figure;
+  const std::optional<SurfaceFigures>& f = std::string_view(surface) == "wing" ? figures.wing : figures.tail;
+  if (!f) return std::nullopt;
+  return (*f).*surfaceField;
+}
+
+std::span<const BalanceRow> BalanceRows() { return kRows; }
+
+std::string_view FigureUnit(const AircraftModel& model, FigureKind kind) {
+  const UnitNames& names = NamesInForce(model);
+  switch (kind) {
+    case FigureKind::Length: return names.length;
+    case FigureKind::Area: return names.area;
+    case FigureKind::Weight: return names.weight;
+    case FigureKind::PercentMac: return " % MAC";
+    case FigureKind::PerRadian: return " /rad";
+    case FigureKind::Ratio: break;
+  }
+  return "";
+}
+
+std::string FigureText(const AircraftModel& model, const BalanceRow& row, const BalanceFigures& figures) {
+  const std::optional<double> value = row.Value(figures);
+  if (!value) return std::string(kNoFigure);
+  return Amount(*value, row.decimals, FigureUnit(model, row.kind));
+}
+
+BalanceSettings ReadBalanceSettings(const FrmBalance& b) {
+  BalanceSettings settings;
+  settings.eta = ParseNumber(b.tbEta.Text());
+  settings.staticMargin = ParseNumber(b.tbSM.Text());
+  settings.bandMin = ParseNumber(b.tbBandMin.Text());
+  settings.bandMax = ParseNumber(b.tbBandMax.Text());
+  if (!TrimBlanks(b.tbBallastAt.Text()).empty()) settings.ballastAt = ParseNumber(b.tbBallastAt.Text());
+  return settings;
+}
+
+bool BalanceSettingsAreDefault(const FrmBalance& balance) {
+  return std::ranges::all_of(
+      kSettings, [&](auto setting) { return (balance.*setting).Text() == (DefaultBalance().*setting).Text(); });
+}
+
+void ResetBalanceSettings(FrmBalance& balance) {
+  for (auto setting : kSettings) (balance.*setting).SetText((DefaultBalance().*setting).Text());
+}
+
+BalanceState CurrentBalance(const App& app) {
+  const HardwareScan hardware = ScanHardware(app);
+  BalanceInputs inputs;
+  inputs.wing = ReadPlanform(app.frmWing);
+  inputs.tail = ReadPlanform(app.frmTail);
+  inputs.settings = ReadBalanceSettings(app.frmBalance);
+  inputs.weight = app.calc.TotalWeight;
+  inputs.cg = app.calc.AircraftCG;
+  inputs.foremostHardware = hardware.foremost;
+  if (hardware.moved) inputs.moveWeight = hardware.moved->weight;
+  return {CalcBalance(inputs), hardware.moved};
+}
+
+std::string_view VerdictName(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::Unstable: return "unstable";
+    case Verdict::TailHeavy: return "tail-heavy";
+    case Verdict::NoseHeavy: return "nose-heavy";
+    case Verdict::InBand: break;
+  }
+  return "in band";
+}
+
+std::string BalanceAdvice(const App& app, const BalanceState& balance) {
+  const BalanceFigures& f = balance.figures;
+  if (!f.wing) return "Give the wing a half span and a root chord to see where its CG belongs.";
+  if (!f.cg) return "The model weighs nothing yet: add its parts to see where its CG lies.";
+  if (!f.verdict) return "The balance cannot be worked out for this wing.";
+  const UnitNames& names = NamesInForce(app);
+  const BalanceSettings settings = ReadBalanceSettings(app.frmBalance);
+  const double margin = *f.staticMargin;
+  std::string text(VerdictName(*f.verdict));
+  switch (*f.verdict) {
+    case Verdict::InBand:
+      return text + ": static margin " + Amount(margin, 1, " % MAC") + ", within the band of " +
+             FormatPlain(settings.bandMin) + " to " + FormatPlain(settings.bandMax) + " %";
+    case Verdict::NoseHeavy:
+      text += ": " + Amount(margin - settings.bandMax, 1, " % MAC") + " in front of the band";
+      break;
+    case Verdict::TailHeavy: text += ": " + Amount(settings.bandMin - margin, 1, " % MAC") + " behind the band"; break;
+    case Verdict::Unstable: text += ": the CG is " + Amount(-margin, 1, " % MAC") + " behind the neutral point"; break;
+  }
+  std::vector<std::string> remedies;
+  if (f.hardwareMove && balance.moved)
+    remedies.push_back("move the " + balance.moved->name + (*f.hardwareMove > 0 ? " forward " : " back ") +
+                       Amount(std::abs(*f.hardwareMove), names.adviceLengthDecimals, names.length));
+  if (f.ballastWeight)
+    remedies.push_back("add " + Amount(*f.ballastWeight, names.adviceWeightDecimals, names.weight) + " " +
+                       BallastPlace(app, f));
+  for (std::size_t i = 0; i < remedies.size(); ++i) text += (i == 0 ? "; " : ", or ") + remedies[i];
+  const std::string_view wanted = TrimBlanks(app.frmBalance.tbMoveHW.Text());
+  if (!balance.moved && !wanted.empty()) text += "; no hardware line is called " + std::string(wanted);
+  return text;
+}
+
+void ShowBalance(App& app) {
+  FrmBalance& window = app.frmBalance;
+  const BalanceState balance = CurrentBalance(app);
+  for (std::size_t i = 0; i < kRows.size(); ++i)
+    window.lbFigures[i].SetCaption(FigureText(app, kRows[i], balance.figures));
+  window.lbVerdict.SetCaption(balance.figures.verdict ? std::string(VerdictName(*balance.figures.verdict))
+                                                      : std::string(kNoFigure));
+  window.lbAdvice.SetCaption(BalanceAdvice(app, balance));
+}
+
+std::vector<std::string> BalanceSheetLines(const App& app) {
+  const BalanceState balance = CurrentBalance(app);
+  std::vector<std::string> lines{BalanceAdvice(app, balance)};
+  for (const BalanceRow& row : kRows)
+    lines.push_back(std::string(row.caption) + ": " + FigureText(app, row, balance.figures));
+  lines.push_back("Verdict: " + (balance.figures.verdict ? std::string(VerdictName(*balance.figures.verdict))
+                                                         : std::string(kNoFigure)));
+  return lines;
+}
+
+void PrintBalanceSheet(App& app) {
+  try {
+    app.printer.PrintLine({"Balance of " + app.frmTolvaneMain.tbTitle.Text()});
+    for (const std::string& line : BalanceSheetLines(app)) app.printer.PrintLine({line});
+    app.printer.EndDoc();
+  } catch (const Failure& failure) {
+    ShowError(app, failure.Number(), "  .. Print incomplete", "Print Error");
+  }
+}
+
+void WireBalanceWindow(App& app) {
+  FrmBalance& window = app.frmBalance;
+  app.frmTolvaneMain.mnuBalance.onClick = [&app] { app.frmBalance.frm.Show(); };
+  app.frmTolvaneMain.mnuPrintBalance.onClick = [&app] { PrintBalanceSheet(app); };
+  window.cmdHide.onClick = [&app] { app.frmBalance.frm.Hide(); };
+  for (auto setting : kSettings)
+    (window.*setting).onChange = [&app] {
+      app.DataModified = true;
+      ShowBalance(app);
+    };
+  // The figures of the start-up model: its wing has no chord yet.
+  ShowBalance(app);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/balance.h"
+
+namespace tolvane {
+
+class App;
+struct AircraftModel;
+struct FrmBalance;
+
+// The kind of quantity a figure is, which gives its unit in the unit system in force.
+enum class FigureKind { Length, Area, Weight, PercentMac, PerRadian, Ratio };
+
+// One row of the balance figures: the surface it belongs to (none for the aircraft), its key in
+// the command line's JSON, the name of its label in the balance window, its caption, its kind
+// and the decimals it is shown with. A row reads either a figure of the aircraft or a field of a
+// surface's figures.
+struct BalanceRow {
+  const char* surface;  // "wing", "tail" or nullptr
+  const char* key;      // nullptr: shown, not in the JSON
+  const char* label;
+  const char* caption;
+  FigureKind kind;
+  int decimals;
+  std::optional<double> BalanceFigures::*figure;
+  double SurfaceFigures::*surfaceField;
+
+  std::optional<double> Value(const BalanceFigures& figures) const;
+};
+
+// Every row, in the order the window, the command line and the sheet show them.
+std::span<const BalanceRow> BalanceRows();
+
+// The unit of a kind of figure in the unit system in force, with its leading blank (" cm").
+std::string_view FigureUnit(const AircraftModel& model, FigureKind kind);
+// A row's value as shown: the number with its unit, or "-" when there is no figure.
+std::string FigureText(const AircraftModel& model, const BalanceRow& row, const BalanceFigures& figures);
+
+// The settings as the balance window's entries hold them: each read leniently; an empty ballast
+// position leaves the choice to the balance.
+BalanceSettings ReadBalanceSettings(const FrmBalance& balance);
+// True when every setting holds its start text: such a model saves nothing for the balance.
+bool BalanceSettingsAreDefault(const FrmBalance& balance);
+// Puts the start texts back into the settings.
+void ResetBalanceSettings(FrmBalance& balance);
+
+// The hardware line the builder would move: the one whose name is in the "Hardware to move"
+// entry (or, failing that, the first whose name begins with it), or the heaviest line when the
+// entry is empty.
+struct MovableHardware {
+  std::string name;
+  double weight = 0.0;  // count times weight
+};
+
+// The balance of the model as its fields and its last recalculation stand.
+struct BalanceState {
+  BalanceFigures figures;
+  std::optional<MovableHardware> moved;
+};
+BalanceState CurrentBalance(const App& app);
+
+std::string_view VerdictName(Verdict verdict);
+// The verdict in a builder's words, with what to do about it.
+std::string BalanceAdvice(const App& app, const BalanceState& balance);
+
+// Rewrites the figures, the verdict and the advice of the balance window; every recalculation
+// ends with it, and so does every change of a setting.
+void ShowBalance(App& app);
+
+// The figures as lines of text, one figure a line with its unit, after the verdict in words: the
+// command line's output and the printed balance sheet.
+std::vector<std::string> BalanceSheetLines(const App& app);
+
+// The balance sheet on the printer: a title line and the sheet's lines, on a page of its own.
+void PrintBalanceSheet(App& app);
+
+// Tools > Balance shows the window; its settings refigure the balance and mark the model modified.
+void WireBalanceWindow(App& app);
+
+}  // namespace tolvane

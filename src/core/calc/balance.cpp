@@ -1,0 +1,120 @@
+#include "calc/balance.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace tolvane {
+namespace {
+
+constexpr double kQuarterChord = 0.25;
+constexpr double kPercent = 100.0;
+
+std::optional<double> Finite(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// The lift slope of a finite wing per radian, from its aspect ratio and the sweep of its half-chord
+// line.
+double LiftSlope(double aspectRatio, double tanHalfChordSweep) {
+  const double a = aspectRatio;
+  return 2.0 * std::numbers::pi * a / (2.0 + std::sqrt(a * a * (1.0 + tanHalfChordSweep * tanHalfChordSweep) + 4.0));
+}
+
+}  // namespace
+
+std::optional<SurfaceFigures> CalcSurfaceFigures(const SurfacePlanform& p) {
+  const double b = p.halfSpan;
+  const double cr = p.rootChord;
+  const double ct = p.tipChord;
+  if (!(b > 0.0) || !(cr > 0.0)) return std::nullopt;
+  SurfaceFigures f;
+  f.area = b * (cr + ct);
+  if (!(f.area > 0.0) || !std::isfinite(f.area)) return std::nullopt;
+  f.span = 2.0 * b;
+  f.aspectRatio = f.span * f.span / f.area;
+  const double taper = ct / cr;
+  f.taper = taper;
+  f.mac = 2.0 / 3.0 * cr * (1.0 + taper + taper * taper) / (1.0 + taper);
+  f.macY = b * (1.0 + 2.0 * taper) / (3.0 * (1.0 + taper));
+  f.macLE = p.ref + p.tipFront * f.macY / b;
+  f.ac = f.macLE - f.mac * kQuarterChord;
+  // The half-chord line runs from r - c_r/2 at the root to r + t - c_t/2 at the tip; a tip
+  // further back is a positive sweep.
+  const double tanSweep = -(p.tipFront - ct / 2.0 + cr / 2.0) / b;
+  f.liftSlope = LiftSlope(f.aspectRatio, tanSweep);
+  for (double figure : {f.span, f.aspectRatio, f.taper, f.mac, f.macY, f.macLE, f.ac, f.liftSlope})
+    if (!std::isfinite(figure)) return std::nullopt;
+  return f;
+}
+
+Verdict JudgeStaticMargin(double staticMargin, double bandMin, double bandMax) {
+  if (staticMargin < 0.0) return Verdict::Unstable;
+  if (staticMargin < bandMin) return Verdict::TailHeavy;
+  if (staticMargin > bandMax) return Verdict::NoseHeavy;
+  return Verdict::InBand;
+}
+
+BalanceFigures CalcBalance(const BalanceInputs& in) {
+  BalanceFigures out;
+  out.wing = CalcSurfaceFigures(in.wing);
+  out.tail = CalcSurfaceFigures(in.tail);
+  if (in.weight != 0.0 && std::isfinite(in.weight) && std::isfinite(in.cg)) {
+    out.weight = in.weight;
+    out.cg = in.cg;
+  }
+  if (!out.wing) return out;
+  const SurfaceFigures& wing = *out.wing;
+  const BalanceSettings& s = in.settings;
+
+  double hn = kQuarterChord;
+  if (out.tail) {
+    const SurfaceFigures& tail = *out.tail;
+    const double arm = wing.ac - tail.ac;
+    const double volume = tail.area * arm / (wing.area * wing.mac);
+    const double downwash = 2.0 * wing.liftSlope / (std::numbers::pi * wing.aspectRatio);
+    out.tailArm = Finite(arm);
+    out.tailVolume = Finite(volume);
+    out.downwashGradient = Finite(downwash);
+    hn = kQuarterChord + s.eta * volume * (tail.liftSlope / wing.liftSlope) * (1.0 - downwash);
+  }
+  const double mac = wing.mac;
+  const double np = wing.macLE - hn * mac;
+  if (!std::isfinite(np)) return out;
+  out.neutralPoint = np;
+  out.neutralPointPercentMac = Finite(hn * kPercent);
+  const double target = np + s.staticMargin / kPercent * mac;
+  out.cgTarget = Finite(target);
+  out.cgBandForward = Finite(np + s.bandMax / kPercent * mac);
+  out.cgBandAft = Finite(np + s.bandMin / kPercent * mac);
+  if (!out.weight || !out.cgTarget) return out;
+
+  const double weight = in.weight;
+  const double cg = in.cg;
+  out.cgPercentMac = Finite((wing.macLE - cg) / mac * kPercent);
+  const std::optional<double> margin = Finite((cg - np) / mac * kPercent);
+  out.staticMargin = margin;
+  if (margin) out.verdict = JudgeStaticMargin(*margin, s.bandMin, s.bandMax);
+
+  // Ballast goes to the front of the aircraft when the CG must come forward, to the back of the
+  // tail when it must go back; a flying wing takes it at the back of its root.
+  const bool forward = target > cg;
+  double at = 0.0;
+  if (s.ballastAt)
+    at = *s.ballastAt;
+  else if (forward)
+    at = in.foremostHardware.value_or(in.wing.ref);
+  else if (out.tail)
+    at = in.tail.ref - in.tail.rootChord;
+  else
+    at = in.wing.ref - in.wing.rootChord;
+  out.ballastPosition = at;
+  if (at != target) {
+    const std::optional<double> ballast = Finite(weight * (target - cg) / (at - target));
+    if (ballast && *ballast >= 0.0) out.ballastWeight = *ballast;
+  }
+  if (in.moveWeight != 0.0) out.hardwareMove = Finite(weight * (target - cg) / in.moveWeight);
+  return out;
+}
+
+}  // namespace tolvane

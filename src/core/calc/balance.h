@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+
+namespace tolvane {
+
+// The planform of one flying surface as its five dimension fields give it: the root front edge on
+// the aircraft axis, the half span, the root chord, the tip front edge relative to the root front
+// edge, and the tip chord.
+struct SurfacePlanform {
+  double ref = 0.0;
+  double halfSpan = 0.0;
+  double rootChord = 0.0;
+  double tipFront = 0.0;
+  double tipChord = 0.0;
+};
+
+// What a straight-tapered surface (both halves) offers to the balance. Positions are on the
+// aircraft axis, where a larger value is further forward.
+struct SurfaceFigures {
+  double area = 0.0;
+  double span = 0.0;
+  double aspectRatio = 0.0;
+  double taper = 0.0;
+  double mac = 0.0;        // mean aerodynamic chord
+  double macY = 0.0;       // its spanwise station from the root
+  double macLE = 0.0;      // its front edge on the axis
+  double ac = 0.0;         // aerodynamic centre, a quarter of the MAC behind its front edge
+  double liftSlope = 0.0;  // per radian
+};
+
+// No figures for a surface without span, root chord or area.
+std::optional<SurfaceFigures> CalcSurfaceFigures(const SurfacePlanform& planform);
+
+// The user's balance settings: tail efficiency, the static-margin target and its band in percent of
+// the wing's MAC, and where ballast would go (none: the usual place).
+struct BalanceSettings {
+  double eta = 0.9;
+  double staticMargin = 10.0;
+  double bandMin = 5.0;
+  double bandMax = 15.0;
+  std::optional<double> ballastAt;
+};
+
+enum class Verdict { Unstable, TailHeavy, NoseHeavy, InBand };
+
+// What the balance reads from the model and its last recalculation.
+struct BalanceInputs {
+  SurfacePlanform wing;
+  SurfacePlanform tail;
+  BalanceSettings settings;
+  double weight = 0.0;  // total weight; 0: there is no CG
+  double cg = 0.0;
+  std::optional<double> foremostHardware;  // the foremost hardware position, when there is hardware
+  double moveWeight = 0.0;                 // total weight of the hardware line to move; 0: none
+};
+
+// Every figure of the balance; a figure that cannot be worked out is absent.
+struct BalanceFigures {
+  std::optional<SurfaceFigures> wing;
+  std::optional<SurfaceFigures> tail;  // none: a flying wing
+  std::optional<double> tailArm;
+  std::optional<double> tailVolume;
+  std::optional<double> downwashGradient;
+  std::optional<double> neutralPoint;
+  std::optional<double> neutralPointPercentMac;
+  std::optional<double> cgTarget;
+  std::optional<double> cgBandForward;
+  std::optional<double> cgBandAft;
+  std::optional<double> weight;
+  std::optional<double> cg;
+  std::optional<double> cgPercentMac;
+  std::optional<double> staticMargin;
+  std::optional<Verdict> verdict;
+  std::optional<double> ballastPosition;
+  std::optional<double> ballastWeight;
+  std::optional<double> hardwareMove;  // positive is forward
+};
+
+BalanceFigures CalcBalance(const BalanceInputs& inputs);
+
+// The verdict for a static margin in percent of the MAC and the band around the target.
+Verdict JudgeStaticMargin(double staticMargin, double bandMin, double bandMax);
+
+}  // namespace tolvane

@@ -1,0 +1,208 @@
+#include "gui/balance_window.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/app.h"
+#include "gui/balance_drawing.h"
+#include "gui/bindings.h"
+#include "gui/window_parts.h"
+#include "qtprint/fixed_font.h"
+#include "qtprint/qt_printer.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int kEntryColumns = 8;
+constexpr int kNameColumns = 15;
+constexpr QSize kPngSize{1600, 1200};
+constexpr QSize kViewMinimum{320, 320};
+// The sheet: the drawing takes the upper part of the page, the figures the rest in two columns.
+constexpr double kDrawingShare = 0.52;
+constexpr int kSheetFontPoints = 8;
+
+QString RowName(const char* label) { return QString::fromLatin1(label); }
+
+}  // namespace
+
+BalanceView::BalanceView(App& app, QWidget* parent) : QWidget(parent), app_(app) {
+  setObjectName(QStringLiteral("balanceView"));
+  setMinimumSize(kViewMinimum);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  // Every recalculation and every setting rewrites the advice and the figures.
+  SubscribeWhileAlive(this, app_.frmBalance.lbAdvice, [this] { update(); });
+  for (Label& figure : app_.frmBalance.lbFigures) SubscribeWhileAlive(this, figure, [this] { update(); });
+}
+
+void BalanceView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  BalanceDrawing(app_).Paint(painter, QRectF(rect()));
+}
+
+BalanceWindow::BalanceWindow(App& app, QWidget* parent) : ToolWindow(app.frmBalance.frm, parent), app_(app) {
+  FrmBalance& b = app_.frmBalance;
+  auto* layout = new QVBoxLayout(this);
+  auto* body = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  left->addLayout(CreateSettings());
+  left->addLayout(CreateFigures());
+  left->addStretch();
+  body->addLayout(left);
+  body->addWidget(new BalanceView(app_, this), 1);
+  layout->addLayout(body, 1);
+
+  QLabel* advice = MakeLabel(b.lbAdvice, QStringLiteral("lbAdvice"), this);
+  advice->setWordWrap(true);
+  QFont bold = advice->font();
+  bold.setBold(true);
+  advice->setFont(bold);
+  layout->addWidget(advice);
+
+  auto* buttons = new QHBoxLayout;
+  auto* savePng = new QPushButton(tr("Save as PNG ..."), this);
+  savePng->setObjectName(QStringLiteral("cmdSavePng"));
+  connect(savePng, &QPushButton::clicked, this, &BalanceWindow::AskAndSavePng);
+  buttons->addWidget(savePng);
+  buttons->addStretch();
+  buttons->addWidget(MakeButton(b.cmdHide, QStringLiteral("cmdHide"), this));
+  layout->addLayout(buttons);
+}
+
+QLayout* BalanceWindow::CreateSettings() {
+  FrmBalance& b = app_.frmBalance;
+  auto* grid = new QGridLayout;
+  int row = 0;
+  for (auto [label, labelName, box, boxName, columns] :
+       {std::tuple{&b.lbEta, "lbEta", &b.tbEta, "tbEta", kEntryColumns},
+        {&b.lbSM, "lbSM", &b.tbSM, "tbSM", kEntryColumns},
+        {&b.lbBallastAt, "lbBallastAt", &b.tbBallastAt, "tbBallastAt", kEntryColumns},
+        {&b.lbMoveHW, "lbMoveHW", &b.tbMoveHW, "tbMoveHW", kNameColumns}}) {
+    grid->addWidget(MakeLabel(*label, QString::fromLatin1(labelName), this), row, 0);
+    grid->addWidget(MakeEntry(*box, QString::fromLatin1(boxName), this, columns), row, 1, 1, 2);
+    ++row;
+  }
+  grid->addWidget(MakeLabel(b.lbBand, QStringLiteral("lbBand"), this), row, 0);
+  grid->addWidget(MakeEntry(b.tbBandMin, QStringLiteral("tbBandMin"), this, kEntryColumns), row, 1);
+  grid->addWidget(MakeEntry(b.tbBandMax, QStringLiteral("tbBandMax"), this, kEntryColumns), row, 2);
+  return grid;
+}
+
+// The surface figures side by side, wing and tail, under their column headings; then the
+// aircraft's, one a row.
+QLayout* BalanceWindow::CreateFigures() {
+  FrmBalance& b = app_.frmBalance;
+  auto* grid = new QGridLayout;
+  grid->addWidget(new QLabel(tr("Wing"), this), 0, 1);
+  grid->addWidget(new QLabel(tr("Tail"), this), 0, 2);
+  const auto rows = BalanceRows();
+  const auto surfaceRows = static_cast<int>(std::ranges::count(rows, std::string_view("wing"), [](const BalanceRow& r) {
+    return r.surface ? std::string_view(r.surface) : std::string_view();
+  }));
+  int aircraftRow = surfaceRows + 1;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const BalanceRow& row = rows[i];
+    QLabel* value = MakeLabel(b.lbFigures[i], RowName(row.label), this);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (!row.surface) {
+      grid->addWidget(new QLabel(QString::fromLatin1(row.caption), this), aircraftRow, 0);
+      grid->addWidget(value, aircraftRow++, 1, 1, 2);
+      continue;
+    }
+    const bool wing = std::string_view(row.surface) == "wing";
+    const int at = 1 + static_cast<int>(i) % surfaceRows;
+    // "Wing MAC" is the row "MAC" under the heading "Wing".
+    if (wing) {
+      QString caption = QString::fromLatin1(row.caption).section(QLatin1Char(' '), 1);
+      caption[0] = caption[0].toUpper();
+      grid->addWidget(new QLabel(caption, this), at, 0);
+    }
+    grid->addWidget(value, at, wing ? 1 : 2);
+  }
+  grid->addWidget(new QLabel(tr("Verdict"), this), aircraftRow, 0);
+  grid->addWidget(MakeLabel(b.lbVerdict, QStringLiteral("lbVerdict"), this), aircraftRow, 1, 1, 2);
+  return grid;
+}
+
+bool BalanceWindow::SavePng(const QString& path) const {
+  QImage image(kPngSize, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    BalanceDrawing(app_).Paint(painter, QRectF(image.rect()));
+  }
+  return image.save(path, "PNG");
+}
+
+void BalanceWindow::AskAndSavePng() {
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save Balance Drawing"), QStringLiteral("balance.png"),
+                                                    tr("PNG images (*.png)"));
+  if (path.isEmpty()) return;
+  if (!SavePng(path))
+    app_.host.MessageBox("Save as PNG", "The drawing could not be saved as " + FromQt(path), Buttons::OK);
+}
+
+void PaintBalanceSheet(const App& app, QPainter& painter, const QRectF& page) {
+  painter.save();
+  painter.setFont(FixedPitchFont(kSheetFontPoints));
+  const double line = painter.fontMetrics().lineSpacing();
+  const QString title = QStringLiteral("Balance of ") + ToQt(app.frmTolvaneMain.tbTitle.Text());
+  painter.drawText(QPointF(page.left(), page.top() + line), title);
+
+  const QRectF drawing(page.left(), page.top() + 2 * line, page.width(), page.height() * kDrawingShare);
+  BalanceDrawing(app).Paint(painter, drawing);
+
+  // The advice across the page, then the figures in two columns.
+  const std::vector<std::string> lines = BalanceSheetLines(app);
+  double y = drawing.bottom() + 2 * line;
+  painter.drawText(QRectF(page.left(), y, page.width(), 3 * line), Qt::TextWordWrap, ToQt(lines.front()));
+  y += 3 * line;
+  const std::size_t perColumn = lines.size() / 2;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::size_t k = i - 1;
+    const double x = page.left() + (k < perColumn ? 0.0 : page.width() / 2.0);
+    painter.drawText(QPointF(x, y + line * static_cast<double>(k % perColumn + 1)), ToQt(lines[i]));
+  }
+  painter.restore();
+}
+
+bool PrintBalanceSheet(const App& app, QPagedPaintDevice& device) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const QRectF page(QPointF(0, 0), QSizeF(device.width(), device.height()));
+  PaintBalanceSheet(app, painter, page);
+  return painter.end();
+}
+
+void BalanceWindow::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  const QString title = QStringLiteral("Balance of ") + ToQt(app_.frmTolvaneMain.tbTitle.Text());
+  printer.setDocName(title);
+  QString pdf;
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    pdf = FreePdfName(QDir::currentPath(), title);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+  }
+  if (!PrintBalanceSheet(app_, printer)) {
+    app_.host.MessageBox("Print Error", "The balance sheet could not be printed", Buttons::OK);
+    return;
+  }
+  if (!pdf.isEmpty())
+    app_.host.MessageBox("Print",
+                         "No printer is installed. The balance sheet was written to " +
+                             FromQt(QDir::toNativeSeparators(QFileInfo(pdf).absoluteFilePath())),
+                         Buttons::OK);
+}
+
+}  // namespace tolvane

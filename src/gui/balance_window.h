@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include "gui/window_binding.h"
+
+class QPainter;
+class QPagedPaintDevice;
+class QRectF;
+
+namespace tolvane {
+
+class App;
+
+// The top view of the balance in a widget of its own, scaling with the window.
+class BalanceView : public QWidget {
+  Q_OBJECT
+public:
+  explicit BalanceView(App& app, QWidget* parent = nullptr);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  App& app_;
+};
+
+// The balance window: the settings, the figures of wing, tail and aircraft, the verdict in words
+// and the top view; the drawing can be saved as a PNG image.
+class BalanceWindow : public ToolWindow {
+  Q_OBJECT
+public:
+  explicit BalanceWindow(App& app, QWidget* parent = nullptr);
+
+  // Renders the drawing into a PNG image; false when it cannot be written.
+  bool SavePng(const QString& path) const;
+  // File > Print Balance Sheet: on the system printer, or into a PDF file when there is none, and
+  // the host says where it went.
+  void Print();
+
+private:
+  QLayout* CreateSettings();
+  QLayout* CreateFigures();
+  void AskAndSavePng();
+
+  App& app_;
+};
+
+// The balance sheet on one page: the title, the drawing over the upper part and the figures below.
+void PaintBalanceSheet(const App& app, QPainter& painter, const QRectF& page);
+// Prints the sheet on `device`; false when the painter cannot start on it.
+bool PrintBalanceSheet(const App& app, QPagedPaintDevice& device);
+
+}  // namespace tolvane

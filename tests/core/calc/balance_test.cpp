@@ -1,0 +1,230 @@
+#include "calc/balance.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "app/balance_window.h"
+#include "calc/recalculation.h"
+#include "core/calc/model_lines.h"
+#include "model/numbers.h"
+#include "support/app_fixture.h"
+
+namespace tolvane {
+namespace {
+
+constexpr double kTight = 1e-9;
+
+TEST(SurfaceFigures, RectangularWingHasItsChordAsMACAndItsACAtAQuarterChord) {
+  const std::optional<SurfaceFigures> f = CalcSurfaceFigures({30.0, 50.0, 20.0, 0.0, 20.0});
+  ASSERT_TRUE(f);
+  EXPECT_NEAR(f->area, 2000.0, kTight);
+  EXPECT_NEAR(f->span, 100.0, kTight);
+  EXPECT_NEAR(f->aspectRatio, 5.0, kTight);
+  EXPECT_NEAR(f->taper, 1.0, kTight);
+  EXPECT_NEAR(f->mac, 20.0, kTight);
+  EXPECT_NEAR(f->macY, 25.0, kTight);
+  EXPECT_NEAR(f->macLE, 30.0, kTight);
+  EXPECT_NEAR(f->ac, 25.0, kTight);
+  // An unswept wing of aspect ratio 5: 2 pi A / (2 + sqrt(A^2 + 4)).
+  EXPECT_NEAR(f->liftSlope, 2 * std::numbers::pi * 5 / (2 + std::sqrt(29.0)), kTight);
+}
+
+// MAC = (2/S) integral of c^2 dy over a half span, its station (2/S) integral of c y dy, by the
+// midpoint rule on the chord of a straight taper.
+TEST(SurfaceFigures, TaperedSweptWingMatchesTheIntegralOfItsChord) {
+  const SurfacePlanform p{80.0, 60.0, 25.0, -12.0, 14.0};
+  const std::optional<SurfaceFigures> f = CalcSurfaceFigures(p);
+  ASSERT_TRUE(f);
+  constexpr int kSteps = 100000;
+  const double dy = p.halfSpan / kSteps;
+  double c2 = 0.0;
+  double cy = 0.0;
+  for (int i = 0; i < kSteps; ++i) {
+    const double y = (i + 0.5) * dy;
+    const double c = p.rootChord + (p.tipChord - p.rootChord) * y / p.halfSpan;
+    c2 += c * c * dy;
+    cy += c * y * dy;
+  }
+  const double area = 2 * p.halfSpan * (p.rootChord + p.tipChord) / 2;
+  EXPECT_NEAR(f->area, area, kTight);
+  EXPECT_NEAR(f->mac, 2 / area * c2, 1e-6);
+  EXPECT_NEAR(f->macY, 2 / area * cy, 1e-6);
+  EXPECT_NEAR(f->macLE, p.ref + p.tipFront * f->macY / p.halfSpan, kTight);
+  EXPECT_NEAR(f->ac, f->macLE - f->mac / 4, kTight);
+  // Swept back, the slope is below that of the same wing unswept.
+  const std::optional<SurfaceFigures> straight = CalcSurfaceFigures({80.0, 60.0, 25.0, -5.5, 14.0});
+  ASSERT_TRUE(straight);
+  EXPECT_LT(f->liftSlope, straight->liftSlope);
+}
+
+struct NoFiguresCase {
+  const char* name;
+  SurfacePlanform planform;
+};
+
+class NoSurfaceFigures : public ::testing::TestWithParam<NoFiguresCase> {};
+
+TEST_P(NoSurfaceFigures, AreGivenForADegenerateSurface) { EXPECT_FALSE(CalcSurfaceFigures(GetParam().planform)); }
+
+INSTANTIATE_TEST_SUITE_P(Balance, NoSurfaceFigures,
+                         ::testing::Values(NoFiguresCase{"ZeroHalfSpan", {0, 0, 20, 0, 10}},
+                                           NoFiguresCase{"NegativeHalfSpan", {0, -5, 20, 0, 10}},
+                                           NoFiguresCase{"ZeroRootChord", {0, 50, 0, 0, 10}},
+                                           NoFiguresCase{"NegativeRootChord", {0, 50, -3, 0, 10}},
+                                           NoFiguresCase{"NegativeArea", {0, 50, 2, 0, -5}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Balance, FlyingWingHasItsNeutralPointAtAQuarterMAC) {
+  BalanceInputs in;
+  in.wing = {40.0, 60.0, 30.0, -10.0, 20.0};
+  in.weight = 1000.0;
+  in.cg = 30.0;
+  const BalanceFigures f = CalcBalance(in);
+  ASSERT_TRUE(f.wing);
+  EXPECT_FALSE(f.tail);
+  EXPECT_FALSE(f.tailArm);
+  EXPECT_FALSE(f.tailVolume);
+  EXPECT_NEAR(*f.neutralPointPercentMac, 25.0, kTight);
+  EXPECT_NEAR(*f.neutralPoint, f.wing->ac, kTight);
+  EXPECT_NEAR(*f.cgTarget, *f.neutralPoint + 0.10 * f.wing->mac, kTight);
+  EXPECT_NEAR(*f.cgBandForward, *f.neutralPoint + 0.15 * f.wing->mac, kTight);
+  EXPECT_NEAR(*f.cgBandAft, *f.neutralPoint + 0.05 * f.wing->mac, kTight);
+}
+
+TEST(Balance, TailMovesTheNeutralPointBackByItsVolume) {
+  BalanceInputs in;
+  in.wing = {100.0, 75.0, 25.0, -2.0, 21.0};
+  in.tail = {24.0, 28.0, 16.0, -3.0, 11.0};
+  const BalanceFigures f = CalcBalance(in);
+  ASSERT_TRUE(f.wing && f.tail);
+  const double arm = f.wing->ac - f.tail->ac;
+  const double volume = f.tail->area * arm / (f.wing->area * f.wing->mac);
+  const double downwash = 2 * f.wing->liftSlope / (std::numbers::pi * f.wing->aspectRatio);
+  const double hn = 0.25 + 0.9 * volume * f.tail->liftSlope / f.wing->liftSlope * (1 - downwash);
+  EXPECT_NEAR(*f.tailArm, arm, kTight);
+  EXPECT_NEAR(*f.tailVolume, volume, kTight);
+  EXPECT_NEAR(*f.downwashGradient, downwash, kTight);
+  EXPECT_NEAR(*f.neutralPointPercentMac, hn * 100, kTight);
+  EXPECT_NEAR(*f.neutralPoint, f.wing->macLE - hn * f.wing->mac, kTight);
+  // No weight, no CG: nothing that needs one.
+  EXPECT_FALSE(f.cg);
+  EXPECT_FALSE(f.staticMargin);
+  EXPECT_FALSE(f.verdict);
+  EXPECT_FALSE(f.ballastWeight);
+}
+
+struct VerdictCase {
+  const char* name;
+  double margin;
+  Verdict verdict;
+};
+
+class Verdicts : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(Verdicts, FollowTheBand) { EXPECT_EQ(JudgeStaticMargin(GetParam().margin, 5.0, 15.0), GetParam().verdict); }
+
+INSTANTIATE_TEST_SUITE_P(Balance, Verdicts,
+                         ::testing::Values(VerdictCase{"BehindTheNeutralPoint", -0.1, Verdict::Unstable},
+                                           VerdictCase{"AtTheNeutralPoint", 0.0, Verdict::TailHeavy},
+                                           VerdictCase{"BehindTheBand", 4.9, Verdict::TailHeavy},
+                                           VerdictCase{"AtTheAftLimit", 5.0, Verdict::InBand},
+                                           VerdictCase{"AtTheForwardLimit", 15.0, Verdict::InBand},
+                                           VerdictCase{"InFrontOfTheBand", 15.1, Verdict::NoseHeavy}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Balance, BallastThatWouldWeighLessThanNothingIsNoAnswer) {
+  BalanceInputs in;
+  in.wing = {40.0, 60.0, 30.0, 0.0, 30.0};
+  in.weight = 1000.0;
+  in.cg = 40.0;                  // nose-heavy: the CG must go back
+  in.settings.ballastAt = 50.0;  // but the ballast would go in front of it
+  const BalanceFigures f = CalcBalance(in);
+  EXPECT_EQ(*f.verdict, Verdict::NoseHeavy);
+  EXPECT_NEAR(*f.ballastPosition, 50.0, kTight);
+  EXPECT_FALSE(f.ballastWeight);
+  in.settings.ballastAt = *f.cgTarget;
+  EXPECT_FALSE(CalcBalance(in).ballastWeight);
+}
+
+// A trainer-like model whose CG lies where its two hardware lines put it.
+class BalanceOfModel : public AppTest {
+protected:
+  void Build(std::string_view enginePos, std::string_view batteryPos) {
+    FlyingSurface& w = app.frmWing;
+    w.tbRef.SetText("100");
+    w.tbLen.SetText("75");
+    w.tbRootWd.SetText("25");
+    w.tbTipFr.SetText("-2");
+    w.tbTipWd.SetText("21");
+    FlyingSurface& t = app.frmTail;
+    t.tbRef.SetText("24");
+    t.tbLen.SetText("28");
+    t.tbRootWd.SetText("16");
+    t.tbTipFr.SetText("-3");
+    t.tbTipWd.SetText("11");
+    AppendHardware(app, {"Engine", "1", "400", enginePos});
+    AppendHardware(app, {"Battery", "1", "150", batteryPos});
+    DoCalcs(app);
+  }
+
+  double Target() const { return *CurrentBalance(app).figures.cgTarget; }
+};
+
+class BalanceCorrection : public BalanceOfModel, public ::testing::WithParamInterface<const char*> {};
+
+// The engine's position decides whether the model is nose- or tail-heavy; adding the ballast the
+// balance asks for, or moving the battery as far as it says, brings the recalculated CG to the
+// recommended one.
+TEST_P(BalanceCorrection, BallastOrHardwareMoveBringsTheCGToTheTarget) {
+  Build(GetParam(), "95");
+  const BalanceState before = CurrentBalance(app);
+  ASSERT_TRUE(before.figures.ballastWeight);
+  ASSERT_TRUE(before.figures.hardwareMove);
+  EXPECT_EQ(before.moved->name, "Engine");  // the heaviest line, the entry being empty
+
+  AppendHardware(app, {"Ballast", "1", FormatFixed(*before.figures.ballastWeight, 3),
+                       FormatFixed(*before.figures.ballastPosition, 3)});
+  DoCalcs(app);
+  EXPECT_NEAR(app.calc.AircraftCG, Target(), 0.01);
+
+  app.frmDefineHW.lstHWList.RemoveItem(2);
+  DoCalcs(app);
+  app.frmBalance.tbMoveHW.SetText("Battery");
+  const BalanceState battery = CurrentBalance(app);
+  ASSERT_TRUE(battery.figures.hardwareMove);
+  app.frmDefineHW.lstHWList.RemoveItem(1);
+  AppendHardware(app, {"Battery", "1", "150", FormatFixed(95 + *battery.figures.hardwareMove, 3)});
+  DoCalcs(app);
+  EXPECT_NEAR(app.calc.AircraftCG, Target(), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Balance, BalanceCorrection, ::testing::Values("120", "80"), [](const auto& info) {
+  return std::string(info.param == std::string("120") ? "NoseHeavy" : "TailHeavy");
+});
+
+TEST_F(BalanceOfModel, AdviceSaysWhatToMoveAndWhereBallastGoes) {
+  Build("120", "95");
+  EXPECT_EQ(app.frmBalance.lbVerdict.Caption(), "nose-heavy");
+  const std::string& advice = app.frmBalance.lbAdvice.Caption();
+  EXPECT_TRUE(advice.starts_with("nose-heavy: ")) << advice;
+  EXPECT_NE(advice.find(" % MAC in front of the band; move the Engine back "), std::string::npos) << advice;
+  EXPECT_TRUE(advice.ends_with(" at the tail")) << advice;
+
+  // A setting refigures the window at once and marks the model modified.
+  app.DataModified = false;
+  app.frmBalance.tbBallastAt.SetText("10");
+  EXPECT_TRUE(app.DataModified);
+  EXPECT_TRUE(app.frmBalance.lbAdvice.Caption().ends_with(" at 10.00 in")) << app.frmBalance.lbAdvice.Caption();
+  app.frmBalance.tbBallastAt.SetText("110");
+  EXPECT_EQ(app.frmBalance.lbAdvice.Caption().find(", or add"), std::string::npos) << app.frmBalance.lbAdvice.Caption();
+  // Ballast in front of a nose-heavy CG would have to weigh less than nothing.
+  const auto rows = BalanceRows();
+  const auto ballast = std::ranges::find(rows, std::string_view("lbBallastWeight"), &BalanceRow::label);
+  EXPECT_EQ(app.frmBalance.lbFigures[static_cast<std::size_t>(ballast - rows.begin())].Caption(), "-");
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "core/file/file_fixture.h"
+#include "file/model_file.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::string_view kEnd = "\"End of File\"\r\n";
+constexpr std::string_view kTail = "\"balanceTB\"\r\n\"settings\",\"0.8\",\"10\",\"5\",\"15\",\"\",\"Battery, 3S\"\r\n";
+
+class BalanceSettingsFile : public FileTest {
+protected:
+  void SetSettings(std::string_view eta, std::string_view moved) {
+    app.frmBalance.tbEta.SetText(std::string(eta));
+    app.frmBalance.tbMoveHW.SetText(std::string(moved));
+  }
+  std::string Settings() const {
+    const FrmBalance& b = app.frmBalance;
+    return b.tbEta.Text() + "|" + b.tbSM.Text() + "|" + b.tbBandMin.Text() + "|" + b.tbBandMax.Text() + "|" +
+           b.tbBallastAt.Text() + "|" + b.tbMoveHW.Text();
+  }
+  bool LoadedOK() const { return !host.boxes.empty() && host.boxes.back().text.ends_with(" Loaded OK"); }
+};
+
+TEST_F(BalanceSettingsFile, DefaultSettingsWriteNothingAfterTheEndMarker) {
+  SaveModelFile(app, "model.txt");
+  EXPECT_TRUE(ReadFile("model.txt")->ends_with("\"\r\n" + std::string(kEnd)));
+}
+
+TEST_F(BalanceSettingsFile, ChangedSettingsFollowTheEndMarkerAndComeBackWithALoad) {
+  SetSettings("0.8", "Battery, 3S");
+  SaveModelFile(app, "model.txt");
+  EXPECT_TRUE(ReadFile("model.txt")->ends_with(std::string(kEnd) + std::string(kTail)));
+
+  SetSettings("0.5", "Engine");
+  LoadModelFile(app, "model.txt");
+  EXPECT_TRUE(LoadedOK());
+  EXPECT_EQ(Settings(), "0.8|10|5|15||Battery, 3S");
+}
+
+TEST_F(BalanceSettingsFile, FileWithoutSettingsLoadsWithTheDefaults) {
+  SaveModelFile(app, "model.txt");
+  SetSettings("0.5", "Engine");
+  LoadModelFile(app, "model.txt");
+  EXPECT_TRUE(LoadedOK());
+  EXPECT_EQ(Settings(), "0.9|10|5|15||");
+}
+
+struct DamagedTailCase {
+  const char* name;
+  const char* tail;
+};
+
+class DamagedTail : public BalanceSettingsFile, public ::testing::WithParamInterface<DamagedTailCase> {};
+
+TEST_P(DamagedTail, IsIgnoredWithTheDefaults) {
+  SaveModelFile(app, "model.txt");
+  WriteFile("model.txt", *ReadFile("model.txt") + GetParam().tail);
+  SetSettings("0.5", "Engine");
+  LoadModelFile(app, "model.txt");
+  EXPECT_TRUE(LoadedOK());
+  EXPECT_EQ(Settings(), "0.9|10|5|15||");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Balance, DamagedTail,
+    ::testing::Values(
+        DamagedTailCase{"KeyOnly", "\"balanceTB\"\r\n"},
+        DamagedTailCase{"CutShort", "\"balanceTB\"\r\n\"settings\",\"0.8\",\"10\",\"5\"\r\n"},
+        DamagedTailCase{"OtherKey", "\"balance\"\r\n\"settings\",\"0.8\",\"10\",\"5\",\"15\",\"\",\"\"\r\n"},
+        DamagedTailCase{"OtherLabel", "\"balanceTB\"\r\n\"values\",\"0.8\",\"10\",\"5\",\"15\",\"\",\"\"\r\n"},
+        DamagedTailCase{"Junk", "\x01\x02 not a record"},
+        DamagedTailCase{"UnclosedQuote", "\"balanceTB\"\r\n\"settings\",\"0.8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tolvane

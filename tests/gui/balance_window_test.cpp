@@ -1,0 +1,133 @@
+#include "gui/balance_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "calc/recalculation.h"
+#include "gui/balance_drawing.h"
+#include "gui/main_window.h"
+#include "gui/windows_fixture.h"
+
+namespace tolvane {
+namespace {
+
+// A wing, a tail, a leading edge on the wing and two hardware items, in inches and ounces.
+class BalanceWindowTest : public WindowsTest {
+protected:
+  void SetUp() override {
+    for (auto [surface, dims] : {std::pair{&app.frmWing, std::array{"40", "30", "10", "-1", "8"}},
+                                 {&app.frmTail, std::array{"8", "12", "6", "-1", "4"}}}) {
+      surface->tbRef.SetText(dims[0]);
+      surface->tbLen.SetText(dims[1]);
+      surface->tbRootWd.SetText(dims[2]);
+      surface->tbTipFr.SetText(dims[3]);
+      surface->tbTipWd.SetText(dims[4]);
+    }
+    //                                 name            num  rootFr  rootWd  tipFr   tipWd   rootTh  tipTh   length
+    app.frmWing.lstSparList.AddItem(
+        "Leading edge    1   0       1       -1      1       0.5     0.5     30      Md Balsa");
+    app.frmDefineHW.lstHWList.AddItem("Engine          1    20       50      ");
+    app.frmDefineHW.lstHWList.AddItem("Battery         1    8        38      ");
+    DoCalcs(app);
+  }
+
+  QWidget& Window() { return windows.Balance(); }
+};
+
+TEST_F(BalanceWindowTest, ToolsBalanceShowsTheWindowAndItsFiguresFollowAKeystroke) {
+  auto* balance = windows.Main().findChild<QAction*>(QStringLiteral("mnuBalance"));
+  ASSERT_NE(balance, nullptr);
+  balance->trigger();
+  ProcessEvents();
+  EXPECT_TRUE(Window().isVisible());
+
+  QLabel* target = Find<QLabel>(Window(), QStringLiteral("lbCGTarget"));
+  QLabel* advice = Find<QLabel>(Window(), QStringLiteral("lbAdvice"));
+  ASSERT_TRUE(target && advice);
+  EXPECT_EQ(target->text().toStdString(), app.frmBalance.lbFigures[23].Caption());
+  const QString before = target->text();
+  EXPECT_TRUE(before.endsWith(QStringLiteral(" in"))) << before.toStdString();
+
+  // A static margin of 12 instead of 10 moves the recommended CG forward.
+  QLineEdit* margin = Find<QLineEdit>(Window(), QStringLiteral("tbSM"));
+  ASSERT_NE(margin, nullptr);
+  margin->setFocus();
+  margin->end(false);
+  QTest::keyClick(margin, Qt::Key_Backspace);
+  QTest::keyClick(margin, Qt::Key_2);
+  EXPECT_EQ(app.frmBalance.tbSM.Text(), "12");
+  EXPECT_NE(target->text(), before);
+  EXPECT_GT(target->text().section(QLatin1Char(' '), 0, 0).toDouble(),
+            before.section(QLatin1Char(' '), 0, 0).toDouble());
+  EXPECT_EQ(advice->text().toStdString(), app.frmBalance.lbAdvice.Caption());
+  EXPECT_FALSE(advice->text().isEmpty());
+}
+
+// The drawing in an image: the page around the aircraft stays white, the front of the wing is the
+// surface's colour, the leading edge the spars' colour, the band tinted green, and the CG mark has
+// its upper right quarter filled.
+TEST_F(BalanceWindowTest, DrawingPaintsSurfacesSparsBandAndCGAtTheirPlaces) {
+  const BalanceDrawing drawing(app);
+  QImage image(800, 600, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  const QRectF target(image.rect());
+  {
+    QPainter painter(&image);
+    drawing.Paint(painter, target);
+  }
+  const auto at = [&](double span, double position, QPointF offset = {}) {
+    return image.pixelColor((drawing.Map(span, position, target) + offset).toPoint());
+  };
+  EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
+  // At 20 of the wing's 30 of half span the leading edge runs from 39.33 to 38.33, and the wing's
+  // chord from 39.33 to 30.67.
+  EXPECT_EQ(at(20, 38.0), BalanceDrawing::kSurfaceFill);
+  EXPECT_EQ(at(-20, 38.0), BalanceDrawing::kSurfaceFill);
+  EXPECT_EQ(at(20, 38.8), BalanceDrawing::kSparFill);
+  EXPECT_EQ(at(-20, 38.8), BalanceDrawing::kSparFill);
+  const BalanceFigures figures = CurrentBalance(app).figures;
+  ASSERT_TRUE(figures.cgBandForward && figures.cgBandAft && figures.cg);
+  const QColor band = at(-25, (*figures.cgBandForward + *figures.cgBandAft) / 2);
+  EXPECT_GT(band.green(), band.red());
+  EXPECT_GT(band.green(), band.blue());
+  const double r = std::min(image.width(), image.height()) * 0.018;
+  EXPECT_EQ(at(0, *figures.cg, QPointF(r / 2, -r / 2)), BalanceDrawing::kCGInk);
+  EXPECT_EQ(at(0, *figures.cg, QPointF(-r / 2, -r / 2)), QColor(Qt::white));
+}
+
+TEST_F(BalanceWindowTest, DrawingIsSavedAsPNG) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("balance.png"));
+  ASSERT_TRUE(windows.Balance().SavePng(png));
+  const QImage image(png);
+  EXPECT_FALSE(image.isNull());
+  EXPECT_GT(image.width(), 800);
+  EXPECT_FALSE(windows.Balance().SavePng(dir.filePath(QStringLiteral("missing/balance.png"))));
+}
+
+TEST_F(BalanceWindowTest, BalanceSheetPrintsOnOnePage) {
+  EXPECT_NE(windows.Main().findChild<QAction*>(QStringLiteral("mnuPrintBalance")), nullptr);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  ASSERT_TRUE(PrintBalanceSheet(app, printer));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_TRUE(bytes.contains("/Count 1")) << "one page";
+}
+
+}  // namespace
+}  // namespace tolvane

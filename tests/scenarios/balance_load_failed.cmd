@@ -1,0 +1,1 @@
+balance @ROOT@/examples/missing.txt --json
