@@ -36,6 +36,7 @@ void NewAircraft(App& app) {
     ClearAllLists(app);
     ResetSurface(app.frmWing);
     ResetSurface(app.frmTail);
+    app.CurrentModelFile = "";
   }
   // The covering lines go blank also when the user kept the model.
   BlankCoverLine(app.frmWing);

@@ -51,6 +51,13 @@ std::string KeyForMessage(const std::string& key) {
   return shown;
 }
 
+// The model belongs to the file from now on, wherever the working directory moves later.
+void BelongTo(App& app, const std::string& name) {
+  std::error_code ec;
+  const fs::path path = fs::absolute(name, ec);
+  app.CurrentModelFile = ec ? name : path.lexically_normal().string();
+}
+
 void Tell(App& app, std::string_view title, const std::string& text) {
   app.host.MessageBox(std::string(title), text, Buttons::OK);
 }
@@ -78,6 +85,7 @@ void WriteModelFile(App& app, const std::string& name, bool& busy) {
   SyncDirectoryOf(temp);
   RenameNoReplace(temp, name);
   SyncDirectoryOf(name);
+  BelongTo(app, name);
 
   app.host.SetBusy(false);
   busy = false;
@@ -109,16 +117,20 @@ void LoadModelFile(App& app, const std::string& name) {
       app.host.SetBusy(false);
       Tell(app, kLoadErrorTitle, std::string(kNotLoaded));
       ClearAllLists(app);
+      app.CurrentModelFile = "";
       file.Close();
     } else {
       app.host.SetBusy(false);
       file.Close();
+      BelongTo(app, name);
       Tell(app, kLoadMessageTitle, name + " Loaded OK");
     }
   } catch (const Failure& failure) {
     app.host.SetBusy(false);
     ShowError(app, failure.Number(), kNotLoaded, kLoadErrorTitle);
     ClearAllLists(app);
+    // What is left of the model is no longer that file's.
+    app.CurrentModelFile = "";
   }
   DoCalcs(app);
 }

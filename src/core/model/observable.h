@@ -32,4 +32,26 @@ private:
   int lastId_ = 0;
 };
 
+// A value that tells its observers when it changes; read and assigned like the value itself.
+template <typename T>
+class ObservableValue : public Observable<> {
+public:
+  ObservableValue() = default;
+  explicit ObservableValue(T value) : value_(std::move(value)) {}
+  ObservableValue(const ObservableValue&) = delete;
+  ObservableValue& operator=(const ObservableValue&) = delete;
+
+  ObservableValue& operator=(T value) {
+    if (value == value_) return *this;
+    value_ = std::move(value);
+    Notify();
+    return *this;
+  }
+  operator const T&() const { return value_; }
+  const T& Value() const { return value_; }
+
+private:
+  T value_{};
+};
+
 }  // namespace tolvane

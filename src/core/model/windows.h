@@ -5,6 +5,7 @@
 
 #include "model/component_list.h"
 #include "model/controls.h"
+#include "model/observable.h"
 
 namespace tolvane {
 
@@ -241,11 +242,14 @@ struct FrmAbout {
   Button cmdClose{"Close"};
 };
 
-// The one document: every window's controls, the unit factors in force and the modified flag.
+// The one document: every window's controls, the unit factors in force, the modified flag and
+// the file the model belongs to.
 struct AircraftModel {
   double DensityFactor = 0.0;
   double CoverFactor = 0.0;
-  bool DataModified = false;
+  ObservableValue<bool> DataModified{false};
+  // The full path of the model file last opened or saved; empty while the model has none.
+  ObservableValue<std::string> CurrentModelFile;
 
   FrmTolvaneMain frmTolvaneMain;
   FrmDefineHW frmDefineHW;
