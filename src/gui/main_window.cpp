@@ -1,11 +1,14 @@
 #include "gui/main_window.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "app/app.h"
 #include "gui/bindings.h"
@@ -16,11 +19,14 @@ namespace tolvane {
 
 namespace {
 
-QAction* AddMenuItem(QMenu* menu, Button& item, const char* name, QKeySequence shortcut) {
+// A menu item reached with its mnemonic in the open menu; its shortcut works from every window of
+// the program, not only from the main window.
+QAction* AddMenuItem(QMenu* menu, Button& item, const char* name, QKeySequence shortcut, QChar mnemonic = QChar()) {
   auto* action = menu->addAction(QString());
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcut(shortcut);
-  BindAction(action, item);
+  action->setShortcutContext(Qt::ApplicationShortcut);
+  BindAction(action, item, mnemonic);
   return action;
 }
 
@@ -36,7 +42,9 @@ QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").a
 
 MainWindow::MainWindow(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
   FrmTolvaneMain& main = app_.frmTolvaneMain;
-  BindWindow(this, main.frm);
+  BindWindow(this, main.frm, [this] { return Title(); });
+  SubscribeWhileAlive(this, app_.DataModified, [this] { ShowTitle(); });
+  SubscribeWhileAlive(this, app_.CurrentModelFile, [this] { ShowTitle(); });
   CreateMenus();
 
   auto* central = new QWidget(this);
@@ -47,7 +55,23 @@ MainWindow::MainWindow(App& app, QWidget* parent) : QMainWindow(parent), app_(ap
   middle->addWidget(CreateMaterialColumn(central), 1);
   layout->addLayout(middle);
   layout->addLayout(CreateResults(central));
+  // The window keeps the size its contents need: there is nothing to gain from a larger one, and
+  // it grows by itself when a result needs more room.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   setCentralWidget(central);
+  ShowTitle();
+}
+
+QString MainWindow::Title() const {
+  const QString caption = ToQt(app_.frmTolvaneMain.frm.Caption());
+  const QString file = QFileInfo(QFile::decodeName(app_.CurrentModelFile.Value().c_str())).fileName();
+  // Qt puts the modified mark where "[*]" stands.
+  return file.isEmpty() ? caption + QLatin1String("[*]") : file + QStringLiteral("[*] \u2014 ") + caption;
+}
+
+void MainWindow::ShowTitle() {
+  setWindowTitle(Title());
+  setWindowModified(app_.DataModified);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -60,26 +84,30 @@ void MainWindow::CreateMenus() {
   FrmTolvaneMain& main = app_.frmTolvaneMain;
   QMenu* file = menuBar()->addMenu(MenuTitle(main.mnuFile));
   file->setObjectName(QStringLiteral("mnuFile"));
-  AddMenuItem(file, main.mnuNew, "mnuNew", QKeySequence::New);
-  AddMenuItem(file, main.Open, "Open", QKeySequence::Open);
+  AddMenuItem(file, main.mnuNew, "mnuNew", QKeySequence::New, QLatin1Char('N'));
+  AddMenuItem(file, main.Open, "Open", QKeySequence::Open, QLatin1Char('O'));
   // There is no plain Save: every save names its file.
-  AddMenuItem(file, main.mnuSaveAs, "mnuSaveAs", QKeySequence::SaveAs);
-  AddMenuItem(file, main.mnuPrint, "mnuPrint", QKeySequence::Print);
-  AddMenuItem(file, main.mnuExit, "mnuExit", QKeySequence::Quit);
+  // Not every desktop has a standard key for Save As.
+  AddMenuItem(file, main.mnuSaveAs, "mnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QLatin1Char('A'));
+  AddMenuItem(file, main.mnuPrint, "mnuPrint", QKeySequence::Print, QLatin1Char('P'));
+  AddMenuItem(file, main.mnuExit, "mnuExit", QKeySequence::Quit, QLatin1Char('x'));
   QMenu* tools = menuBar()->addMenu(MenuTitle(main.mnuTools));
   tools->setObjectName(QStringLiteral("mnuTools"));
-  AddMenuItem(tools, main.mnuConversions, "mnuConversions", QKeySequence());
+  AddMenuItem(tools, main.mnuConversions, "mnuConversions", QKeySequence(), QLatin1Char('C'));
   // About is a top-level item that acts itself.
   auto* about = menuBar()->addAction(QString());
   about->setObjectName(QStringLiteral("mnuAbout"));
-  BindAction(about, main.mnuAbout);
+  BindAction(about, main.mnuAbout, QLatin1Char('A'));
 }
 
 QLayout* MainWindow::CreateTitleRow(QWidget* parent) {
   FrmTolvaneMain& main = app_.frmTolvaneMain;
   auto* row = new QHBoxLayout;
-  row->addWidget(MakeLabel(main.lbTitle, "lbTitle", parent));
-  row->addWidget(MakeEntry(main.tbTitle, "tbTitle", parent), 1);
+  QLabel* label = MakeLabel(main.lbTitle, "lbTitle", parent);
+  QLineEdit* title = MakeEntry(main.tbTitle, "tbTitle", parent);
+  label->setBuddy(title);
+  row->addWidget(label);
+  row->addWidget(title, 1);
   return row;
 }
 
@@ -103,6 +131,7 @@ QWidget* MainWindow::CreateDefineColumn(QWidget* parent) {
   auto* metric = new QRadioButton(units);
   metric->setObjectName(QStringLiteral("rdMetric"));
   BindOption(metric, main.rdMetric);
+  BindOptionKeys({imperial, metric});
   unitLayout->addWidget(imperial, 0, 0);
   unitLayout->addWidget(metric, 0, 1);
   unitLayout->addWidget(MakeLabel(main.lbUnit, "lbUnit", units), 1, 0, 1, 2);
@@ -121,13 +150,25 @@ QWidget* MainWindow::CreateMaterialColumn(QWidget* parent) {
   densities->setObjectName(QStringLiteral("frDefDensity"));
   BindGroupBox(densities, main.frDefDensity);
   auto* densityLayout = new QGridLayout(densities);
+  // The options first, then the boxes: the options are one Tab stop, the boxes follow in order.
+  std::vector<QRadioButton*> options;
   for (int i = 0; i < static_cast<int>(main.rdDensity1.size()); ++i) {
     auto* option = new QRadioButton(densities);
     option->setObjectName(Indexed("rdDensity1", i));
     BindOption(option, main.rdDensity1[static_cast<std::size_t>(i)]);
     densityLayout->addWidget(option, i, 0);
-    densityLayout->addWidget(
-        MakeEntry(main.tbDensityValue[static_cast<std::size_t>(i)], Indexed("tbDensityValue", i), densities), i, 1);
+    options.push_back(option);
+  }
+  BindOptionKeys(options);
+  for (int i = 0; i < static_cast<int>(main.rdDensity1.size()); ++i) {
+    OptionButton& material = main.rdDensity1[static_cast<std::size_t>(i)];
+    QLineEdit* box =
+        MakeEntry(main.tbDensityValue[static_cast<std::size_t>(i)], Indexed("tbDensityValue", i), densities);
+    // A density box is named after its material, whose name a model file may change.
+    const auto name = [box, &material] { box->setAccessibleName(ToQt(material.Caption())); };
+    name();
+    SubscribeWhileAlive(box, material, name);
+    densityLayout->addWidget(box, i, 1);
   }
   layout->addWidget(densities);
 
@@ -135,10 +176,15 @@ QWidget* MainWindow::CreateMaterialColumn(QWidget* parent) {
   covering->setObjectName(QStringLiteral("frCovering"));
   BindGroupBox(covering, main.frCovering);
   auto* coverLayout = new QGridLayout(covering);
-  coverLayout->addWidget(MakeLabel(main.lbFusCover, "lbFusCover", covering), 0, 0);
-  coverLayout->addWidget(MakeEntry(main.tbFusCover, "tbFusCover", covering), 0, 1);
-  coverLayout->addWidget(MakeLabel(main.lbWingCover, "lbWingCover", covering), 1, 0);
-  coverLayout->addWidget(MakeEntry(main.tbWingCover, "tbWingCover", covering), 1, 1);
+  const auto coverRow = [&](Label& caption, const char* labelName, TextBox& box, const char* boxName, int row) {
+    QLabel* label = MakeLabel(caption, labelName, covering);
+    QLineEdit* entry = MakeEntry(box, boxName, covering);
+    label->setBuddy(entry);
+    coverLayout->addWidget(label, row, 0);
+    coverLayout->addWidget(entry, row, 1);
+  };
+  coverRow(main.lbFusCover, "lbFusCover", main.tbFusCover, "tbFusCover", 0);
+  coverRow(main.lbWingCover, "lbWingCover", main.tbWingCover, "tbWingCover", 1);
   layout->addWidget(covering);
   return column;
 }

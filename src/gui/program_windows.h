@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+class QWidget;
 
 namespace tolvane {
 
@@ -12,6 +15,7 @@ class SurfaceEditor;
 class FileDialog;
 class ConversionsWindow;
 class AboutWindow;
+class AltLetterGuard;
 
 // Every window of the program over one App, all created at once: the main window and the windows
 // that are only shown and hidden. The App must outlive them.
@@ -36,6 +40,7 @@ public:
 
 private:
   App& app_;
+  std::unique_ptr<AltLetterGuard> altGuard_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<HardwareEditor> hardware_;
   std::unique_ptr<FuselageEditor> fuselage_;
@@ -44,6 +49,7 @@ private:
   std::unique_ptr<FileDialog> saveAs_;
   std::unique_ptr<ConversionsWindow> conversions_;
   std::unique_ptr<AboutWindow> about_;
+  std::vector<QWidget*> windows_;
 };
 
 }  // namespace tolvane
