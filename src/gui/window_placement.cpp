@@ -21,11 +21,21 @@ QRect AvailableArea(const QWidget& window) {
 
 // Beside the main window on the side with more room, as wide as fits there (never narrower than
 // the window can be); what does not fit overlaps the main window from the screen's edge.
-void PlaceBeside(QWidget& window, const QWidget& main) {
+void PlaceBeside(QWidget& window, QWidget& main) {
+  // A window that its constructor gave no size gets the one its contents ask for.
+  if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
   const QRect area = AvailableArea(main);
-  const QRect mainFrame = main.frameGeometry();
+  QRect mainFrame = main.frameGeometry();
   // The window manager frames this window as it framed the main window.
   const QSize frame = mainFrame.size() - main.size();
+  // Where the window fits beside the main window on neither side, the main window makes room by
+  // moving to the screen's left edge.
+  const int needed = window.minimumSizeHint().width() + frame.width();
+  if (mainFrame.left() - area.left() < needed && area.right() - mainFrame.right() < needed &&
+      area.width() - mainFrame.width() >= needed) {
+    main.move(area.left(), mainFrame.top());
+    mainFrame.moveLeft(area.left());
+  }
   const int roomRight = area.right() - mainFrame.right() - frame.width();
   const int roomLeft = mainFrame.left() - area.left() - frame.width();
   const bool right = roomRight >= roomLeft;
@@ -73,12 +83,9 @@ void PlaceForShowing(QWidget& window) {
     KeepOnScreen(window);
     return;
   }
-  const QWidget* main = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-  if (main && main->isVisible()) {
-    PlaceBeside(window, *main);
-  } else {
-    window.move(AvailableArea(window).topLeft());
-  }
+  // The main window's first place is the window manager's choice.
+  QWidget* main = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+  if (main && main->isVisible()) PlaceBeside(window, *main);
 }
 
 }  // namespace tolvane

@@ -8,9 +8,8 @@ namespace tolvane {
 // name, across hides and across runs.
 void SavePlacement(const QWidget& window);
 
-// Puts a window that is about to be shown where the user left it, or, the first time, at the top
-// left of the screen (the main window) or beside its main window, where it hides none of the main
-// window's results. Never off the screen.
+// Puts a window that is about to be shown where the user left it, or, the first time, beside its
+// main window, where it hides none of the main window's results. Never off the screen.
 void PlaceForShowing(QWidget& window);
 
 }  // namespace tolvane
