@@ -9,8 +9,7 @@
 
 namespace tolvane {
 
-FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* parent)
-    : ToolWindow(editor.frm, parent) {
+FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* parent) : ToolWindow(editor.frm, parent) {
   auto* layout = new QVBoxLayout(this);
 
   auto* reference = new QHBoxLayout;

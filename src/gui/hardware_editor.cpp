@@ -27,8 +27,8 @@ HardwareEditor::HardwareEditor(FrmDefineHW& editor, FrmTolvaneMain& main, QWidge
                                {&editor.cmdHWDelete, "cmdHWDelete"},
                                {&editor.cmdClearHW, "cmdClearHW"}},
                               this));
-  layout->addLayout(FooterRow(editor.headHWWt, editor.lbHWWt, "lbHWWt", main, editor.cmdCloseDefineHW,
-                              "cmdCloseDefineHW", this));
+  layout->addLayout(
+      FooterRow(editor.headHWWt, editor.lbHWWt, "lbHWWt", main, editor.cmdCloseDefineHW, "cmdCloseDefineHW", this));
   resize(560, 380);
 }
 

@@ -41,13 +41,15 @@ void PlaceBeside(QWidget& window, QWidget& main) {
   const bool right = roomRight >= roomLeft;
   const int room = std::max(right ? roomRight : roomLeft, 0);
   const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
-  const int width = std::clamp(room, std::min(minimum.width(), area.width()), std::max(window.width(), minimum.width()));
+  const int width =
+      std::clamp(room, std::min(minimum.width(), area.width()), std::max(window.width(), minimum.width()));
   const int height = std::min(window.height(), area.height() - frame.height());
   window.resize(std::min(width, area.width() - frame.width()), height);
   const int outerWidth = window.width() + frame.width();
   const int x = right ? std::min(mainFrame.right() + 1, area.right() + 1 - outerWidth)
                       : std::max(mainFrame.left() - outerWidth, area.left());
-  const int y = std::clamp(mainFrame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height - frame.height()));
+  const int y =
+      std::clamp(mainFrame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height - frame.height()));
   window.move(x, y);
 }
 
