@@ -4,15 +4,15 @@
 #include <QIcon>
 
 #include "app/app.h"
-#include "gui/keyboard.h"
-#include "gui/window_placement.h"
 #include "gui/about_window.h"
 #include "gui/conversions_window.h"
 #include "gui/file_dialog.h"
 #include "gui/fuselage_editor.h"
 #include "gui/hardware_editor.h"
+#include "gui/keyboard.h"
 #include "gui/main_window.h"
 #include "gui/surface_editor.h"
+#include "gui/window_placement.h"
 
 // The icons are built into this library, which the linker would otherwise drop as unused.
 static void LoadIconResources() { Q_INIT_RESOURCE(tolvane_icons); }
@@ -45,10 +45,14 @@ ProgramWindows::ProgramWindows(App& app)
       about_(std::make_unique<AboutWindow>(app.frmAbout, main_.get())) {
   QApplication::setWindowIcon(ProgramIcon());
   QApplication::instance()->installEventFilter(altGuard_.get());
-  const std::pair<QWidget*, const char*> names[] = {
-      {main_.get(), "frmTolvaneMain"}, {hardware_.get(), "frmDefineHW"},  {fuselage_.get(), "frmFus"},
-      {wing_.get(), "frmWing"},        {tail_.get(), "frmTail"},          {saveAs_.get(), "frmSaveAs"},
-      {conversions_.get(), "frmConversions"}, {about_.get(), "frmAbout"}};
+  const std::pair<QWidget*, const char*> names[] = {{main_.get(), "frmTolvaneMain"},
+                                                    {hardware_.get(), "frmDefineHW"},
+                                                    {fuselage_.get(), "frmFus"},
+                                                    {wing_.get(), "frmWing"},
+                                                    {tail_.get(), "frmTail"},
+                                                    {saveAs_.get(), "frmSaveAs"},
+                                                    {conversions_.get(), "frmConversions"},
+                                                    {about_.get(), "frmAbout"}};
   for (const auto& [window, name] : names) {
     window->setObjectName(QString::fromLatin1(name));
     windows_.push_back(window);

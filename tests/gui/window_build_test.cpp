@@ -151,8 +151,8 @@ TEST_F(WindowsTest, WidgetsShowTheCoreTexts) {
   QStringList menu;
   for (QAction* action : windows.Main().findChildren<QAction*>())
     if (!action->objectName().isEmpty()) menu << action->objectName() + "=" + action->text();
-  for (const char* item : {"mnuNew=&New", "Open=&Open ..", "mnuSaveAs=Save &As ..", "mnuPrint=&Print",
-                           "mnuExit=E&xit", "mnuConversions=&Conversions", "mnuAbout=&About"})
+  for (const char* item : {"mnuNew=&New", "Open=&Open ..", "mnuSaveAs=Save &As ..", "mnuPrint=&Print", "mnuExit=E&xit",
+                           "mnuConversions=&Conversions", "mnuAbout=&About"})
     EXPECT_TRUE(menu.contains(QString::fromLatin1(item))) << item << " in " << menu.join(", ").toStdString();
 }
 
