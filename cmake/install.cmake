@@ -8,10 +8,10 @@ install(TARGETS tolvane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TOLVANE_BUILD_GUI)
   install(TARGETS tolvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${CMAKE_SOURCE_DIR}/data/tolvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${CMAKE_SOURCE_DIR}/data/icons/tolvane-64.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps RENAME tolvane.png)
-  install(FILES ${CMAKE_SOURCE_DIR}/data/icons/tolvane.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+  foreach(size 16 32 48 64 128 256)
+    install(FILES ${CMAKE_SOURCE_DIR}/data/icons/tolvane-${size}.png
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME tolvane.png)
+  endforeach()
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/examples/trainer.txt DESTINATION ${TOLVANE_DOC_DIR}/examples)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${TOLVANE_DOC_DIR})

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -92,9 +93,15 @@ void BindButton(QAbstractButton* button, Button& control) {
   QObject::connect(button, &QAbstractButton::clicked, button, [&control] { control.Click(); });
 }
 
-void BindAction(QAction* action, Button& control) {
-  action->setText(ButtonText(control.Caption()));
-  SubscribeWhileAlive(action, control, [action, &control] { action->setText(ButtonText(control.Caption())); });
+void BindAction(QAction* action, Button& control, QChar mnemonic) {
+  const auto show = [action, &control, mnemonic] {
+    QString text = ButtonText(control.Caption());
+    const auto at = mnemonic.isNull() ? -1 : text.indexOf(mnemonic);
+    if (at >= 0) text.insert(at, QLatin1Char('&'));
+    action->setText(text);
+  };
+  show();
+  SubscribeWhileAlive(action, control, show);
   QObject::connect(action, &QAction::triggered, action, [&control] { control.Click(); });
 }
 
@@ -124,6 +131,29 @@ void BindOption(QRadioButton* radio, OptionButton& option) {
     option.Select();
     radio->setChecked(option.Selected());
   });
+}
+
+void BindOptionKeys(const std::vector<QRadioButton*>& radios) {
+  const auto tabStops = [radios] {
+    const bool anySelected = std::any_of(radios.begin(), radios.end(), [](auto* r) { return r->isChecked(); });
+    for (QRadioButton* radio : radios)
+      radio->setFocusPolicy(radio->isChecked() || !anySelected ? Qt::StrongFocus : Qt::ClickFocus);
+  };
+  tabStops();
+  for (std::size_t i = 0; i < radios.size(); ++i) {
+    QRadioButton* radio = radios[i];
+    QObject::connect(radio, &QAbstractButton::toggled, radio, tabStops);
+    new EventHook(radio, QEvent::KeyPress, [radios, i](QEvent* event) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+      if (!back && key != Qt::Key_Down && key != Qt::Key_Right) return false;
+      QRadioButton* next = radios[(i + (back ? radios.size() - 1 : 1)) % radios.size()];
+      next->setFocus(Qt::TabFocusReason);
+      // As the space bar does: the selection moves, without a mouse press.
+      next->click();
+      return true;
+    });
+  }
 }
 
 ThreeStateCheckBox::ThreeStateCheckBox(CheckBox& control, QWidget* parent) : QCheckBox(parent), control_(control) {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QObject>
 #include <functional>
+#include <vector>
 
 #include "model/controls.h"
 
@@ -28,8 +29,13 @@ void BindLineEdit(QLineEdit* edit, TextBox& box);
 void BindLabel(QLabel* label, Label& caption);
 void BindGroupBox(QGroupBox* frame, Frame& caption);
 void BindButton(QAbstractButton* button, Button& control);
-void BindAction(QAction* action, Button& control);
+// A menu item; `mnemonic` is the letter of its caption (its first one of that case) that Alt or the
+// open menu reaches it by.
+void BindAction(QAction* action, Button& control, QChar mnemonic = QChar());
 void BindOption(QRadioButton* radio, OptionButton& option);
+// The options of one group are one Tab stop, the selected option, and the arrow keys move the
+// selection between them, as the keyboard does in a radio group.
+void BindOptionKeys(const std::vector<QRadioButton*>& radios);
 
 // A check box with the values 0, 1 and 2 (greyed). A click ticks an unticked box and clears a
 // ticked or greyed one; the grey value only comes from the program.

@@ -1,6 +1,8 @@
 #include "gui/component_list_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -75,6 +77,34 @@ void ComponentListView::updateGeometries() {
 void ComponentListView::mousePressEvent(QMouseEvent* event) {
   FlagScope down(mouseDown_);
   QListView::mousePressEvent(event);
+}
+
+void ComponentListView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && deleteButton_) {
+    deleteButton_->Click();
+    return;
+  }
+  QListView::keyPressEvent(event);
+}
+
+void ComponentListView::focusInEvent(QFocusEvent* event) {
+  QListView::focusInEvent(event);
+  viewport()->update();
+}
+
+void ComponentListView::focusOutEvent(QFocusEvent* event) {
+  QListView::focusOutEvent(event);
+  viewport()->update();
+}
+
+void ComponentListView::paintEvent(QPaintEvent* event) {
+  QListView::paintEvent(event);
+  if (!hasFocus()) return;
+  // A list with the focus says so with a ring inside its frame, also when it is empty.
+  constexpr int kRingWidth = 2;
+  QPainter painter(viewport());
+  painter.setPen(QPen(palette().color(QPalette::Highlight), kRingWidth));
+  painter.drawRect(viewport()->rect().adjusted(kRingWidth / 2, kRingWidth / 2, -kRingWidth / 2, -kRingWidth / 2));
 }
 
 void ComponentListView::ShowSelection(int index) {

@@ -3,6 +3,7 @@
 #include <QListView>
 
 #include "gui/component_list_model.h"
+#include "model/controls.h"
 
 namespace tolvane {
 
@@ -21,10 +22,16 @@ public:
   ComponentListModel& Model() { return *model_; }
   // The height that shows this many lines without a scroll bar.
   int HeightForLines(int lines) const;
+  // The Delete key in the list presses this button, as the mouse would.
+  void SetDeleteButton(Button& button) { deleteButton_ = &button; }
 
 protected:
   void updateGeometries() override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
 private:
   void ShowSelection(int index);
@@ -37,6 +44,7 @@ private:
   ComponentList& list_;
   ComponentListModel* model_;
   ClickOn clickOn_;
+  Button* deleteButton_ = nullptr;
   bool syncing_ = false;
   bool mouseDown_ = false;
 };

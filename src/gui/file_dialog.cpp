@@ -34,10 +34,14 @@ FileDialog::FileDialog(FrmSaveAs& dialog, QWidget* parent) : ToolWindow(dialog.f
   auto* layout = new QGridLayout(this);
   name_ = MakeEntry(dialog.tbFileName, "tbFileName", this);
   name_->setFont(font());
+  name_->setAccessibleName(QStringLiteral("File name"));
   ComponentListView* drives = MakeFileList(dialog.drlbDrives, ComponentListView::ClickOn::Choice, "drlbDrives", this);
   drives->setFixedHeight(drives->HeightForLines(3));
+  drives->setAccessibleName(QStringLiteral("Drives"));
   ComponentListView* dirs = MakeFileList(dialog.dlbDir, ComponentListView::ClickOn::Opening, "dlbDir", this);
+  dirs->setAccessibleName(QStringLiteral("Directories"));
   ComponentListView* files = MakeFileList(dialog.flbFiles, ComponentListView::ClickOn::Choice, "flbFiles", this);
+  files->setAccessibleName(QStringLiteral("Files"));
   layout->addWidget(LabelFor(name_, QStringLiteral("File &name:"), "lbFileName", this), 0, 0);
   layout->addWidget(LabelFor(drives, QStringLiteral("Dri&ves:"), "lbDrives", this), 0, 1);
   layout->addWidget(name_, 1, 0, Qt::AlignTop);

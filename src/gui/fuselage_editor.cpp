@@ -9,36 +9,40 @@
 
 namespace tolvane {
 
-FuselageEditor::FuselageEditor(FrmFus& editor, QWidget* parent) : ToolWindow(editor.frm, parent) {
+FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* parent) : ToolWindow(editor.frm, parent) {
   auto* layout = new QVBoxLayout(this);
 
   auto* reference = new QHBoxLayout;
-  reference->addWidget(MakeLabel(editor.lbRefPos, "lbRefPos", this));
-  reference->addWidget(MakeEntry(editor.tbRefPos, "tbRefPos", this, kSheetLayout.fields[kSheetFront].width));
+  QLabel* referenceLabel = MakeLabel(editor.lbRefPos, "lbRefPos", this);
+  QLineEdit* referenceBox = MakeEntry(editor.tbRefPos, "tbRefPos", this, kSheetLayout.fields[kSheetFront].width);
+  referenceLabel->setBuddy(referenceBox);
+  reference->addWidget(referenceLabel);
+  reference->addWidget(referenceBox);
   reference->addStretch();
   layout->addLayout(reference);
 
   const auto& sheet = kSheetLayout.fields;
   layout->addWidget(MakeLabel(editor.lbSheetTitle, "lbSheetTitle", this));
   layout->addWidget(MakeHeading(editor.SheetHeading, "SheetHeading", this));
-  QHBoxLayout* sheetEntries = EntryRow(this);
-  sheetEntries->addWidget(MakeEntry(editor.tbFusName, "tbFusName", this, sheet[kSheetName].width));
-  sheetEntries->addWidget(MakeEntry(editor.tbFusNum, "tbFusNum", this, sheet[kSheetNum].width));
-  sheetEntries->addWidget(MakeEntry(editor.tbFusFront, "tbFusFront", this, sheet[kSheetFront].width));
-  sheetEntries->addWidget(MakeEntry(editor.tbFusback, "tbFusback", this, sheet[kSheetBack].width));
-  sheetEntries->addWidget(MakeEntry(editor.tbFusFrHt, "tbFusFrHt", this, sheet[kSheetFrontHt].width));
-  sheetEntries->addWidget(MakeEntry(editor.tbFusBackHt, "tbFusBackHt", this, sheet[kSheetBackHt].width));
-  sheetEntries->addWidget(MakeEntry(editor.tbFusThick, "tbFusThick", this, sheet[kSheetThick].width));
-  sheetEntries->addWidget(
-      MakeEntry(editor.tbFusDensity, "tbFusDensity", this, sheet[kSheetDensity].width + kLastEntrySlack));
+  EntryColumns sheetEntries(this);
+  sheetEntries.Add(editor.tbFusName, "tbFusName", sheet[kSheetName].width, "Sheet Name");
+  sheetEntries.Add(editor.tbFusNum, "tbFusNum", sheet[kSheetNum].width, "Sheet Num");
+  sheetEntries.Add(editor.tbFusFront, "tbFusFront", sheet[kSheetFront].width, "Sheet Front");
+  sheetEntries.Add(editor.tbFusback, "tbFusback", sheet[kSheetBack].width, "Sheet Back");
+  sheetEntries.Add(editor.tbFusFrHt, "tbFusFrHt", sheet[kSheetFrontHt].width, "Sheet Front Ht");
+  sheetEntries.Add(editor.tbFusBackHt, "tbFusBackHt", sheet[kSheetBackHt].width, "Sheet Back Ht");
+  sheetEntries.Add(editor.tbFusThick, "tbFusThick", sheet[kSheetThick].width, "Sheet Thick");
+  sheetEntries.Add(editor.tbFusDensity, "tbFusDensity", sheet[kSheetDensity].width + kLastEntrySlack, "Sheet Density");
   // The cover flag has no visible caption; it stands at the right end of the row.
   auto* covered = new ThreeStateCheckBox(editor.chCovered, this);
   covered->setObjectName(QStringLiteral("chCovered"));
-  sheetEntries->addSpacing(covered->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
-  sheetEntries->addWidget(covered);
-  sheetEntries->addStretch();
-  layout->addLayout(sheetEntries);
-  layout->addWidget(MakeList(editor.lstFusList, "lstFusList", this), 1);
+  covered->setAccessibleName(QStringLiteral("Sheet Cover"));
+  sheetEntries.Row()->addSpacing(covered->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+  sheetEntries.Row()->addWidget(covered);
+  sheetEntries.Row()->addStretch();
+  layout->addLayout(sheetEntries.Row());
+  layout->addWidget(
+      MakeList(editor.lstFusList, "lstFusList", this, ToQt(editor.lbSheetTitle.Caption()), &editor.cmdFusDelete), 1);
   layout->addLayout(ButtonRow({{&editor.cmdFusAdd, "cmdFusAdd"},
                                {&editor.cmdFusReplace, "cmdFusReplace"},
                                {&editor.cmdFusCopy, "cmdFusCopy"},
@@ -49,18 +53,20 @@ FuselageEditor::FuselageEditor(FrmFus& editor, QWidget* parent) : ToolWindow(edi
   const auto& former = kFormerLayout.fields;
   layout->addWidget(MakeLabel(editor.lbFormerTitle, "lbFormerTitle", this));
   layout->addWidget(MakeHeading(editor.lbFormers, "lbFormers", this));
-  QHBoxLayout* formerEntries = EntryRow(this);
-  formerEntries->addWidget(MakeEntry(editor.tbFormName, "tbFormName", this, former[kFormName].width));
-  formerEntries->addWidget(MakeEntry(editor.tbFormNum, "tbFormNum", this, former[kFormNum].width));
-  formerEntries->addWidget(MakeEntry(editor.tbFormPos, "tbFormPos", this, former[kFormPos].width));
-  formerEntries->addWidget(MakeEntry(editor.tbFormWidth, "tbFormWidth", this, former[kFormWidth].width));
-  formerEntries->addWidget(MakeEntry(editor.tbFormHeight, "tbFormHeight", this, former[kFormHeight].width));
-  formerEntries->addWidget(MakeEntry(editor.tbFormThick, "tbFormThick", this, former[kFormThick].width));
-  formerEntries->addWidget(
-      MakeEntry(editor.tbFormDensity, "tbFormDensity", this, former[kFormDensity].width + kLastEntrySlack));
-  formerEntries->addStretch();
-  layout->addLayout(formerEntries);
-  layout->addWidget(MakeList(editor.lstFormList, "lstFormList", this), 1);
+  EntryColumns formerEntries(this);
+  formerEntries.Add(editor.tbFormName, "tbFormName", former[kFormName].width, "Former Name");
+  formerEntries.Add(editor.tbFormNum, "tbFormNum", former[kFormNum].width, "Former Num");
+  formerEntries.Add(editor.tbFormPos, "tbFormPos", former[kFormPos].width, "Former Pos");
+  formerEntries.Add(editor.tbFormWidth, "tbFormWidth", former[kFormWidth].width, "Former Width");
+  formerEntries.Add(editor.tbFormHeight, "tbFormHeight", former[kFormHeight].width, "Former Height");
+  formerEntries.Add(editor.tbFormThick, "tbFormThick", former[kFormThick].width, "Former Thick");
+  formerEntries.Add(editor.tbFormDensity, "tbFormDensity", former[kFormDensity].width + kLastEntrySlack,
+                    "Former Density");
+  formerEntries.Row()->addStretch();
+  layout->addLayout(formerEntries.Row());
+  layout->addWidget(
+      MakeList(editor.lstFormList, "lstFormList", this, ToQt(editor.lbFormerTitle.Caption()), &editor.cmdFormDelete),
+      1);
   layout->addLayout(ButtonRow({{&editor.cmdFormAdd, "cmdFormAdd"},
                                {&editor.cmdFormReplace, "cmdFormReplace"},
                                {&editor.cmdFormCopy, "cmdFormCopy"},
@@ -68,8 +74,8 @@ FuselageEditor::FuselageEditor(FrmFus& editor, QWidget* parent) : ToolWindow(edi
                                {&editor.cmdClearForm, "cmdClearForm"}},
                               this));
 
-  layout->addLayout(
-      FooterRow(editor.headFusWt, editor.lbFusWt, "lbFusWt", editor.cmdCloseDefineFus, "cmdCloseDefineFus", this));
+  layout->addLayout(FooterRow(editor.headFusWt, editor.lbFusWt, "lbFusWt", main, editor.cmdCloseDefineFus,
+                              "cmdCloseDefineFus", this));
   resize(760, 600);
 }
 

@@ -8,18 +8,19 @@
 
 namespace tolvane {
 
-HardwareEditor::HardwareEditor(FrmDefineHW& editor, QWidget* parent) : ToolWindow(editor.frm, parent) {
+HardwareEditor::HardwareEditor(FrmDefineHW& editor, FrmTolvaneMain& main, QWidget* parent)
+    : ToolWindow(editor.frm, parent) {
   const auto& columns = kHardwareLayout.fields;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MakeHeading(editor.lbListHead, "lbListHead", this));
-  QHBoxLayout* entries = EntryRow(this);
-  entries->addWidget(MakeEntry(editor.tbHWName, "tbHWName", this, columns[kHWName].width));
-  entries->addWidget(MakeEntry(editor.tbHWNum, "tbHWNum", this, columns[kHWNum].width));
-  entries->addWidget(MakeEntry(editor.tbHWWeight, "tbHWWeight", this, columns[kHWWeight].width));
-  entries->addWidget(MakeEntry(editor.tbHWPos, "tbHWPos", this, columns[kHWPos].width + kLastEntrySlack));
-  entries->addStretch();
-  layout->addLayout(entries);
-  layout->addWidget(MakeList(editor.lstHWList, "lstHWList", this), 1);
+  EntryColumns entries(this);
+  entries.Add(editor.tbHWName, "tbHWName", columns[kHWName].width, "Name");
+  entries.Add(editor.tbHWNum, "tbHWNum", columns[kHWNum].width, "Num");
+  entries.Add(editor.tbHWWeight, "tbHWWeight", columns[kHWWeight].width, "Weight");
+  entries.Add(editor.tbHWPos, "tbHWPos", columns[kHWPos].width + kLastEntrySlack, "Position");
+  entries.Row()->addStretch();
+  layout->addLayout(entries.Row());
+  layout->addWidget(MakeList(editor.lstHWList, "lstHWList", this, QStringLiteral("Hardware"), &editor.cmdHWDelete), 1);
   layout->addLayout(ButtonRow({{&editor.cmdHWAdd, "cmdHWAdd"},
                                {&editor.cmdHWReplace, "cmdHWReplace"},
                                {&editor.cmdHWCopy, "cmdHWCopy"},
@@ -27,7 +28,7 @@ HardwareEditor::HardwareEditor(FrmDefineHW& editor, QWidget* parent) : ToolWindo
                                {&editor.cmdClearHW, "cmdClearHW"}},
                               this));
   layout->addLayout(
-      FooterRow(editor.headHWWt, editor.lbHWWt, "lbHWWt", editor.cmdCloseDefineHW, "cmdCloseDefineHW", this));
+      FooterRow(editor.headHWWt, editor.lbHWWt, "lbHWWt", main, editor.cmdCloseDefineHW, "cmdCloseDefineHW", this));
   resize(560, 380);
 }
 

@@ -5,13 +5,14 @@
 namespace tolvane {
 
 struct FrmDefineHW;
+struct FrmTolvaneMain;
 
 // The hardware editor: the entry row over the hardware list, the list buttons, the hardware
 // weight and Hide Form.
 class HardwareEditor : public ToolWindow {
   Q_OBJECT
 public:
-  explicit HardwareEditor(FrmDefineHW& editor, QWidget* parent = nullptr);
+  HardwareEditor(FrmDefineHW& editor, FrmTolvaneMain& main, QWidget* parent = nullptr);
 };
 
 }  // namespace tolvane

@@ -10,6 +10,10 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Where the settings live (~/.config/tolvane/tolvane.conf) and the desktop file the windows belong to.
+  QApplication::setOrganizationName(QStringLiteral("tolvane"));
+  QApplication::setApplicationName(QStringLiteral("tolvane"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("tolvane"));
   tolvane::QtHost host;
   tolvane::QtPrinter printer(&host);
   tolvane::App app(host, printer);

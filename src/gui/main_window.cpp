@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "app/app.h"
 #include "file/document_commands.h"
@@ -25,11 +27,14 @@ namespace tolvane {
 
 namespace {
 
-QAction* AddMenuItem(QMenu* menu, Button& item, const char* name, QKeySequence shortcut) {
+// A menu item reached with its mnemonic in the open menu; its shortcut works from every window of
+// the program, not only from the main window.
+QAction* AddMenuItem(QMenu* menu, Button& item, const char* name, QKeySequence shortcut, QChar mnemonic = QChar()) {
   auto* action = menu->addAction(QString());
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcut(shortcut);
-  BindAction(action, item);
+  action->setShortcutContext(Qt::ApplicationShortcut);
+  BindAction(action, item, mnemonic);
   return action;
 }
 
@@ -45,7 +50,9 @@ QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").a
 
 MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent) : QMainWindow(parent), app_(app) {
   FrmTolvaneMain& main = app_.frmTolvaneMain;
-  BindWindow(this, main.frm);
+  BindWindow(this, main.frm, [this] { return Title(); });
+  SubscribeWhileAlive(this, app_.DataModified, [this] { ShowTitle(); });
+  SubscribeWhileAlive(this, app_.CurrentModelFile, [this] { ShowTitle(); });
   if (printer) output_ = new ReportOutput(app_, *printer, this);
   recent_ = new RecentFiles(app_, this);
   CreateMenus();
@@ -59,7 +66,23 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent) : QMainWin
   middle->addWidget(CreateMaterialColumn(central), 1);
   layout->addLayout(middle);
   layout->addLayout(CreateResults(central));
+  // The window keeps the size its contents need: there is nothing to gain from a larger one, and
+  // it grows by itself when a result needs more room.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   setCentralWidget(central);
+  ShowTitle();
+}
+
+QString MainWindow::Title() const {
+  const QString caption = ToQt(app_.frmTolvaneMain.frm.Caption());
+  const QString file = QFileInfo(QFile::decodeName(app_.CurrentModelFile.Value().c_str())).fileName();
+  // Qt puts the modified mark where "[*]" stands.
+  return file.isEmpty() ? caption + QLatin1String("[*]") : file + QStringLiteral("[*] \u2014 ") + caption;
+}
+
+void MainWindow::ShowTitle() {
+  setWindowTitle(Title());
+  setWindowModified(app_.DataModified);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -84,39 +107,43 @@ void MainWindow::CreateMenus() {
   FrmTolvaneMain& main = app_.frmTolvaneMain;
   QMenu* file = menuBar()->addMenu(MenuTitle(main.mnuFile));
   file->setObjectName(QStringLiteral("mnuFile"));
-  AddMenuItem(file, main.mnuNew, "mnuNew", QKeySequence::New);
-  AddMenuItem(file, main.Open, "Open", QKeySequence::Open);
+  AddMenuItem(file, main.mnuNew, "mnuNew", QKeySequence::New, QLatin1Char('N'));
+  AddMenuItem(file, main.Open, "Open", QKeySequence::Open, QLatin1Char('O'));
   file->addMenu(recent_);
-  AddMenuItem(file, main.mnuSave, "mnuSave", QKeySequence::Save);
-  AddMenuItem(file, main.mnuSaveAs, "mnuSaveAs", QKeySequence::SaveAs);
+  AddMenuItem(file, main.mnuSave, "mnuSave", QKeySequence::Save, QLatin1Char('S'));
+  // Not every desktop has a standard key for Save As.
+  AddMenuItem(file, main.mnuSaveAs, "mnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QLatin1Char('A'));
   file->addSeparator();
   if (output_) {
     QAction* preview = file->addAction(QStringLiteral("Print Pre&view"), output_, &ReportOutput::ShowPreview);
     preview->setObjectName(QStringLiteral("mnuPrintPreview"));
   }
-  AddMenuItem(file, main.mnuPrint, "mnuPrint", QKeySequence::Print);
+  AddMenuItem(file, main.mnuPrint, "mnuPrint", QKeySequence::Print, QLatin1Char('P'));
   if (output_) {
     QAction* exportPdf = file->addAction(QStringLiteral("&Export PDF .."), output_, &ReportOutput::ExportPdf);
     exportPdf->setObjectName(QStringLiteral("mnuExportPdf"));
   }
-  AddMenuItem(file, main.mnuPrintBalance, "mnuPrintBalance", QKeySequence());
+  AddMenuItem(file, main.mnuPrintBalance, "mnuPrintBalance", QKeySequence(), QLatin1Char('B'));
   file->addSeparator();
-  AddMenuItem(file, main.mnuExit, "mnuExit", QKeySequence::Quit);
+  AddMenuItem(file, main.mnuExit, "mnuExit", QKeySequence::Quit, QLatin1Char('x'));
   QMenu* tools = menuBar()->addMenu(MenuTitle(main.mnuTools));
   tools->setObjectName(QStringLiteral("mnuTools"));
-  AddMenuItem(tools, main.mnuConversions, "mnuConversions", QKeySequence());
-  AddMenuItem(tools, main.mnuBalance, "mnuBalance", QKeySequence());
+  AddMenuItem(tools, main.mnuConversions, "mnuConversions", QKeySequence(), QLatin1Char('C'));
+  AddMenuItem(tools, main.mnuBalance, "mnuBalance", QKeySequence(), QLatin1Char('B'));
   // About is a top-level item that acts itself.
   auto* about = menuBar()->addAction(QString());
   about->setObjectName(QStringLiteral("mnuAbout"));
-  BindAction(about, main.mnuAbout);
+  BindAction(about, main.mnuAbout, QLatin1Char('A'));
 }
 
 QLayout* MainWindow::CreateTitleRow(QWidget* parent) {
   FrmTolvaneMain& main = app_.frmTolvaneMain;
   auto* row = new QHBoxLayout;
-  row->addWidget(MakeLabel(main.lbTitle, "lbTitle", parent));
-  row->addWidget(MakeEntry(main.tbTitle, "tbTitle", parent), 1);
+  QLabel* label = MakeLabel(main.lbTitle, "lbTitle", parent);
+  QLineEdit* title = MakeEntry(main.tbTitle, "tbTitle", parent);
+  label->setBuddy(title);
+  row->addWidget(label);
+  row->addWidget(title, 1);
   return row;
 }
 
@@ -140,6 +167,7 @@ QWidget* MainWindow::CreateDefineColumn(QWidget* parent) {
   auto* metric = new QRadioButton(units);
   metric->setObjectName(QStringLiteral("rdMetric"));
   BindOption(metric, main.rdMetric);
+  BindOptionKeys({imperial, metric});
   unitLayout->addWidget(imperial, 0, 0);
   unitLayout->addWidget(metric, 0, 1);
   unitLayout->addWidget(MakeLabel(main.lbUnit, "lbUnit", units), 1, 0, 1, 2);
@@ -158,13 +186,25 @@ QWidget* MainWindow::CreateMaterialColumn(QWidget* parent) {
   densities->setObjectName(QStringLiteral("frDefDensity"));
   BindGroupBox(densities, main.frDefDensity);
   auto* densityLayout = new QGridLayout(densities);
+  // The options first, then the boxes: the options are one Tab stop, the boxes follow in order.
+  std::vector<QRadioButton*> options;
   for (int i = 0; i < static_cast<int>(main.rdDensity1.size()); ++i) {
     auto* option = new QRadioButton(densities);
     option->setObjectName(Indexed("rdDensity1", i));
     BindOption(option, main.rdDensity1[static_cast<std::size_t>(i)]);
     densityLayout->addWidget(option, i, 0);
-    densityLayout->addWidget(
-        MakeEntry(main.tbDensityValue[static_cast<std::size_t>(i)], Indexed("tbDensityValue", i), densities), i, 1);
+    options.push_back(option);
+  }
+  BindOptionKeys(options);
+  for (int i = 0; i < static_cast<int>(main.rdDensity1.size()); ++i) {
+    OptionButton& material = main.rdDensity1[static_cast<std::size_t>(i)];
+    QLineEdit* box =
+        MakeEntry(main.tbDensityValue[static_cast<std::size_t>(i)], Indexed("tbDensityValue", i), densities);
+    // A density box is named after its material, whose name a model file may change.
+    const auto name = [box, &material] { box->setAccessibleName(ToQt(material.Caption())); };
+    name();
+    SubscribeWhileAlive(box, material, name);
+    densityLayout->addWidget(box, i, 1);
   }
   layout->addWidget(densities);
 
@@ -172,10 +212,15 @@ QWidget* MainWindow::CreateMaterialColumn(QWidget* parent) {
   covering->setObjectName(QStringLiteral("frCovering"));
   BindGroupBox(covering, main.frCovering);
   auto* coverLayout = new QGridLayout(covering);
-  coverLayout->addWidget(MakeLabel(main.lbFusCover, "lbFusCover", covering), 0, 0);
-  coverLayout->addWidget(MakeEntry(main.tbFusCover, "tbFusCover", covering), 0, 1);
-  coverLayout->addWidget(MakeLabel(main.lbWingCover, "lbWingCover", covering), 1, 0);
-  coverLayout->addWidget(MakeEntry(main.tbWingCover, "tbWingCover", covering), 1, 1);
+  const auto coverRow = [&](Label& caption, const char* labelName, TextBox& box, const char* boxName, int row) {
+    QLabel* label = MakeLabel(caption, labelName, covering);
+    QLineEdit* entry = MakeEntry(box, boxName, covering);
+    label->setBuddy(entry);
+    coverLayout->addWidget(label, row, 0);
+    coverLayout->addWidget(entry, row, 1);
+  };
+  coverRow(main.lbFusCover, "lbFusCover", main.tbFusCover, "tbFusCover", 0);
+  coverRow(main.lbWingCover, "lbWingCover", main.tbWingCover, "tbWingCover", 1);
   layout->addWidget(covering);
   return column;
 }

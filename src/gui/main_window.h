@@ -34,6 +34,9 @@ private:
   QWidget* CreateDefineColumn(QWidget* parent);
   QWidget* CreateMaterialColumn(QWidget* parent);
   QLayout* CreateResults(QWidget* parent);
+  // The model's file name, the modified mark and the caption.
+  QString Title() const;
+  void ShowTitle();
 
   App& app_;
   ReportOutput* output_ = nullptr;

@@ -1,5 +1,8 @@
 #include "gui/program_windows.h"
 
+#include <QApplication>
+#include <QIcon>
+
 #include "app/app.h"
 #include "gui/about_window.h"
 #include "gui/balance_window.h"
@@ -7,28 +10,66 @@
 #include "gui/file_dialog.h"
 #include "gui/fuselage_editor.h"
 #include "gui/hardware_editor.h"
+#include "gui/keyboard.h"
 #include "gui/main_window.h"
 #include "gui/surface_editor.h"
+#include "gui/window_placement.h"
+
+// The icons are built into this library, which the linker would otherwise drop as unused.
+static void LoadIconResources() { Q_INIT_RESOURCE(tolvane_icons); }
 
 namespace tolvane {
 
+namespace {
+
+QIcon ProgramIcon() {
+  LoadIconResources();
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256}) icon.addFile(QStringLiteral(":/icons/tolvane-%1.png").arg(size));
+  return icon;
+}
+
+}  // namespace
+
+// The other windows are tool windows of the main window. Each window is named after its control,
+// which is also where the settings keep its place.
 ProgramWindows::ProgramWindows(App& app, QtPrinter* printer)
     : app_(app),
+      altGuard_(std::make_unique<AltLetterGuard>()),
       main_(std::make_unique<MainWindow>(app, printer)),
-      hardware_(std::make_unique<HardwareEditor>(app.frmDefineHW)),
-      fuselage_(std::make_unique<FuselageEditor>(app.frmFus)),
-      wing_(std::make_unique<SurfaceEditor>(app.frmWing)),
-      tail_(std::make_unique<SurfaceEditor>(app.frmTail)),
-      saveAs_(std::make_unique<FileDialog>(app.frmSaveAs)),
-      conversions_(std::make_unique<ConversionsWindow>(app.frmConversions)),
-      about_(std::make_unique<AboutWindow>(app.frmAbout)),
-      balance_(std::make_unique<BalanceWindow>(app)) {
+      hardware_(std::make_unique<HardwareEditor>(app.frmDefineHW, app.frmTolvaneMain, main_.get())),
+      fuselage_(std::make_unique<FuselageEditor>(app.frmFus, app.frmTolvaneMain, main_.get())),
+      wing_(std::make_unique<SurfaceEditor>(app.frmWing, app.frmTolvaneMain, main_.get())),
+      tail_(std::make_unique<SurfaceEditor>(app.frmTail, app.frmTolvaneMain, main_.get())),
+      saveAs_(std::make_unique<FileDialog>(app.frmSaveAs, main_.get())),
+      conversions_(std::make_unique<ConversionsWindow>(app.frmConversions, main_.get())),
+      about_(std::make_unique<AboutWindow>(app.frmAbout, main_.get())),
+      balance_(std::make_unique<BalanceWindow>(app, main_.get())) {
   // The windowed program prints the balance sheet with its drawing; without windows it is the
   // figures alone.
   app.frmTolvaneMain.mnuPrintBalance.onClick = [this] { balance_->Print(); };
+  QApplication::setWindowIcon(ProgramIcon());
+  QApplication::instance()->installEventFilter(altGuard_.get());
+  const std::pair<QWidget*, const char*> names[] = {{main_.get(), "frmTolvaneMain"},
+                                                    {hardware_.get(), "frmDefineHW"},
+                                                    {fuselage_.get(), "frmFus"},
+                                                    {wing_.get(), "frmWing"},
+                                                    {tail_.get(), "frmTail"},
+                                                    {saveAs_.get(), "frmSaveAs"},
+                                                    {conversions_.get(), "frmConversions"},
+                                                    {about_.get(), "frmAbout"},
+                                                    {balance_.get(), "frmBalance"}};
+  for (const auto& [window, name] : names) {
+    window->setObjectName(QString::fromLatin1(name));
+    windows_.push_back(window);
+  }
 }
 
-ProgramWindows::~ProgramWindows() = default;
+// The run ends with every window where the user left it.
+ProgramWindows::~ProgramWindows() {
+  for (const QWidget* window : windows_)
+    if (window->isVisible()) SavePlacement(*window);
+}
 
 void ProgramWindows::ShowMain() { app_.frmTolvaneMain.frm.Show(); }
 

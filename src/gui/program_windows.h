@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+class QWidget;
 
 namespace tolvane {
 
@@ -14,6 +17,7 @@ class FileDialog;
 class ConversionsWindow;
 class AboutWindow;
 class BalanceWindow;
+class AltLetterGuard;
 
 // Every window of the program over one App, all created at once: the main window and the windows
 // that are only shown and hidden. The App must outlive them.
@@ -40,6 +44,7 @@ public:
 
 private:
   App& app_;
+  std::unique_ptr<AltLetterGuard> altGuard_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<HardwareEditor> hardware_;
   std::unique_ptr<FuselageEditor> fuselage_;
@@ -49,6 +54,7 @@ private:
   std::unique_ptr<ConversionsWindow> conversions_;
   std::unique_ptr<AboutWindow> about_;
   std::unique_ptr<BalanceWindow> balance_;
+  std::vector<QWidget*> windows_;
 };
 
 }  // namespace tolvane

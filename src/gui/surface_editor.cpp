@@ -46,15 +46,23 @@ private:
   int indent_;
 };
 
+// An entry of a spar or rib row: the box, its control name and its column's caption.
+struct EntryField {
+  TextBox* box;
+  const char* name;
+  const char* caption;
+};
+
 }  // namespace
 
-SurfaceEditor::SurfaceEditor(FlyingSurface& surface, QWidget* parent) : ToolWindow(surface.frm, parent) {
+SurfaceEditor::SurfaceEditor(FlyingSurface& surface, FrmTolvaneMain& main, QWidget* parent)
+    : ToolWindow(surface.frm, parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(CreateTopRow(surface));
   CreateSparSection(surface, layout);
   CreateRibSection(surface, layout);
   layout->addLayout(FooterRow(surface.headSurfaceWt, surface.lbSurfaceWt, surface.IsWing() ? "lbWingWt" : "lbTailWt",
-                              surface.cmdWingHide, "cmdWingHide", this));
+                              main, surface.cmdWingHide, "cmdWingHide", this));
   resize(900, 640);
 }
 
@@ -76,8 +84,11 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
   constexpr int kDimensionColumns = 10;
   int column = 0;
   for (const auto& field : fields) {
-    dimensions->addWidget(MakeLabel(field.label, field.labelName, this), 0, column);
-    dimensions->addWidget(MakeEntry(field.box, field.boxName, this, kDimensionColumns), 1, column);
+    QLabel* label = MakeLabel(field.label, field.labelName, this);
+    QLineEdit* box = MakeEntry(field.box, field.boxName, this, kDimensionColumns);
+    label->setBuddy(box);
+    dimensions->addWidget(label, 0, column);
+    dimensions->addWidget(box, 1, column);
     ++column;
   }
   row->addLayout(dimensions);
@@ -85,7 +96,7 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
 
   auto* cover = new QVBoxLayout;
   cover->addWidget(MakeHeading(surface.lbCoverHead, "lbCoverHead", this));
-  ComponentListView* coverList = MakeList(surface.lstCover, "lstCover", this);
+  ComponentListView* coverList = MakeList(surface.lstCover, "lstCover", this, ToQt(surface.lbCoverHead.Caption()));
   coverList->setFixedHeight(coverList->HeightForLines(1));
   coverList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   coverList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -100,21 +111,28 @@ void SurfaceEditor::CreateSparSection(FlyingSurface& surface, QBoxLayout* layout
   const auto& columns = kSparLayout.fields;
   layout->addWidget(MakeLabel(surface.lbSparTitle, "lbSparTitle", this));
   layout->addWidget(MakeHeading(surface.SheetHeading, "SheetHeading", this));
-  QHBoxLayout* entries = EntryRow(this);
-  const std::pair<TextBox*, const char*> boxes[] = {
-      {&surface.tbSparName, "tbSparName"},     {&surface.tbSparNum, "tbSparNum"},
-      {&surface.tbSparRootFr, "tbSparRootFr"}, {&surface.tbSparRootWd, "tbSparRootWd"},
-      {&surface.tbSparTipFr, "tbSparTipFr"},   {&surface.tbSparTipWd, "tbSparTipWd"},
-      {&surface.tbSparRootTh, "tbSparRootTh"}, {&surface.tbSparTipTh, "tbSparTipTh"},
-      {&surface.tbSparLength, "tbSparLength"}, {&surface.tbSparDensity, "tbSparDensity"},
+  EntryColumns entries(this);
+  const EntryField boxes[] = {
+      {&surface.tbSparName, "tbSparName", "Spar Name"},
+      {&surface.tbSparNum, "tbSparNum", "Spar Num"},
+      {&surface.tbSparRootFr, "tbSparRootFr", "Spar Root Fr."},
+      {&surface.tbSparRootWd, "tbSparRootWd", "Spar Root Wd"},
+      {&surface.tbSparTipFr, "tbSparTipFr", "Spar Tip Fr."},
+      {&surface.tbSparTipWd, "tbSparTipWd", "Spar Tip Wd"},
+      {&surface.tbSparRootTh, "tbSparRootTh", "Spar Root Th."},
+      {&surface.tbSparTipTh, "tbSparTipTh", "Spar Tip Th"},
+      {&surface.tbSparLength, "tbSparLength", "Spar Length"},
+      {&surface.tbSparDensity, "tbSparDensity", "Spar Density"},
   };
   static_assert(std::size(boxes) == kSparFieldCount);
   for (std::size_t i = 0; i < std::size(boxes); ++i)
-    entries->addWidget(MakeEntry(*boxes[i].first, boxes[i].second, this,
-                                 columns[i].width + (i + 1 == std::size(boxes) ? kLastEntrySlack : 0)));
-  entries->addStretch();
-  layout->addLayout(entries);
-  layout->addWidget(MakeList(surface.lstSparList, "lstSparList", this), 1);
+    entries.Add(*boxes[i].box, boxes[i].name, columns[i].width + (i + 1 == std::size(boxes) ? kLastEntrySlack : 0),
+                boxes[i].caption);
+  entries.Row()->addStretch();
+  layout->addLayout(entries.Row());
+  layout->addWidget(
+      MakeList(surface.lstSparList, "lstSparList", this, ToQt(surface.lbSparTitle.Caption()), &surface.cmdSparDelete),
+      1);
   layout->addLayout(ButtonRow({{&surface.cmdSparAdd, "cmdSparAdd"},
                                {&surface.cmdSparReplace, "cmdSparReplace"},
                                {&surface.cmdSparCopy, "cmdSparCopy"},
@@ -130,22 +148,29 @@ void SurfaceEditor::CreateRibSection(FlyingSurface& surface, QBoxLayout* layout)
   layout->addWidget(heading);
   layout->addWidget(new RibGroupRules(surface.lbRibs1, heading->indent(), this));
   layout->addWidget(MakeHeading(surface.lbRibs2, "lbRibs2", this));
-  QHBoxLayout* entries = EntryRow(this);
-  const std::pair<TextBox*, const char*> boxes[] = {
-      {&surface.tbRibName, "tbRibName"},   {&surface.tbRibNum, "tbRibNum"},
-      {&surface.tbRibInFr, "tbRibInFr"},   {&surface.tbRibInFrHt, "tbRibInFrHt"},
-      {&surface.tbRibInMid, "tbRibInMid"}, {&surface.tbRibInMidHt, "tbRibInMidHt"},
-      {&surface.tbRibInBk, "tbRibInBk"},   {&surface.tbRibInBkHt, "tbRibInBkHt"},
-      {&surface.tbRibOutFr, "tbRibOutFr"}, {&surface.tbRibOutBk, "tbRibOutBk"},
-      {&surface.tbRibThick, "tbRibThick"}, {&surface.tbRibDensity, "tbRibDensity"},
+  EntryColumns entries(this);
+  const EntryField boxes[] = {
+      {&surface.tbRibName, "tbRibName", "Rib Name"},
+      {&surface.tbRibNum, "tbRibNum", "Rib Num"},
+      {&surface.tbRibInFr, "tbRibInFr", "Rib Inner Front Pos"},
+      {&surface.tbRibInFrHt, "tbRibInFrHt", "Rib Inner Front Height"},
+      {&surface.tbRibInMid, "tbRibInMid", "Rib Inner Middle Pos"},
+      {&surface.tbRibInMidHt, "tbRibInMidHt", "Rib Inner Middle Height"},
+      {&surface.tbRibInBk, "tbRibInBk", "Rib Inner Back Pos"},
+      {&surface.tbRibInBkHt, "tbRibInBkHt", "Rib Inner Back Height"},
+      {&surface.tbRibOutFr, "tbRibOutFr", "Rib Outer Front"},
+      {&surface.tbRibOutBk, "tbRibOutBk", "Rib Outer Back"},
+      {&surface.tbRibThick, "tbRibThick", "Rib Thick"},
+      {&surface.tbRibDensity, "tbRibDensity", "Rib Density"},
   };
   static_assert(std::size(boxes) == kRibFieldCount);
   for (std::size_t i = 0; i < std::size(boxes); ++i)
-    entries->addWidget(MakeEntry(*boxes[i].first, boxes[i].second, this,
-                                 columns[i].width + (i + 1 == std::size(boxes) ? kLastEntrySlack : 0)));
-  entries->addStretch();
-  layout->addLayout(entries);
-  layout->addWidget(MakeList(surface.lstRibList, "lstRibList", this), 1);
+    entries.Add(*boxes[i].box, boxes[i].name, columns[i].width + (i + 1 == std::size(boxes) ? kLastEntrySlack : 0),
+                boxes[i].caption);
+  entries.Row()->addStretch();
+  layout->addLayout(entries.Row());
+  layout->addWidget(
+      MakeList(surface.lstRibList, "lstRibList", this, ToQt(surface.lbRibTitle.Caption()), &surface.cmdRibDelete), 1);
   layout->addLayout(ButtonRow({{&surface.cmdRibAdd, "cmdRibAdd"},
                                {&surface.cmdRibReplace, "cmdRibReplace"},
                                {&surface.cmdRibCopy, "cmdRibCopy"},

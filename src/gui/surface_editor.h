@@ -7,13 +7,14 @@ class QBoxLayout;
 namespace tolvane {
 
 struct FlyingSurface;
+struct FrmTolvaneMain;
 
 // The wing or the tail editor: the dimension row and the covering display at the top, the spar
 // section, the rib section with its two-line heading, the surface's weight and Hide Form.
 class SurfaceEditor : public ToolWindow {
   Q_OBJECT
 public:
-  explicit SurfaceEditor(FlyingSurface& surface, QWidget* parent = nullptr);
+  SurfaceEditor(FlyingSurface& surface, FrmTolvaneMain& main, QWidget* parent = nullptr);
 
 private:
   QLayout* CreateTopRow(FlyingSurface& surface);

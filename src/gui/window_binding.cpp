@@ -3,27 +3,32 @@
 #include <QCloseEvent>
 
 #include "gui/bindings.h"
+#include "gui/window_placement.h"
 
 namespace tolvane {
 
-void BindWindow(QWidget* widget, Window& window) {
-  const auto show = [widget, &window] {
-    widget->setWindowTitle(ToQt(window.Caption()));
+void BindWindow(QWidget* widget, Window& window, std::function<QString()> title) {
+  if (!title) title = [&window] { return ToQt(window.Caption()); };
+  const auto show = [widget, &window, title] {
+    widget->setWindowTitle(title());
     if (!window.Visible()) {
+      if (widget->isVisible()) SavePlacement(*widget);
       widget->hide();
       return;
     }
-    // Showing a window that is already visible brings it to the front.
+    if (!widget->isVisible()) PlaceForShowing(*widget);
+    // Showing a window that is already visible brings it to the front, also from the taskbar.
+    if (widget->isMinimized()) widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
     widget->show();
     widget->raise();
     widget->activateWindow();
   };
-  widget->setWindowTitle(ToQt(window.Caption()));
+  widget->setWindowTitle(title());
   if (window.Visible()) show();
   SubscribeWhileAlive(widget, window, show);
 }
 
-ToolWindow::ToolWindow(Window& window, QWidget* parent) : QWidget(parent, Qt::Window), window_(window) {
+ToolWindow::ToolWindow(Window& window, QWidget* parent) : QWidget(parent, Qt::Tool), window_(window) {
   BindWindow(this, window_);
 }
 

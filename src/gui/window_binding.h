@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "model/controls.h"
 
 namespace tolvane {
 
-// Shows, raises and hides a top-level widget as its window control says, and keeps its caption.
-void BindWindow(QWidget* widget, Window& window);
+// Shows, raises and hides a top-level widget as its window control says, and keeps its title: the
+// window's caption, or what `title` makes of it. A window comes back where the user left it, and
+// showing a minimised window brings it back.
+void BindWindow(QWidget* widget, Window& window, std::function<QString()> title = {});
 
 // A window other than the main one: created once, shown and hidden, never destroyed while the
-// program runs. Closing it through its frame hides it, as its own hide button does.
+// program runs. Closing it through its frame hides it, as its own hide button does. With the main
+// window as its parent it is a tool window of it: it stays above it and has no taskbar entry.
 class ToolWindow : public QWidget {
   Q_OBJECT
 public:

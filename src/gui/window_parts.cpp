@@ -1,5 +1,7 @@
 #include "gui/window_parts.h"
 
+#include <algorithm>
+
 #include "gui/bindings.h"
 #include "qtprint/fixed_font.h"
 
@@ -48,9 +50,12 @@ QPushButton* MakeButton(Button& button, const QString& name, QWidget* parent) {
   return widget;
 }
 
-ComponentListView* MakeList(ComponentList& list, const QString& name, QWidget* parent) {
+ComponentListView* MakeList(ComponentList& list, const QString& name, QWidget* parent, const QString& caption,
+                            Button* deleteButton) {
   auto* view = new ComponentListView(list, ComponentListView::ClickOn::Choice, parent);
   view->setObjectName(name);
+  view->setAccessibleName(caption.simplified());
+  if (deleteButton) view->SetDeleteButton(*deleteButton);
   return view;
 }
 
@@ -61,21 +66,45 @@ QHBoxLayout* ButtonRow(std::initializer_list<std::pair<Button*, const char*>> bu
   return row;
 }
 
-QHBoxLayout* EntryRow(QWidget*) {
-  auto* row = new QHBoxLayout;
-  row->setSpacing(0);
-  row->setContentsMargins(kEntryTextMargin, 0, 0, 0);
-  return row;
+EntryColumns::EntryColumns(QWidget* parent) : parent_(parent), row_(new QHBoxLayout) {
+  row_->setSpacing(0);
+  row_->setContentsMargins(kEntryTextMargin, 0, 0, 0);
 }
 
-QHBoxLayout* FooterRow(Label& heading, Label& total, const char* totalName, Button& hide, const char* hideName,
-                       QWidget* parent) {
+QLineEdit* EntryColumns::Add(TextBox& box, const QString& name, int columns, const char* caption) {
+  QLineEdit* edit = MakeEntry(box, name, parent_);
+  const QFontMetrics metrics(edit->font());
+  const auto textWidth = [&metrics](int characters) {
+    return metrics.horizontalAdvance(QString(characters, QLatin1Char('0')));
+  };
+  // The frame and the inner margins of an entry, from the width it would ask for 17 'x's, and one
+  // pixel for the cursor behind the last character.
+  constexpr int kSizeHintCharacters = 17;
+  const int frame = edit->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * kSizeHintCharacters + 1;
+  const int needed = textWidth(std::max(box.MaxLength(), 1)) + frame;
+  const int width = std::max(textWidth(columns) - overrun_, needed);
+  overrun_ += width - textWidth(columns);
+  edit->setFixedWidth(width);
+  edit->setTextMargins(0, 0, 0, 0);
+  edit->setAccessibleName(QString::fromLatin1(caption));
+  row_->addWidget(edit);
+  return edit;
+}
+
+QHBoxLayout* FooterRow(Label& heading, Label& total, const char* totalName, FrmTolvaneMain& main, Button& hide,
+                       const char* hideName, QWidget* parent) {
   auto* row = new QHBoxLayout;
-  row->addWidget(MakeLabel(heading, QString(), parent));
-  QLabel* value = MakeLabel(total, QString::fromLatin1(totalName), parent);
-  value->setFont(EditorFont());
-  value->setMinimumWidth(QFontMetrics(value->font()).horizontalAdvance(QStringLiteral("000000000000")));
-  row->addWidget(value);
+  const auto figure = [&](Label& caption, Label& value, const QString& valueName) {
+    row->addWidget(MakeLabel(caption, QString(), parent));
+    QLabel* shown = MakeLabel(value, valueName, parent);
+    shown->setFont(EditorFont());
+    shown->setMinimumWidth(QFontMetrics(shown->font()).horizontalAdvance(QStringLiteral("000000000000")));
+    row->addWidget(shown);
+  };
+  figure(heading, total, QString::fromLatin1(totalName));
+  // The aircraft's results stay in sight while the editor covers the main window.
+  figure(main.headTotalWeight, main.lbTotalWeight, QStringLiteral("lbTotalWeight"));
+  figure(main.CGPosition, main.lbCG, QStringLiteral("lbCG"));
   row->addStretch();
   row->addWidget(MakeButton(hide, QString::fromLatin1(hideName), parent));
   return row;

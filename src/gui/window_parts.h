@@ -10,6 +10,7 @@
 
 #include "gui/component_list_view.h"
 #include "model/controls.h"
+#include "model/windows.h"
 
 namespace tolvane {
 
@@ -29,13 +30,31 @@ inline constexpr int kLastEntrySlack = 1;
 // An entry as wide as the given number of characters of the editors' font (0: its natural width).
 QLineEdit* MakeEntry(TextBox& box, const QString& name, QWidget* parent, int columns = 0);
 QPushButton* MakeButton(Button& button, const QString& name, QWidget* parent);
-ComponentListView* MakeList(ComponentList& list, const QString& name, QWidget* parent);
+// A component list, named for a screen reader after its caption; the Delete key in it presses
+// `deleteButton`.
+ComponentListView* MakeList(ComponentList& list, const QString& name, QWidget* parent, const QString& caption = {},
+                            Button* deleteButton = nullptr);
 // A row of buttons, left-aligned.
 QHBoxLayout* ButtonRow(std::initializer_list<std::pair<Button*, const char*>> buttons, QWidget* parent);
-// A row of entries with no gaps, so that each stands over its column of the list.
-QHBoxLayout* EntryRow(QWidget* parent);
-// The bottom of an editor: the weight total at the lower left, Hide Form at the lower right.
-QHBoxLayout* FooterRow(Label& heading, Label& total, const char* totalName, Button& hide, const char* hideName,
-                       QWidget* parent);
+// A row of entries with no gaps, each over its column of the list. An entry is as wide as its
+// column; one that needs more room to show as many characters as it takes borrows the room from
+// the columns after it, so that no entry hides part of its text and the row stays in step with the
+// list. Each entry is named after its column's caption for a screen reader.
+class EntryColumns {
+public:
+  explicit EntryColumns(QWidget* parent);
+  QHBoxLayout* Row() const { return row_; }
+  QLineEdit* Add(TextBox& box, const QString& name, int columns, const char* caption);
+
+private:
+  QWidget* parent_;
+  QHBoxLayout* row_;
+  int overrun_ = 0;  // pixels by which the entries so far reach past their columns
+};
+
+// The status line at the bottom of an editor: its own weight total at the lower left, the
+// aircraft's total weight and CG, and Hide Form at the lower right.
+QHBoxLayout* FooterRow(Label& heading, Label& total, const char* totalName, FrmTolvaneMain& main, Button& hide,
+                       const char* hideName, QWidget* parent);
 
 }  // namespace tolvane

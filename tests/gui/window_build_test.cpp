@@ -41,7 +41,7 @@ class WindowBuild : public WindowsTest, public ::testing::WithParamInterface<Win
 TEST_P(WindowBuild, HasItsCaptionAndControls) {
   const WindowCase& c = GetParam();
   QWidget& window = c.window(windows);
-  EXPECT_EQ(window.windowTitle().toStdString(), c.caption);
+  EXPECT_EQ(ShownTitle(window).toStdString(), c.caption);
   for (const auto& name : c.lineEdits) Find<QLineEdit>(window, QString::fromStdString(name));
   for (const auto& name : c.buttons) Find<QPushButton>(window, QString::fromStdString(name));
   for (const auto& name : c.lists) Find<QListView>(window, QString::fromStdString(name));
@@ -161,9 +161,9 @@ TEST_F(WindowsTest, WidgetsShowTheCoreTexts) {
   QStringList menu;
   for (QAction* action : windows.Main().findChildren<QAction*>())
     if (!action->objectName().isEmpty()) menu << action->objectName() + "=" + action->text();
-  for (const char* item : {"mnuNew=New", "Open=Open ..", "mnuSaveAs=Save As ..", "mnuPrint=Print", "mnuExit=Exit",
-                           "mnuConversions=Conversions", "mnuAbout=About"})
-    EXPECT_TRUE(menu.contains(QString::fromLatin1(item))) << item;
+  for (const char* item : {"mnuNew=&New", "Open=&Open ..", "mnuSaveAs=Save &As ..", "mnuPrint=&Print", "mnuExit=E&xit",
+                           "mnuConversions=&Conversions", "mnuAbout=&About"})
+    EXPECT_TRUE(menu.contains(QString::fromLatin1(item))) << item << " in " << menu.join(", ").toStdString();
 }
 
 struct LimitCase {

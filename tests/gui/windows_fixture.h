@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QWidget>
 
 #include "app/app.h"
@@ -15,6 +16,10 @@ namespace tolvane {
 // needs a window on the screen.
 class WindowsTest : public AppTest {
 protected:
+  // Each test starts without stored window places.
+  struct FreshSettings {
+    FreshSettings() { QSettings().clear(); }
+  } freshSettings;
   ProgramWindows windows{app};
 
   // The widget of a window by the name of its control; fails the test when it is missing.
@@ -26,6 +31,12 @@ protected:
   }
 
   static void ProcessEvents() { QApplication::processEvents(); }
+
+  // The title as the window shows it, with the modified mark where Qt puts it.
+  static QString ShownTitle(const QWidget& window) {
+    QString title = window.windowTitle();
+    return title.replace(QLatin1String("[*]"), window.isWindowModified() ? QLatin1String("*") : QString());
+  }
 };
 
 }  // namespace tolvane

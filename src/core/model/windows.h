@@ -281,7 +281,7 @@ struct FrmBalance {
 struct AircraftModel {
   double DensityFactor = 0.0;
   double CoverFactor = 0.0;
-  bool DataModified = false;
+  ObservableValue<bool> DataModified{false};
   // The full path of the model file last opened or saved; empty while the model has none.
   ObservableValue<std::string> CurrentModelFile;
 

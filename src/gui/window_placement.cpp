@@ -1,0 +1,93 @@
+#include "gui/window_placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+#include <algorithm>
+
+namespace tolvane {
+
+namespace {
+
+// The position of the window's frame and the size of its inside, as move() and resize() take them.
+QString PositionKey(const QWidget& window) { return QStringLiteral("windows/%1/position").arg(window.objectName()); }
+QString SizeKey(const QWidget& window) { return QStringLiteral("windows/%1/size").arg(window.objectName()); }
+
+QRect AvailableArea(const QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, window.width(), window.height());
+}
+
+// Beside the main window on the side with more room, as wide as fits there (never narrower than
+// the window can be); what does not fit overlaps the main window from the screen's edge.
+void PlaceBeside(QWidget& window, QWidget& main) {
+  // A window that its constructor gave no size gets the one its contents ask for.
+  if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
+  const QRect area = AvailableArea(main);
+  QRect mainFrame = main.frameGeometry();
+  // The window manager frames this window as it framed the main window.
+  const QSize frame = mainFrame.size() - main.size();
+  // Where the window fits beside the main window on neither side, the main window makes room by
+  // moving to the screen's left edge.
+  const int needed = window.minimumSizeHint().width() + frame.width();
+  if (mainFrame.left() - area.left() < needed && area.right() - mainFrame.right() < needed &&
+      area.width() - mainFrame.width() >= needed) {
+    main.move(area.left(), mainFrame.top());
+    mainFrame.moveLeft(area.left());
+  }
+  const int roomRight = area.right() - mainFrame.right() - frame.width();
+  const int roomLeft = mainFrame.left() - area.left() - frame.width();
+  const bool right = roomRight >= roomLeft;
+  const int room = std::max(right ? roomRight : roomLeft, 0);
+  const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+  const int width =
+      std::clamp(room, std::min(minimum.width(), area.width()), std::max(window.width(), minimum.width()));
+  const int height = std::min(window.height(), area.height() - frame.height());
+  window.resize(std::min(width, area.width() - frame.width()), height);
+  const int outerWidth = window.width() + frame.width();
+  const int x = right ? std::min(mainFrame.right() + 1, area.right() + 1 - outerWidth)
+                      : std::max(mainFrame.left() - outerWidth, area.left());
+  const int y =
+      std::clamp(mainFrame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height - frame.height()));
+  window.move(x, y);
+}
+
+// Moves a window wholly onto its screen, smaller if it must be.
+void KeepOnScreen(QWidget& window) {
+  const QRect area = AvailableArea(window);
+  const QRect frame = window.frameGeometry();
+  const QSize margins = frame.size() - window.size();
+  if (frame.width() > area.width() || frame.height() > area.height())
+    window.resize(std::min(window.width(), area.width() - margins.width()),
+                  std::min(window.height(), area.height() - margins.height()));
+  const QSize outer = window.size() + margins;
+  window.move(std::clamp(frame.left(), area.left(), area.right() + 1 - outer.width()),
+              std::clamp(frame.top(), area.top(), area.bottom() + 1 - outer.height()));
+}
+
+}  // namespace
+
+void SavePlacement(const QWidget& window) {
+  if (window.objectName().isEmpty()) return;
+  QSettings settings;
+  settings.setValue(PositionKey(window), window.pos());
+  settings.setValue(SizeKey(window), window.size());
+}
+
+void PlaceForShowing(QWidget& window) {
+  const QSettings settings;
+  const QVariant position = settings.value(PositionKey(window));
+  if (!window.objectName().isEmpty() && position.isValid()) {
+    window.resize(settings.value(SizeKey(window), window.size()).toSize());
+    window.move(position.toPoint());
+    // The screens may have changed since.
+    KeepOnScreen(window);
+    return;
+  }
+  // The main window's first place is the window manager's choice.
+  QWidget* main = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+  if (main && main->isVisible()) PlaceBeside(window, *main);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,58 @@
+#include <filesystem>
+
+#include "core/file/file_fixture.h"
+#include "file/model_file.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+using CurrentModelFileTest = FileTest;
+
+// A save and a successful load make the model that file's, by its full path; a failed load and a
+// confirmed New leave it without a file.
+TEST_F(CurrentModelFileTest, FollowsTheFileLastOpenedOrSaved) {
+  EXPECT_EQ(app.CurrentModelFile.Value(), "");
+  const std::string saved = (fs::current_path() / "plane.txt").string();
+
+  SaveModelFile(app, "plane.txt");
+  EXPECT_EQ(app.CurrentModelFile.Value(), saved);
+
+  fs::create_directory("elsewhere");
+  fs::current_path("elsewhere");
+  LoadModelFile(app, "../plane.txt");
+  EXPECT_EQ(app.CurrentModelFile.Value(), saved);
+
+  WriteFile("junk.txt", "\"no such key\"\r\n");
+  LoadModelFile(app, "junk.txt");
+  EXPECT_EQ(app.CurrentModelFile.Value(), "");
+
+  LoadModelFile(app, saved);
+  EXPECT_EQ(app.CurrentModelFile.Value(), saved);
+  LoadModelFile(app, "missing.txt");
+  EXPECT_EQ(app.CurrentModelFile.Value(), "");
+
+  LoadModelFile(app, saved);
+  host.answers.push_back(Answer::OK);  // lose the changes the load's recalculation marked
+  app.frmTolvaneMain.mnuNew.Click();
+  EXPECT_EQ(app.CurrentModelFile.Value(), "");
+}
+
+// The views hear of every change of the modified flag and of the file, and only of changes.
+TEST_F(CurrentModelFileTest, TellsItsObserversOfChanges) {
+  int flagChanges = 0;
+  int fileChanges = 0;
+  app.DataModified.Subscribe([&] { ++flagChanges; });
+  app.CurrentModelFile.Subscribe([&] { ++fileChanges; });
+  app.frmTolvaneMain.tbTitle.SetText("Glider");
+  app.frmTolvaneMain.tbTitle.SetText("Glider 2");
+  EXPECT_EQ(flagChanges, 1);
+  SaveModelFile(app, "glider.txt");
+  EXPECT_EQ(flagChanges, 2);
+  EXPECT_EQ(fileChanges, 1);
+  EXPECT_FALSE(app.DataModified);
+}
+
+}  // namespace
+}  // namespace tolvane
