@@ -10,8 +10,8 @@
 namespace tolvane {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using number_parse::IsBlank;
+using number_parse::IsDigit;
 
 // Where the number at the start of `text` ends: [begin, end) of sign, digits, point, decimals.
 struct NumberSpan {
@@ -34,14 +34,6 @@ NumberSpan ScanNumber(std::string_view text) {
   return {begin, i, digits};
 }
 
-// Powers of ten that a double holds exactly, and the most digits that an exact integer of a
-// double always holds (10^15 < 2^53). A short decimal's digits form an exact integer and its
-// decimals an exact power of ten, so one division, which rounds correctly, gives the very double
-// that the full conversion gives.
-constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr std::size_t kMaxExactDigits = 15;
 
 double ConvertSpan(std::string_view text, NumberSpan span) {
   std::string_view number = text.substr(span.begin, span.end - span.begin);
@@ -77,7 +69,7 @@ char* WriteFixedFast(char* end, double value, int decimals) {
   constexpr double kLargestScaled = 2147483648.0;  // 2^31
   constexpr double kHalfMargin = 1e-6;
   if (decimals < 0 || decimals > 9) return nullptr;
-  const double magnitude = std::fabs(value) * kExactPowersOfTen[static_cast<std::size_t>(decimals)];
+  const double magnitude = std::fabs(value) * number_parse::kExactPowersOfTen[static_cast<std::size_t>(decimals)];
   if (!(magnitude < kLargestScaled)) return nullptr;
   // Below 2^31 the conversion to an integer is the floor, without a call into the maths library.
   const auto whole = static_cast<std::uint32_t>(magnitude);
@@ -111,35 +103,8 @@ std::string_view WriteFixed(FixedBuffer& buffer, double value, int decimals) {
 
 }  // namespace
 
-double ParseNumber(std::string_view text) {
-  // One pass over the number at the start: its digits, leading zeros included, gathered into an
-  // integer. When there are few enough of them, that integer and the power of ten of its decimals
-  // are both exact, and one division, which rounds correctly, gives the very double of the full
-  // conversion; a longer number goes the full way over the same span.
-  const char* const first = text.data();
-  const char* const last = first + text.size();
-  const char* p = first;
-  while (p != last && IsBlank(*p)) ++p;
-  const char* const begin = p;
-  bool negative = false;
-  if (p != last && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  const char* const digitsBegin = p;
-  std::uint64_t digits = 0;  // wraps harmlessly past 19 digits: only a short number uses it
-  while (p != last && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
-  std::size_t count = static_cast<std::size_t>(p - digitsBegin);
-  std::size_t decimals = 0;
-  if (p != last && *p == '.') {
-    const char* const decimalsBegin = ++p;
-    while (p != last && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
-    decimals = static_cast<std::size_t>(p - decimalsBegin);
-    count += decimals;
-  }
-  if (count == 0) return 0.0;
-  if (count <= kMaxExactDigits) {
-    const double value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
-    return negative ? -value : value;
-  }
-  return ConvertSpan(text, {static_cast<std::size_t>(begin - first), static_cast<std::size_t>(p - first), true});
+double ConvertNumberSpan(std::string_view text, std::size_t begin, std::size_t end) {
+  return ConvertSpan(text, {begin, end, true});
 }
 
 std::optional<double> ParseStrictNumber(std::string_view text) {
