@@ -34,7 +34,6 @@ NumberSpan ScanNumber(std::string_view text) {
   return {begin, i, digits};
 }
 
-
 double ConvertSpan(std::string_view text, NumberSpan span) {
   std::string_view number = text.substr(span.begin, span.end - span.begin);
   bool negative = false;
