@@ -1,8 +1,10 @@
 // Saving and loading a large model: every list filled, through the real files of a temporary
-// working directory. Each benchmark also gives the process's peak memory while it ran, model
-// building included, as the counter peak_MB; memory that earlier benchmarks freed but the
-// allocator kept counts in it too, so run one benchmark alone (--benchmark_filter) for its own.
+// working directory. Each benchmark also gives the process's peak memory while it ran as the
+// counter peak_MB (the save's includes building the model); memory that earlier benchmarks freed
+// but the allocator kept counts in it too, so run one benchmark alone (--benchmark_filter) for
+// its own.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -50,6 +52,15 @@ void ReportPeakMemory(benchmark::State& state) {
   state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
 }
 
+// What the process holds now, in megabytes.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  double pages = 0.0;
+  double resident = 0.0;
+  statm >> pages >> resident;
+  return resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / kKilobytesPerMegabyte / kKilobytesPerMegabyte;
+}
+
 // A program holding a model as a builder would have it: a wing and a tail with area, so that a
 // load recalculates as it sets their dimensions, and every line with its contribution columns.
 struct LargeModelProgram {
@@ -77,14 +88,20 @@ void BM_SaveModelFile(benchmark::State& state) {
 BENCHMARK(BM_SaveModelFile)->Arg(1000)->Arg(ComponentList::kMaxLines)->Unit(benchmark::kMillisecond);
 
 // Each load goes into a program just started, as opening the file after a start would, so that
-// it includes every recalculation that the fields it sets run.
+// it includes every recalculation that the fields it sets run. The peak is the load's own: the
+// model that wrote the file is gone and its memory given back before it is measured from
+// baseline_MB, what the program holds without a model.
 void BM_LoadModelFile(benchmark::State& state) {
-  ResetPeakMemory();
   ScratchDirectory scratch;
   {
     LargeModelProgram program(static_cast<int>(state.range(0)));
     SaveModelFile(program.app, "model.txt");
   }
+  ::malloc_trim(0);
+  ResetPeakMemory();
+  state.counters["baseline_MB"] = ResidentMegabytes();
+  state.counters["file_MB"] =
+      static_cast<double>(std::filesystem::file_size("model.txt")) / kKilobytesPerMegabyte / kKilobytesPerMegabyte;
   for (auto _ : state) {
     state.PauseTiming();
     auto host = std::make_unique<FakeHost>();

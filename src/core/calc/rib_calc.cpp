@@ -79,12 +79,13 @@ void CalcSurfaceRibs(App& app, FlyingSurface& s, LineResults& ribs, double& surf
       }
       // The outer rib is the inner rib's outline scaled to its own chord.
       const double outerFront = f.Number(kRibOutFr);
-      const double scale = CheckedDivide(outerFront - f.Number(kRibOutBk), innerChord);
+      const double outerBack = f.Number(kRibOutBk);
+      const double scale = CheckedDivide(outerFront - outerBack, innerChord);
       const RibOutline outer{outerFront,
                              CheckFinite(inner.frontHeight * scale),
                              CheckFinite(outerFront - (inner.front - inner.middle) * scale),
                              CheckFinite(inner.middleHeight * scale),
-                             f.Number(kRibOutBk),
+                             outerBack,
                              CheckFinite(inner.backHeight * scale)};
       for (int j = 1; j <= n; ++j) {
         // The rib's place in the run is divided in single precision, deliberately: the program

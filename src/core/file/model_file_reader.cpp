@@ -1,5 +1,6 @@
 #include "file/model_file_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -39,6 +40,19 @@ void ModelFileReader::SkipLineEnd() {
   if (Get() == '\r' && Peek() == '\n') Get();
 }
 
+template <typename IsStop>
+bool ModelFileReader::AppendUntil(std::string& item, IsStop isStop) {
+  while (Peek() != kEnd) {
+    const char* const begin = buffer_.data() + position_;
+    const char* const end = buffer_.data() + filled_;
+    const char* const stop = std::find_if(begin, end, isStop);
+    item.append(begin, stop);
+    position_ += static_cast<std::size_t>(stop - begin);
+    if (stop != end) return true;
+  }
+  return false;
+}
+
 void ModelFileReader::PassOverRestOfItem() {
   for (int c = Peek(); c != kEnd; c = Peek()) {
     if (IsLineEnd(c)) {
@@ -57,11 +71,11 @@ std::string ModelFileReader::ReadItem() {
   std::string item;
   if (Peek() == kQuote) {
     Get();
-    for (int c = Get(); c != kEnd && c != kQuote; c = Get()) item += static_cast<char>(c);
+    if (AppendUntil(item, [](char c) { return c == kQuote; })) Get();
     PassOverRestOfItem();
     return item;
   }
-  for (int c = Peek(); c != kEnd && c != ',' && !IsLineEnd(c); c = Peek()) item += static_cast<char>(Get());
+  AppendUntil(item, [](char c) { return c == ',' || IsLineEnd(c); });
   if (Peek() == ',')
     Get();
   else if (IsLineEnd(Peek()))

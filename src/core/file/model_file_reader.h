@@ -34,6 +34,10 @@ private:
   void SkipBlanks();
   void SkipLineEnd();
   void PassOverRestOfItem();
+  // Appends the bytes up to the first one that isStop accepts, a buffer at a time, and leaves
+  // that byte to be read next; false when the file ends first.
+  template <typename IsStop>
+  bool AppendUntil(std::string& item, IsStop isStop);
 
   InputFile file_;
   std::array<char, kBufferSize> buffer_{};

@@ -27,12 +27,6 @@ std::string BuildLine(const LineLayout<N>& layout, std::span<TextBox* const> ent
 
 }  // namespace
 
-std::string_view RawField(std::string_view line, const FieldColumn& column) {
-  const auto start = static_cast<std::size_t>(column.readStart - 1);
-  if (start >= line.size()) return {};
-  return line.substr(start, static_cast<std::size_t>(column.readLength));
-}
-
 std::string_view ReadField(std::string_view line, const FieldColumn& column) {
   return TrimBlanks(RawField(line, column));
 }

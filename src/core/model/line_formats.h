@@ -124,8 +124,13 @@ inline constexpr int kCoverBaseLength = 1;
 inline constexpr std::string_view kCoverBlock = " C    ";
 inline constexpr int kNameCopyLength = 15;
 
-// The characters of a field as read (past the end of the line: fewer or none), untrimmed.
-std::string_view RawField(std::string_view line, const FieldColumn& column);
+// The characters of a field as read (past the end of the line: fewer or none), untrimmed. Inline:
+// the recalculation reads every field of every line through it.
+inline std::string_view RawField(std::string_view line, const FieldColumn& column) {
+  const auto start = static_cast<std::size_t>(column.readStart - 1);
+  if (start >= line.size()) return {};
+  return line.substr(start, static_cast<std::size_t>(column.readLength));
+}
 // The same, trimmed of blanks at both ends.
 std::string_view ReadField(std::string_view line, const FieldColumn& column);
 

@@ -1,6 +1,5 @@
 #include "model/numbers.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,8 +10,8 @@
 namespace tolvane {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using number_parse::IsBlank;
+using number_parse::IsDigit;
 
 // Where the number at the start of `text` ends: [begin, end) of sign, digits, point, decimals.
 struct NumberSpan {
@@ -34,15 +33,6 @@ NumberSpan ScanNumber(std::string_view text) {
   }
   return {begin, i, digits};
 }
-
-// Powers of ten that a double holds exactly, and the most digits that an exact integer of a
-// double always holds (10^15 < 2^53). A short decimal's digits form an exact integer and its
-// decimals an exact power of ten, so one division, which rounds correctly, gives the very double
-// that the full conversion gives.
-constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kMaxExactDigits = 15;
 
 double ConvertSpan(std::string_view text, NumberSpan span) {
   std::string_view number = text.substr(span.begin, span.end - span.begin);
@@ -78,12 +68,13 @@ char* WriteFixedFast(char* end, double value, int decimals) {
   constexpr double kLargestScaled = 2147483648.0;  // 2^31
   constexpr double kHalfMargin = 1e-6;
   if (decimals < 0 || decimals > 9) return nullptr;
-  const double magnitude = std::fabs(value) * kExactPowersOfTen[static_cast<std::size_t>(decimals)];
+  const double magnitude = std::fabs(value) * number_parse::kExactPowersOfTen[static_cast<std::size_t>(decimals)];
   if (!(magnitude < kLargestScaled)) return nullptr;
-  const double whole = std::floor(magnitude);
-  const double fraction = magnitude - whole;
+  // Below 2^31 the conversion to an integer is the floor, without a call into the maths library.
+  const auto whole = static_cast<std::uint32_t>(magnitude);
+  const double fraction = magnitude - static_cast<double>(whole);
   if (std::fabs(fraction - 0.5) <= kHalfMargin) return nullptr;
-  auto scaled = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+  auto scaled = whole + (fraction > 0.5 ? 1u : 0u);
 
   char* begin = end;
   for (int written = 0; written < decimals; ++written) {
@@ -111,39 +102,8 @@ std::string_view WriteFixed(FixedBuffer& buffer, double value, int decimals) {
 
 }  // namespace
 
-double ParseNumber(std::string_view text) {
-  // One pass for the short decimal that nearly every field holds; anything else goes the full way.
-  std::size_t i = 0;
-  const std::size_t size = text.size();
-  while (i < size && IsBlank(text[i])) ++i;
-  bool negative = false;
-  if (i < size && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::uint64_t digits = 0;
-  int significant = 0;
-  std::size_t decimals = 0;
-  bool anyDigit = false;
-  bool afterPoint = false;
-  for (; i < size; ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      anyDigit = true;
-      decimals += afterPoint;
-      if (significant == 0 && c == '0') continue;
-      if (++significant > kMaxExactDigits) break;
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-    } else if (c == '.' && !afterPoint) {
-      afterPoint = true;
-    } else {
-      break;
-    }
-  }
-  if (significant <= kMaxExactDigits && decimals < kExactPowersOfTen.size()) {
-    if (!anyDigit) return 0.0;
-    const double value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
-    return negative ? -value : value;
-  }
-  const NumberSpan span = ScanNumber(text);
-  return ConvertSpan(text, span);
+double ConvertNumberSpan(std::string_view text, std::size_t begin, std::size_t end) {
+  return ConvertSpan(text, {begin, end, true});
 }
 
 std::optional<double> ParseStrictNumber(std::string_view text) {
@@ -198,9 +158,10 @@ std::string FormatPlain(double value) {
 
 void WriteFormatField(char* out, double value, int width, int decimals) {
   FixedBuffer buffer;
-  const std::string_view text = WriteFixed(buffer, value, decimals).substr(0, static_cast<std::size_t>(width));
-  std::copy(text.begin(), text.end(), out);
-  std::fill(out + text.size(), out + width, ' ');
+  const std::string_view text = WriteFixed(buffer, value, decimals);
+  // A column is a few characters wide: a plain loop costs less than calls to copy and fill it.
+  const auto size = static_cast<std::size_t>(width);
+  for (std::size_t i = 0; i < size; ++i) out[i] = i < text.size() ? text[i] : ' ';
 }
 
 std::string FormatField(double value, int width, std::string_view pattern, std::string_view /*alignment*/) {

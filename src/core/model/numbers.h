@@ -11,8 +11,54 @@ namespace tolvane {
 // sign, digits with an optional decimal point and decimals; the first other character ends the
 // number and no number at all gives 0 (".5" is 0.5, "12abc" is 12, "1.2.3" is 1.2). No exponent,
 // no thousands separator, and the decimal point is '.' whatever the locale. A number too large
-// for a double gives an infinity, which the calculation reports as an overflow.
+// for a double gives an infinity, which the calculation reports as an overflow. (Defined below.)
 double ParseNumber(std::string_view text);
+
+namespace number_parse {
+// Powers of ten that a double holds exactly, and the most digits that an exact integer of a
+// double always holds (10^15 < 2^53).
+inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+inline constexpr std::size_t kMaxExactDigits = 15;
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace number_parse
+
+// The full conversion of the number that spans [begin, end) of `text`, its sign included.
+double ConvertNumberSpan(std::string_view text, std::size_t begin, std::size_t end);
+
+// Inline, as the recalculation reads every field of every line through it. One pass over the
+// number at the start: its digits, leading zeros included, gathered into an integer. When there
+// are few enough of them, that integer and the power of ten of its decimals are both exact, and
+// one division, which rounds correctly, gives the very double of the full conversion; a longer
+// number goes the full way over the same span.
+inline double ParseNumber(std::string_view text) {
+  using namespace number_parse;
+  const char* const first = text.data();
+  const char* const last = first + text.size();
+  const char* p = first;
+  while (p != last && IsBlank(*p)) ++p;
+  const char* const begin = p;
+  bool negative = false;
+  if (p != last && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  const char* const digitsBegin = p;
+  std::uint64_t digits = 0;  // wraps harmlessly past 19 digits: only a short number uses it
+  while (p != last && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  std::size_t count = static_cast<std::size_t>(p - digitsBegin);
+  std::size_t decimals = 0;
+  if (p != last && *p == '.') {
+    const char* const decimalsBegin = ++p;
+    while (p != last && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    decimals = static_cast<std::size_t>(p - decimalsBegin);
+    count += decimals;
+  }
+  if (count == 0) return 0.0;
+  if (count <= kMaxExactDigits) {
+    const double value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+    return negative ? -value : value;
+  }
+  return ConvertNumberSpan(text, static_cast<std::size_t>(begin - first), static_cast<std::size_t>(p - first));
+}
 
 // The strict conversion: the whole text, blanks around it allowed, must be one number of the
 // grammar above; anything else (the empty text included) gives no value.

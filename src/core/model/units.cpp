@@ -27,10 +27,15 @@ MaterialTable::MaterialTable(const AircraftModel& model) : densityFactor_(model.
 }
 
 double MaterialTable::Resolve(std::string_view text) const {
-  double density = ParseNumber(text);
-  for (std::size_t slot = 0; slot < kMaterialCount; ++slot)
-    if (text == names_[slot]) density = densities_[slot];
-  return density * densityFactor_;
+  // The later slot wins a tie, so the search runs from the last slot; only a text that names no
+  // material is read as a number. A name is compared only when its length and first character
+  // agree, which rules out nearly every other name at once.
+  for (std::size_t slot = kMaterialCount; slot-- > 0;) {
+    const std::string_view name = names_[slot];
+    if (name.size() == text.size() && (text.empty() || name.front() == text.front()) && name == text)
+      return densities_[slot] * densityFactor_;
+  }
+  return ParseNumber(text) * densityFactor_;
 }
 
 void SetEditorDensities(AircraftModel& model, int index) {

@@ -37,6 +37,42 @@ TEST(ShortDecimals, ParseToTheSameDoubleAsTheFullConversion) {
     EXPECT_EQ(ParseNumber(text), FullConversion(text)) << text;
 }
 
+// The same double, the sign of a zero included.
+bool SameDouble(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
+
+// A field as the lists hold it: blanks, a sign, the number, then whatever follows it. The parse
+// reads exactly the number, by the quick way or the full conversion, to the double the full
+// conversion gives for its digits; a sign without digits reads as 0.
+TEST(ShortDecimals, ReadTheNumberOfAFieldAsTheFullConversionDoes) {
+  std::mt19937_64 random(4321);
+  std::uniform_int_distribution<int> length(0, 24);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> small(0, 3);
+  const std::string signs[] = {"", "", "-", "+"};
+  const std::string endings[] = {"", "  ", "abc", ".5", " 7", "e5", "-1", ",2"};
+  for (int n = 0; n < 200000; ++n) {
+    std::string number;
+    const int digits = length(random);
+    const int point = std::uniform_int_distribution<int>(-1, digits)(random);
+    // Runs of zeros at the start or the end, as long fields of few significant digits have.
+    const int zeros = small(random) == 0 ? length(random) : 0;
+    for (int i = 0; i < digits; ++i) {
+      if (i == point) number += '.';
+      number += static_cast<char>('0' + (i < zeros || digits - i <= zeros / 2 ? 0 : digit(random)));
+    }
+    if (point == digits) number += '.';
+    const std::string& sign = signs[small(random)];
+    std::string ending = endings[std::uniform_int_distribution<int>(0, 7)(random)];
+    // What follows must not continue the number, nor begin one where there are no digits.
+    if ((ending == ".5" && number.find('.') == std::string::npos) || (digits == 0 && !ending.empty()))
+      ending = "x" + ending;
+    const std::string text = std::string(static_cast<std::size_t>(small(random)), ' ') + sign + number + ending;
+    const double magnitude = FullConversion(number);
+    const double expected = digits == 0 ? 0.0 : (sign == "-" ? -magnitude : magnitude);
+    ASSERT_TRUE(SameDouble(ParseNumber(text), expected)) << '"' << text << '"';
+  }
+}
+
 std::string ExactFixed(double value, int decimals) {
   char buffer[400];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
