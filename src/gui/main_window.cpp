@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "app/app.h"
@@ -48,6 +49,8 @@ MainWindow::MainWindow(App& app, QWidget* parent) : QMainWindow(parent), app_(ap
   layout->addLayout(middle);
   layout->addLayout(CreateResults(central));
   setCentralWidget(central);
+  // The status line is there from the start, so that the window keeps its size when it speaks.
+  statusBar()->setObjectName(QStringLiteral("statusBar"));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@
 #include "app/print_zones.h"
 #include "model/errors.h"
 #include "qtprint/fixed_font.h"
+#include "qtprint/qt_text.h"
 
 namespace tolvane {
 
@@ -49,7 +50,7 @@ QString FreePdfName(const QString& directory, const QString& title) {
 
 QtPrinter::QtPrinter(Host* host)
     : host_(host),
-      fontName_(FixedPitchFont(kDefaultFontPoints).family().toStdString()),
+      fontName_(FromQt(FixedPitchFont(kDefaultFontPoints).family())),
       fontSize_(kDefaultFontPoints) {}
 
 QtPrinter::QtPrinter(std::string pdfFile) : QtPrinter(nullptr) { fixedPdfFile_ = QString::fromStdString(pdfFile); }
@@ -66,7 +67,7 @@ int QtPrinter::FontCount() {
 std::string QtPrinter::FontName(int index) {
   if (families_.isEmpty()) families_ = QFontDatabase::families();
   if (index < 0 || index >= families_.size()) throw Failure(kErrPrinterProperty);
-  return families_[index].toStdString();
+  return FromQt(families_[index]);
 }
 
 void QtPrinter::SetFontName(const std::string& name) {
@@ -81,7 +82,7 @@ void QtPrinter::SetFontSize(int points) {
 }
 
 void QtPrinter::PrintLine(const std::vector<std::string>& items) {
-  const QString text = QString::fromLatin1(LayOutPrintZones(items).c_str());
+  const QString text = ToQt(LayOutPrintZones(items));
   BeginDocument(text);
   if (y_ + lineHeight_ > device_->height()) NewPage();
   painter_.drawText(QPointF(0, y_ + ascent_), text);
@@ -101,7 +102,7 @@ void QtPrinter::EndDoc() {
   if (!ended) throw Failure(kErrPrinter);
   if (host_ && !pdfOutput_.isEmpty() && fixedPdfFile_.isEmpty()) {
     const QString where = QDir::toNativeSeparators(QFileInfo(pdfOutput_).absoluteFilePath());
-    host_->MessageBox("Print", "No printer is installed. The report was written to " + where.toStdString(),
+    host_->MessageBox("Print", "No printer is installed. The report was written to " + FromQt(where),
                       Buttons::OK);
   }
 }
@@ -133,8 +134,7 @@ void QtPrinter::BeginDocument(const QString& firstLine) {
 
 void QtPrinter::ApplyFont() {
   // Only a fixed-pitch font keeps the print zones in line; any other name gets the fixed-pitch font.
-  QFont font = IsFixedPitchFamily(QString::fromStdString(fontName_)) ? QFont(QString::fromStdString(fontName_))
-                                                                     : FixedPitchFont(fontSize_);
+  QFont font = IsFixedPitchFamily(ToQt(fontName_)) ? QFont(ToQt(fontName_)) : FixedPitchFont(fontSize_);
   font.setPointSize(fontSize_);
   font.setFixedPitch(true);
   const double lineWidth =

@@ -156,6 +156,7 @@ void WriteAllContributions(App& app) {
 }  // namespace
 
 void DoCalcs(App& app) {
+  const ReportBatch batch(app.host);
   app.DataModified = true;
   CalcState& calc = app.calc;
   calc.TotalWeight = 0.0;

@@ -10,6 +10,7 @@ class App;
 void WireDocumentCommands(App& app);
 
 // Chooses a directory in the file dialog's directory list: the working directory moves there.
+// The path is written as the lists show it.
 void ChooseDirectory(App& app, const std::string& path);
 
 }  // namespace tolvane

@@ -22,6 +22,9 @@ void FillList(ComponentList& list, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) list.AddItem(line);
 }
 
+// The lists show names as the program's texts hold them; the file system spells them its own way.
+std::string TextOf(App& app, const fs::path& name) { return app.host.TextOfFileName(name.string()); }
+
 // The directory that line `index` of the directory list stands for.
 fs::path DirectoryOfLine(const ComponentList& dirs, std::int16_t index) {
   const fs::path shown = dirs.Line(kWorkingDirectoryLine);
@@ -75,19 +78,21 @@ void RefreshFileDialog(App& app) {
   FillList(dialog.drlbDrives, {std::string(kRoot)});
   dialog.drlbDrives.SetListIndex(0);
 
-  std::vector<std::string> dirs = {working.string()};
+  std::vector<std::string> dirs = {TextOf(app, working)};
   if (working.has_relative_path()) dirs.emplace_back(kParentDirectory);
   const std::size_t room = static_cast<std::size_t>(ComponentList::kMaxLines) - dirs.size();
-  for (std::string& name : ListSubdirectories(working.string(), room)) dirs.push_back(std::move(name));
+  for (const std::string& name : ListSubdirectories(working.string(), room)) dirs.push_back(TextOf(app, name));
   FillList(dialog.dlbDir, dirs);
   dialog.dlbDir.SetListIndex(kWorkingDirectoryLine);
 
-  FillList(dialog.flbFiles, ListFiles(working.string(), ComponentList::kMaxLines));
+  std::vector<std::string> files = ListFiles(working.string(), ComponentList::kMaxLines);
+  for (std::string& name : files) name = TextOf(app, name);
+  FillList(dialog.flbFiles, files);
 }
 
 void ChooseDirectory(App& app, const std::string& path) {
   // A directory that does not exist or cannot be entered is refused as a list action is.
-  if (!EnterDirectory(path)) app.host.Beep();
+  if (!EnterDirectory(app.host.SystemFileName(path))) app.host.Beep();
   RefreshFileDialog(app);
 }
 

@@ -56,17 +56,19 @@ void Tell(App& app, std::string_view title, const std::string& text) {
 }
 
 // The steps of a save after the flag is cleared; `busy` says whether the busy pointer is on when
-// one of them fails.
+// one of them fails. The messages name the file as the user wrote it, the file system gets its
+// own spelling of the name.
 void WriteModelFile(App& app, const std::string& name, bool& busy) {
+  const std::string path = app.host.SystemFileName(name);
   // A target that is a working file would be deleted or renamed by the save itself.
-  if (name.empty() || NamesWorkingFile(name)) throw Failure(kErrBadFileName);
+  if (path.empty() || NamesWorkingFile(path)) throw Failure(kErrBadFileName);
 
-  if (IsStoredFileName(name)) {
+  if (IsStoredFileName(path)) {
     if (app.host.MessageBox(std::string(kSaveTitle), std::string(kOverwriteQuestion), Buttons::YesNo) != Answer::Yes)
       return;
     const std::string backup(kBackupFile);
     if (IsStoredFileName(backup)) DeleteFile(backup);
-    RenameNoReplace(name, backup);
+    RenameNoReplace(path, backup);
   }
 
   app.host.SetBusy(true);
@@ -76,8 +78,8 @@ void WriteModelFile(App& app, const std::string& name, bool& busy) {
   const std::string temp(kTempFile);
   WriteFileToDisk(temp, file.Contents());
   SyncDirectoryOf(temp);
-  RenameNoReplace(temp, name);
-  SyncDirectoryOf(name);
+  RenameNoReplace(temp, path);
+  SyncDirectoryOf(path);
 
   app.host.SetBusy(false);
   busy = false;
@@ -99,11 +101,12 @@ void SaveModelFile(App& app, const std::string& name) {
 }
 
 void LoadModelFile(App& app, const std::string& name) {
+  const ReportBatch batch(app.host);
   app.host.SetBusy(true);
   ClearAllLists(app);
   app.DataModified = false;
   try {
-    ModelFileReader file(name);
+    ModelFileReader file(app.host.SystemFileName(name));
     if (const std::optional<std::string> unknownKey = ReadSections(app, file)) {
       Tell(app, kLoadErrorTitle, KeyForMessage(*unknownKey) + std::string(kUnknownKey));
       app.host.SetBusy(false);
