@@ -46,8 +46,8 @@ void ShowReading(QLineEdit* edit, const TextBox& box) {
   }
   constexpr double kTint = 0.3;
   const QColor warning(255, 160, 0);
-  const QColor base = (edit->parentWidget() ? edit->parentWidget()->palette() : QApplication::palette(edit))
-                          .color(QPalette::Base);
+  const QColor base =
+      (edit->parentWidget() ? edit->parentWidget()->palette() : QApplication::palette(edit)).color(QPalette::Base);
   QPalette marked;
   marked.setColor(QPalette::Base, QColor::fromRgbF((1 - kTint) * base.redF() + kTint * warning.redF(),
                                                    (1 - kTint) * base.greenF() + kTint * warning.greenF(),

@@ -49,9 +49,7 @@ QString FreePdfName(const QString& directory, const QString& title) {
 }
 
 QtPrinter::QtPrinter(Host* host)
-    : host_(host),
-      fontName_(FromQt(FixedPitchFont(kDefaultFontPoints).family())),
-      fontSize_(kDefaultFontPoints) {}
+    : host_(host), fontName_(FromQt(FixedPitchFont(kDefaultFontPoints).family())), fontSize_(kDefaultFontPoints) {}
 
 QtPrinter::QtPrinter(std::string pdfFile) : QtPrinter(nullptr) { fixedPdfFile_ = QString::fromStdString(pdfFile); }
 
@@ -102,8 +100,7 @@ void QtPrinter::EndDoc() {
   if (!ended) throw Failure(kErrPrinter);
   if (host_ && !pdfOutput_.isEmpty() && fixedPdfFile_.isEmpty()) {
     const QString where = QDir::toNativeSeparators(QFileInfo(pdfOutput_).absoluteFilePath());
-    host_->MessageBox("Print", "No printer is installed. The report was written to " + FromQt(where),
-                      Buttons::OK);
+    host_->MessageBox("Print", "No printer is installed. The report was written to " + FromQt(where), Buttons::OK);
   }
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "gui/program_windows.h"
 #include "gui/main_window.h"
+#include "gui/program_windows.h"
 #include "gui/qt_host.h"
 #include "qtprint/qt_printer.h"
 
