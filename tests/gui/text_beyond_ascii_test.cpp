@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -15,6 +16,7 @@
 
 #include "gui/file_dialog.h"
 #include "gui/hardware_editor.h"
+#include "qtprint/qt_text.h"
 #include "qt_host_fixture.h"
 
 namespace tolvane {
@@ -96,6 +98,27 @@ TEST_F(TextBeyondAscii, ExistingNameIsListedAndOpenedFromTheList) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().text, QStringLiteral("café.txt Loaded OK"));
   EXPECT_EQ(windows.Main().findChild<QLineEdit*>(QStringLiteral("tbTitle"))->text(), QStringLiteral("Café Racer"));
+}
+
+// A directory whose name the texts cannot hold shows '?' for those characters, and the dialog
+// still leaves it and enters its sub-directories.
+TEST_F(TextBeyondAscii, DirectoryBeyondLatin1IsLeftAndEntered) {
+  const QString models = Path(QStringLiteral("Модели"));
+  ASSERT_TRUE(QDir().mkpath(models + QStringLiteral("/sub")));
+  ASSERT_TRUE(QDir::setCurrent(models));
+  Trigger("Open");
+  ComponentList& dirs = app.frmSaveAs.dlbDir;
+  EXPECT_EQ(dirs.Line(0), FromQt(models));
+  ASSERT_EQ(dirs.ListCount(), 3);
+  ASSERT_EQ(dirs.Line(2), "sub");
+  dirs.SetListIndex(2);
+  dirs.onClick();
+  EXPECT_EQ(QDir::currentPath(), QFileInfo(models + QStringLiteral("/sub")).canonicalFilePath());
+  dirs.SetListIndex(1);
+  dirs.onClick();
+  dirs.SetListIndex(1);
+  dirs.onClick();
+  EXPECT_EQ(QDir::currentPath(), QFileInfo(Path(QStringLiteral("."))).canonicalFilePath());
 }
 
 // A name in a line takes one column a character, so the columns after it stay in place.
