@@ -16,8 +16,8 @@
 
 #include "gui/file_dialog.h"
 #include "gui/hardware_editor.h"
-#include "qtprint/qt_text.h"
 #include "qt_host_fixture.h"
+#include "qtprint/qt_text.h"
 
 namespace tolvane {
 namespace {
