@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,12 +13,6 @@
 #include <algorithm>
 
 namespace tolvane {
-
-// Lines are fixed columns of one byte per character, so texts cross over as Latin-1: a typed
-// character always takes one column.
-QString ToQt(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
-std::string FromQt(const QString& text) { return text.toLatin1().toStdString(); }
 
 namespace {
 
@@ -37,6 +32,30 @@ private:
   std::function<bool(QEvent*)> action_;
 };
 
+// An entry that holds a number but whose text is not a plain number is tinted like a warning, and
+// its tooltip says which number the program reads from it; the reading itself is the core's.
+void ShowReading(QLineEdit* edit, const TextBox& box) {
+  if (!box.reading) return;
+  const NumberReading reading = box.reading(box.Text());
+  const QString note = reading.plain ? QString() : QStringLiteral("read as %1").arg(ToQt(FormatPlain(reading.value)));
+  if (edit->toolTip() == note) return;
+  edit->setToolTip(note);
+  edit->setAccessibleDescription(note);
+  if (reading.plain) {
+    edit->setPalette(QPalette());
+    return;
+  }
+  constexpr double kTint = 0.3;
+  const QColor warning(255, 160, 0);
+  const QColor base =
+      (edit->parentWidget() ? edit->parentWidget()->palette() : QApplication::palette(edit)).color(QPalette::Base);
+  QPalette marked;
+  marked.setColor(QPalette::Base, QColor::fromRgbF((1 - kTint) * base.redF() + kTint * warning.redF(),
+                                                   (1 - kTint) * base.greenF() + kTint * warning.greenF(),
+                                                   (1 - kTint) * base.blueF() + kTint * warning.blueF()));
+  edit->setPalette(marked);
+}
+
 // The length limit holds for typing only: a longer text set by the program is shown in full, and
 // typing is refused while the box holds as many characters as its limit or more.
 void ShowBoxText(QLineEdit* edit, const TextBox& box) {
@@ -48,6 +67,7 @@ void ShowBoxText(QLineEdit* edit, const TextBox& box) {
   if (limit > 0 && edit->maxLength() != limit) edit->setMaxLength(limit);
   if (edit->text() != text) edit->setText(text);
   if (edit->cursorPosition() != cursor) edit->setCursorPosition(cursor);
+  ShowReading(edit, box);
 }
 
 QString ButtonText(const std::string& caption) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/controls.h"
+#include "qtprint/qt_text.h"
 
 class QAction;
 class QAbstractButton;
@@ -69,9 +70,5 @@ void SubscribeWhileAlive(QObject* owner, Control& control, Callback callback) {
   const int id = control.Subscribe(std::move(callback));
   new SubscriptionGuard(owner, [&control, id] { control.Unsubscribe(id); });
 }
-
-// The text of a control for a widget, and back.
-QString ToQt(const std::string& text);
-std::string FromQt(const QString& text);
 
 }  // namespace tolvane

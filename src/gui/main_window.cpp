@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <vector>
@@ -70,6 +71,8 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent) : QMainWin
   // it grows by itself when a result needs more room.
   layout->setSizeConstraint(QLayout::SetFixedSize);
   setCentralWidget(central);
+  // The status line is there from the start, so that the window keeps its size when it speaks.
+  statusBar()->setObjectName(QStringLiteral("statusBar"));
   ShowTitle();
 }
 

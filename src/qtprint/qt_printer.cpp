@@ -17,6 +17,7 @@
 #include "file/file_system.h"
 #include "model/errors.h"
 #include "qtprint/fixed_font.h"
+#include "qtprint/qt_text.h"
 
 namespace tolvane {
 
@@ -89,9 +90,7 @@ QString FreePdfName(const QString& directory, const QString& title) {
 }
 
 QtPrinter::QtPrinter(Host* host)
-    : host_(host),
-      fontName_(FixedPitchFont(kDefaultFontPoints).family().toStdString()),
-      fontSize_(kDefaultFontPoints) {}
+    : host_(host), fontName_(FromQt(FixedPitchFont(kDefaultFontPoints).family())), fontSize_(kDefaultFontPoints) {}
 
 QtPrinter::QtPrinter(std::string pdfFile) : QtPrinter(nullptr) { fixedPdfFile_ = QString::fromStdString(pdfFile); }
 
@@ -115,7 +114,7 @@ int QtPrinter::FontCount() {
 std::string QtPrinter::FontName(int index) {
   if (families_.isEmpty()) families_ = QFontDatabase::families();
   if (index < 0 || index >= families_.size()) throw Failure(kErrPrinterProperty);
-  return families_[index].toStdString();
+  return FromQt(families_[index]);
 }
 
 void QtPrinter::SetFontName(const std::string& name) {
@@ -130,7 +129,7 @@ void QtPrinter::SetFontSize(int points) {
 }
 
 void QtPrinter::PrintLine(const std::vector<std::string>& items) {
-  const QString text = QString::fromLatin1(LayOutPrintZones(items).c_str());
+  const QString text = ToQt(LayOutPrintZones(items));
   BeginDocument(text);
   if (dropping_) return;
   QString rest = text;
@@ -166,8 +165,7 @@ void QtPrinter::EndDoc() {
   if (!ended) throw Failure(kErrPrinter);
   if (host_ && announcePdf_) {
     const QString where = QDir::toNativeSeparators(QFileInfo(pdfOutput_).absoluteFilePath());
-    host_->MessageBox("Print", "No printer is installed. The report was written to " + where.toStdString(),
-                      Buttons::OK);
+    host_->MessageBox("Print", "No printer is installed. The report was written to " + FromQt(where), Buttons::OK);
   }
 }
 
@@ -275,8 +273,7 @@ void QtPrinter::WriteInto(std::unique_ptr<QFile> file, const QString& path) {
 
 void QtPrinter::ApplyFont() {
   // Only a fixed-pitch font keeps the print zones in line; any other name gets the fixed-pitch font.
-  QFont font = IsFixedPitchFamily(QString::fromStdString(fontName_)) ? QFont(QString::fromStdString(fontName_))
-                                                                     : FixedPitchFont(fontSize_);
+  QFont font = IsFixedPitchFamily(ToQt(fontName_)) ? QFont(ToQt(fontName_)) : FixedPitchFont(fontSize_);
   font.setPointSize(fontSize_);
   font.setFixedPitch(true);
   const double lineWidth = QFontMetricsF(font, device_).horizontalAdvance(QString(kPageColumns, QLatin1Char('0')));

@@ -2,6 +2,7 @@
 
 #include "app/balance_window.h"
 #include "app/conversions.h"
+#include "app/entry_readings.h"
 #include "app/main_window.h"
 #include "calc/recalculation.h"
 #include "editors/editor_commands.h"
@@ -19,6 +20,7 @@ App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter
   WireEditorCommands(*this);
   WireDocumentCommands(*this);
   WireBalanceWindow(*this);
+  WireEntryReadings(*this);
 
   // Start-up, before any input: the Imperial factors without a unit switch, a clean document,
   // the error table, the covering lines, and "Md Balsa" in the editors' density entries.

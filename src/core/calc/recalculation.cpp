@@ -199,6 +199,7 @@ void RecalculateModel(App& app) {
 
 // The balance follows every run, whichever way the run ended.
 void DoCalcs(App& app) {
+  const ReportBatch batch(app.host);
   RecalculateModel(app);
   ShowBalance(app);
 }

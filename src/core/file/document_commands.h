@@ -15,6 +15,7 @@ void WireDocumentCommands(App& app);
 void OpenModelFile(App& app, const std::string& path);
 
 // Chooses a directory in the file dialog's directory list: the working directory moves there.
+// The path is written as the lists show it.
 void ChooseDirectory(App& app, const std::string& path);
 
 }  // namespace tolvane

@@ -22,12 +22,20 @@ void FillList(ComponentList& list, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) list.AddItem(line);
 }
 
-// The directory that line `index` of the directory list stands for.
-fs::path DirectoryOfLine(const ComponentList& dirs, std::int16_t index) {
-  const fs::path shown = dirs.Line(kWorkingDirectoryLine);
+// The lists show names as the program's texts hold them; the file system spells them its own way.
+std::string TextOf(App& app, const fs::path& name) { return app.host.TextOfFileName(name.string()); }
+
+// The directory that line `index` of the directory list stands for, as the file system spells it.
+// The first line shows the working directory; while the program still works there, the path is
+// taken from the disk, so that a path with characters the texts cannot hold is not lost.
+fs::path DirectoryOfLine(App& app, const ComponentList& dirs, std::int16_t index) {
+  const std::string& first = dirs.Line(kWorkingDirectoryLine);
+  std::error_code ec;
+  const fs::path working = fs::current_path(ec);
+  const fs::path shown = !ec && TextOf(app, working) == first ? working : fs::path(app.host.SystemFileName(first));
   if (index == kWorkingDirectoryLine) return shown;
   if (dirs.Line(index) == kParentDirectory) return shown.parent_path();
-  return shown / dirs.Line(index);
+  return shown / app.host.SystemFileName(dirs.Line(index));
 }
 
 bool EnterDirectory(const std::string& path) {
@@ -38,9 +46,15 @@ bool EnterDirectory(const std::string& path) {
   return !ec;
 }
 
+// A directory that does not exist or cannot be entered is refused as a list action is.
+void MoveToDirectory(App& app, const std::string& systemPath) {
+  if (!EnterDirectory(systemPath)) app.host.Beep();
+  RefreshFileDialog(app);
+}
+
 void ChooseSelectedDirectory(App& app) {
   const ComponentList& dirs = app.frmSaveAs.dlbDir;
-  if (dirs.ListIndex() >= 0) ChooseDirectory(app, DirectoryOfLine(dirs, dirs.ListIndex()).string());
+  if (dirs.ListIndex() >= 0) MoveToDirectory(app, DirectoryOfLine(app, dirs, dirs.ListIndex()).string());
 }
 
 void ChooseSelectedDrive(App& app) {
@@ -75,21 +89,19 @@ void RefreshFileDialog(App& app) {
   FillList(dialog.drlbDrives, {std::string(kRoot)});
   dialog.drlbDrives.SetListIndex(0);
 
-  std::vector<std::string> dirs = {working.string()};
+  std::vector<std::string> dirs = {TextOf(app, working)};
   if (working.has_relative_path()) dirs.emplace_back(kParentDirectory);
   const std::size_t room = static_cast<std::size_t>(ComponentList::kMaxLines) - dirs.size();
-  for (std::string& name : ListSubdirectories(working.string(), room)) dirs.push_back(std::move(name));
+  for (const std::string& name : ListSubdirectories(working.string(), room)) dirs.push_back(TextOf(app, name));
   FillList(dialog.dlbDir, dirs);
   dialog.dlbDir.SetListIndex(kWorkingDirectoryLine);
 
-  FillList(dialog.flbFiles, ListFiles(working.string(), ComponentList::kMaxLines));
+  std::vector<std::string> files = ListFiles(working.string(), ComponentList::kMaxLines);
+  for (std::string& name : files) name = TextOf(app, name);
+  FillList(dialog.flbFiles, files);
 }
 
-void ChooseDirectory(App& app, const std::string& path) {
-  // A directory that does not exist or cannot be entered is refused as a list action is.
-  if (!EnterDirectory(path)) app.host.Beep();
-  RefreshFileDialog(app);
-}
+void ChooseDirectory(App& app, const std::string& path) { MoveToDirectory(app, app.host.SystemFileName(path)); }
 
 void WireFileDialog(App& app) {
   FrmSaveAs& dialog = app.frmSaveAs;

@@ -64,19 +64,21 @@ void Tell(App& app, std::string_view title, const std::string& text) {
 }
 
 // The steps of a save after the flag is cleared; `busy` says whether the busy pointer is on when
-// one of them fails.
+// one of them fails. The messages name the file as the user wrote it, the file system gets its
+// own spelling of the name.
 void WriteModelFile(App& app, const std::string& name, Overwrite overwrite, bool& busy) {
+  const std::string path = app.host.SystemFileName(name);
   // A target that is a working file would be deleted or renamed by the save itself.
-  if (name.empty() || NamesWorkingFile(name)) throw Failure(kErrBadFileName);
+  if (path.empty() || NamesWorkingFile(path)) throw Failure(kErrBadFileName);
 
   const bool asks = overwrite == Overwrite::Ask;
-  if (asks ? IsStoredFileName(name) : IsExistingFile(name)) {
+  if (asks ? IsStoredFileName(path) : IsExistingFile(path)) {
     if (asks &&
         app.host.MessageBox(std::string(kSaveTitle), std::string(kOverwriteQuestion), Buttons::YesNo) != Answer::Yes)
       return;
     const std::string backup(kBackupFile);
     if (IsStoredFileName(backup)) DeleteFile(backup);
-    RenameNoReplace(name, backup);
+    RenameNoReplace(path, backup);
   }
 
   app.host.SetBusy(true);
@@ -86,9 +88,9 @@ void WriteModelFile(App& app, const std::string& name, Overwrite overwrite, bool
   const std::string temp(kTempFile);
   WriteFileToDisk(temp, file.Contents());
   SyncDirectoryOf(temp);
-  RenameNoReplace(temp, name);
-  SyncDirectoryOf(name);
-  BelongTo(app, name);
+  RenameNoReplace(temp, path);
+  SyncDirectoryOf(path);
+  BelongTo(app, path);
 
   app.host.SetBusy(false);
   busy = false;
@@ -117,13 +119,15 @@ void SaveModelFile(App& app, const std::string& name, Overwrite overwrite) {
 }
 
 void LoadModelFile(App& app, const std::string& name) {
+  const ReportBatch batch(app.host);
   app.host.SetBusy(true);
   ClearAllLists(app);
   // A file without balance settings, or with a damaged tail, loads with the usual ones.
   ResetBalanceSettings(app.frmBalance);
   app.DataModified = false;
+  const std::string path = app.host.SystemFileName(name);
   try {
-    ModelFileReader file(name);
+    ModelFileReader file(path);
     if (const std::optional<std::string> unknownKey = ReadSections(app, file)) {
       Tell(app, kLoadErrorTitle, KeyForMessage(*unknownKey) + std::string(kUnknownKey));
       app.host.SetBusy(false);
@@ -135,7 +139,7 @@ void LoadModelFile(App& app, const std::string& name) {
       ReadBalanceTail(app.frmBalance, file);
       app.host.SetBusy(false);
       file.Close();
-      BelongTo(app, name);
+      BelongTo(app, path);
       Tell(app, kLoadMessageTitle, name + " Loaded OK");
     }
   } catch (const Failure& failure) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/numbers.h"
 #include "model/observable.h"
 
 namespace tolvane {
@@ -32,6 +33,8 @@ public:
   Handler onChange;
   Handler onFocus;
   Handler onEnter;
+  // How the text is read, in an entry that holds a number; unset in an entry that holds a text.
+  std::function<NumberReading(std::string_view)> reading;
 
 private:
   std::string text_;

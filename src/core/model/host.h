@@ -19,6 +19,28 @@ public:
   virtual void SetBusy(bool busy) = 0;
   // Ends the program at once, every window closing.
   virtual void ExitProgram() = 0;
+
+  // The boxes of one recalculation or one load come between these two calls, so that a host can
+  // tell a box that repeats within it. Batches nest (a load recalculates); the outermost counts.
+  virtual void BeginReports() {}
+  virtual void EndReports() {}
+
+  // A file name as the file system takes it, for a name as the program's texts hold it, and back.
+  // By default the bytes pass through unchanged.
+  virtual std::string SystemFileName(const std::string& name) { return name; }
+  virtual std::string TextOfFileName(const std::string& systemName) { return systemName; }
+};
+
+// One batch of boxes for as long as it lives.
+class ReportBatch {
+public:
+  explicit ReportBatch(Host& host) : host_(host) { host_.BeginReports(); }
+  ~ReportBatch() { host_.EndReports(); }
+  ReportBatch(const ReportBatch&) = delete;
+  ReportBatch& operator=(const ReportBatch&) = delete;
+
+private:
+  Host& host_;
 };
 
 // The printer of the report. Lines are printed as items between which the print position moves

@@ -115,6 +115,11 @@ std::optional<double> ParseStrictNumber(std::string_view text) {
   return ConvertSpan(text, span);
 }
 
+NumberReading ReadNumberText(std::string_view text) {
+  const bool blank = text.find_first_not_of(" \t") == std::string_view::npos;
+  return {ParseNumber(text), blank || ParseStrictNumber(text).has_value()};
+}
+
 std::int16_t RoundToCount(double value) {
   if (!(value >= -32768.5 && value < 32767.5)) throw Failure(kErrOverflow);
   const double rounded = std::nearbyint(value);  // the default rounding mode sends halves to even

@@ -64,6 +64,16 @@ inline double ParseNumber(std::string_view text) {
 // grammar above; anything else (the empty text included) gives no value.
 std::optional<double> ParseStrictNumber(std::string_view text);
 
+// How an entry's text is read as a number: the value the lenient parse gives it, and whether the
+// text is a plain number, which that parse reads to its end. Blanks around the number are fine,
+// and a blank or empty text is plain and reads as 0; "12,5" reads as 12 and is not plain, nor is a
+// text without digits such as "abc" or "-".
+struct NumberReading {
+  double value = 0.0;
+  bool plain = true;
+};
+NumberReading ReadNumberText(std::string_view text);
+
 // A count: rounded to the nearest integer, halves to the even neighbour, into a 16-bit signed
 // integer. Beyond that range (or not a number) it fails with error 6.
 std::int16_t RoundToCount(double value);

@@ -19,6 +19,14 @@ bool ImperialInForce(const AircraftModel& model) { return model.frmTolvaneMain.r
 
 double ResolveDensity(const AircraftModel& model, std::string_view text) { return MaterialTable(model).Resolve(text); }
 
+NumberReading ReadDensityText(const AircraftModel& model, std::string_view text) {
+  const auto& names = model.frmTolvaneMain.rdDensity1;
+  // The later slot wins a tie, as in the recalculation.
+  for (std::size_t slot = kMaterialCount; slot-- > 0;)
+    if (text == names[slot].Caption()) return {ParseNumber(model.frmTolvaneMain.tbDensityValue[slot].Text()), true};
+  return ReadNumberText(text);
+}
+
 MaterialTable::MaterialTable(const AircraftModel& model) : densityFactor_(model.DensityFactor) {
   for (std::size_t slot = 0; slot < kMaterialCount; ++slot) {
     names_[slot] = model.frmTolvaneMain.rdDensity1[slot].Caption();

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "model/numbers.h"
+
 namespace tolvane {
 
 struct AircraftModel;
@@ -23,6 +25,10 @@ bool ImperialInForce(const AircraftModel& model);
 // The weight per cubic length unit for the text of a component's density column: the number it
 // holds, or the density of the material whose name it is exactly (the later slot wins a tie).
 double ResolveDensity(const AircraftModel& model, std::string_view text);
+
+// How the text of a density entry is read: a material's name is plain and reads as that
+// material's density; any other text is read as a number.
+NumberReading ReadDensityText(const AircraftModel& model, std::string_view text);
 
 // The material table as it stands, read once: a recalculation resolves every line's density
 // through it instead of parsing the eight material densities again for each line. It refers to

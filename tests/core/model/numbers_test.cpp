@@ -46,6 +46,33 @@ TEST(StrictParse, WholeTextMustBeANumber) {
   EXPECT_FALSE(ParseStrictNumber("abc"));
 }
 
+struct ReadingCase {
+  const char* name;
+  const char* text;
+  double value;
+  bool plain;
+};
+
+class NumberEntryReading : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(NumberEntryReading, SaysWhetherTheTextIsAPlainNumberAndWhatItIsReadAs) {
+  const NumberReading reading = ReadNumberText(GetParam().text);
+  EXPECT_DOUBLE_EQ(reading.value, GetParam().value);
+  EXPECT_EQ(reading.plain, GetParam().plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberEntryReading,
+    ::testing::Values(ReadingCase{"Plain", "12", 12, true}, ReadingCase{"BlanksAround", "  2.5 ", 2.5, true},
+                      ReadingCase{"TabBefore", "\t4", 4, true}, ReadingCase{"TrailingPoint", "7.", 7, true},
+                      ReadingCase{"NoLeadingDigit", "-.5", -0.5, true}, ReadingCase{"Empty", "", 0, true},
+                      ReadingCase{"Blank", " ", 0, true}, ReadingCase{"DecimalComma", "12,5", 12, false},
+                      ReadingCase{"DecimalCommaBelowOne", "0,75", 0, false}, ReadingCase{"Letters", "abc", 0, false},
+                      ReadingCase{"TrailingLetters", "12abc", 12, false}, ReadingCase{"Exponent", "1e3", 1, false},
+                      ReadingCase{"TwoPoints", "1.2.3", 1.2, false}, ReadingCase{"SignAlone", "-", 0, false},
+                      ReadingCase{"BlankInside", "1 2", 1, false}, ReadingCase{"MaterialName", "Md Balsa", 0, false}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(RoundToCount, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(RoundToCount(2.5), 2);
   EXPECT_EQ(RoundToCount(3.5), 4);

@@ -1,0 +1,79 @@
+#include <QStatusBar>
+#include <algorithm>
+#include <fstream>
+
+#include "file/model_file.h"
+#include "qt_host_fixture.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int kStubSpars = 300;
+const QString kSparError = QStringLiteral("   Overflow ... Calculations Incompete .. Check Data");
+
+// A damaged model: hundreds of wing spars of length 0, each of which fails at every recalculation.
+void WriteStormModel(const std::string& name) {
+  std::ofstream file(name, std::ios::binary);
+  file << "\"SparList\"\r\n" << kStubSpars << "\r\n";
+  for (int i = 0; i < kStubSpars; ++i)
+    file << "\"Stub            1   0       0.25    0       0.25    0.25    0.25    0       Md Balsa \"\r\n";
+  file << "\"End of File\"\r\n";
+}
+
+class ReportStorm : public QtHostWindowsTest {
+protected:
+  void SetUp() override {
+    QtHostWindowsTest::SetUp();
+    WriteStormModel("storm.txt");
+  }
+
+  int SparErrors() const {
+    return static_cast<int>(
+        std::count_if(boxes.begin(), boxes.end(), [](const SeenBox& box) { return box.text == kSparError; }));
+  }
+  QString StatusLine() { return windows.Main().statusBar()->currentMessage(); }
+};
+
+// Left unticked, every box comes, and every repeat offers to stop them.
+TEST_F(ReportStorm, EveryRepeatOffersTheCheckBox) {
+  LoadModelFile(app, "storm.txt");
+  ASSERT_EQ(SparErrors(), kStubSpars);
+  EXPECT_EQ(boxes.front().text, QStringLiteral("storm.txt Loaded OK"));
+  EXPECT_FALSE(boxes[1].offersSkip);
+  for (std::size_t i = 2; i < boxes.size(); ++i) EXPECT_TRUE(boxes[i].offersSkip) << i;
+  EXPECT_TRUE(StatusLine().isEmpty());
+}
+
+// Ticked on the first repeat, the rest of the load's repeats are not shown, and the status line
+// counts them; the next recalculation shows its boxes again.
+TEST_F(ReportStorm, TickedBoxLeavesTheRestOfTheLoadUnshown) {
+  tickSkip = true;
+  LoadModelFile(app, "storm.txt");
+  ASSERT_EQ(boxes.size(), 3u);
+  EXPECT_EQ(boxes[0].text, QStringLiteral("storm.txt Loaded OK"));
+  EXPECT_EQ(boxes[1].text, kSparError);
+  EXPECT_EQ(boxes[2].text, kSparError);
+  EXPECT_EQ(boxes[2].title, QStringLiteral("Spar/Covering Calculation Error"));
+  EXPECT_EQ(StatusLine(), QStringLiteral("%1 repeated messages were not shown").arg(kStubSpars - 2));
+
+  boxes.clear();
+  tickSkip = false;
+  app.frmTolvaneMain.tbFusCover.SetText("3");
+  EXPECT_EQ(SparErrors(), kStubSpars);
+  EXPECT_TRUE(StatusLine().isEmpty());
+}
+
+// A question is always asked, and a box outside a recalculation or load never offers the check box.
+TEST_F(ReportStorm, QuestionsAndLoneBoxesAreAlwaysShown) {
+  host.BeginReports();
+  host.MessageBox("Print Data", "Print Data?", Buttons::OKCancel);
+  host.MessageBox("Print Data", "Print Data?", Buttons::OKCancel);
+  host.EndReports();
+  host.MessageBox("File Save Message", "Data Saved to a.txt OK", Buttons::OK);
+  host.MessageBox("File Save Message", "Data Saved to a.txt OK", Buttons::OK);
+  ASSERT_EQ(boxes.size(), 4u);
+  for (const SeenBox& box : boxes) EXPECT_FALSE(box.offersSkip);
+}
+
+}  // namespace
+}  // namespace tolvane
