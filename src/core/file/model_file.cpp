@@ -55,32 +55,37 @@ void Tell(App& app, std::string_view title, const std::string& text) {
   app.host.MessageBox(std::string(title), text, Buttons::OK);
 }
 
-// The steps of a save after the flag is cleared; `busy` says whether the busy pointer is on when
-// one of them fails.
+// The steps of a save; `busy` says whether the busy pointer is on when one of them fails.
 void WriteModelFile(App& app, const std::string& name, bool& busy) {
   // A target that is a working file would be deleted or renamed by the save itself.
   if (name.empty() || NamesWorkingFile(name)) throw Failure(kErrBadFileName);
 
-  if (IsStoredFileName(name)) {
-    if (app.host.MessageBox(std::string(kSaveTitle), std::string(kOverwriteQuestion), Buttons::YesNo) != Answer::Yes)
-      return;
-    const std::string backup(kBackupFile);
-    if (IsStoredFileName(backup)) DeleteFile(backup);
-    RenameNoReplace(name, backup);
-  }
+  const bool overwrite = IsStoredFileName(name);
+  if (overwrite &&
+      app.host.MessageBox(std::string(kSaveTitle), std::string(kOverwriteQuestion), Buttons::YesNo) != Answer::Yes)
+    return;
 
   app.host.SetBusy(true);
   busy = true;
   ModelFileWriter file;
   WriteModel(app, file);
+  // The new model is complete on the disk before the previous version is touched, so that a
+  // failure on the way never leaves the user without a copy of it.
   const std::string temp(kTempFile);
   WriteFileToDisk(temp, file.Contents());
   SyncDirectoryOf(temp);
+  if (overwrite) {
+    const std::string backup(kBackupFile);
+    if (IsStoredFileName(backup)) DeleteFile(backup);
+    RenameNoReplace(name, backup);
+  }
   RenameNoReplace(temp, name);
   SyncDirectoryOf(name);
 
   app.host.SetBusy(false);
   busy = false;
+  // Only a save that reached its end leaves the model unmodified.
+  app.DataModified = false;
   Tell(app, kSaveMessageTitle, "Data Saved to " + name + " OK");
   if (file.QuotesReplaced()) Tell(app, kSaveMessageTitle, std::string(kQuotesNotice));
 }
@@ -88,7 +93,6 @@ void WriteModelFile(App& app, const std::string& name, bool& busy) {
 }  // namespace
 
 void SaveModelFile(App& app, const std::string& name) {
-  app.DataModified = false;
   bool busy = false;
   try {
     WriteModelFile(app, name, busy);
