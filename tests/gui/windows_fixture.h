@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <stdexcept>
+#include <string>
 
 #include "app/app.h"
 #include "gui/program_windows.h"
@@ -17,11 +19,15 @@ class WindowsTest : public AppTest {
 protected:
   ProgramWindows windows{app};
 
-  // The widget of a window by the name of its control; fails the test when it is missing.
+  // The widget of a window by the name of its control. A missing one ends the test as failed,
+  // with the widget's name, instead of handing it a null pointer that would crash the test
+  // program and every test after it.
   template <typename Widget>
   static Widget* Find(QWidget& window, const QString& name) {
     auto* widget = window.findChild<Widget*>(name);
-    EXPECT_NE(widget, nullptr) << "no widget " << name.toStdString();
+    if (widget == nullptr)
+      throw std::runtime_error("no " + std::string(Widget::staticMetaObject.className()) + " named " +
+                               name.toStdString() + " in the window \"" + window.windowTitle().toStdString() + "\"");
     return widget;
   }
 
