@@ -3,15 +3,19 @@
 #include <fcntl.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 
 namespace tolvane {
 
@@ -69,6 +73,78 @@ inline bool RefuseFsyncAsDiskFull() {
   sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
   return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
          ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) == 0;
+}
+
+// The calls on a directory that the trap below can refuse.
+enum class DirectoryCall { Open, Sync, Close };
+
+namespace detail {
+
+inline bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether a trapped call acts on `directory`. The call is one of this very process, so its
+// descriptor and its path are this process's own and can be looked at directly.
+inline bool ActsOn(const seccomp_data& call, const struct stat& directory) {
+  struct stat info {};
+  if (call.nr == __NR_openat) {
+    const auto* path = reinterpret_cast<const char*>(call.args[1]);
+    return ::fstatat(static_cast<int>(call.args[0]), path, &info, 0) == 0 && SameFile(info, directory);
+  }
+  return ::fstat(static_cast<int>(call.args[0]), &info) == 0 && SameFile(info, directory);
+}
+
+}  // namespace detail
+
+// From here on every `call` of this thread (and of the threads it starts) on `directory` fails
+// with `error`, as on a disk that breaks down just then; the same call on anything else goes
+// through. A refused close still closes the descriptor, as the system's own close does when it
+// reports an error. A thread of its own answers the trapped calls; like the filter above, the
+// trap cannot be lifted again, so only a child process should install it.
+inline bool RefuseOnDirectory(const std::string& directory, DirectoryCall call, int error) {
+  struct stat target {};
+  if (::stat(directory.c_str(), &target) != 0 || !S_ISDIR(target.st_mode)) return false;
+  const unsigned trapped = call == DirectoryCall::Open   ? __NR_openat
+                           : call == DirectoryCall::Sync ? __NR_fsync
+                                                         : __NR_close;
+
+  // The answering thread is started before the filter exists, so that its own calls pass freely.
+  std::promise<int> listenerPromise;
+  std::thread([listener = listenerPromise.get_future(), target, call, error]() mutable {
+    const int fd = listener.get();
+    if (fd < 0) return;
+    while (true) {
+      seccomp_notif request{};
+      if (::ioctl(fd, SECCOMP_IOCTL_NOTIF_RECV, &request) != 0) {
+        if (errno == EINTR || errno == ENOENT) continue;
+        return;
+      }
+      seccomp_notif_resp response{};
+      response.id = request.id;
+      if (detail::ActsOn(request.data, target)) {
+        if (call == DirectoryCall::Close) ::close(static_cast<int>(request.data.args[0]));
+        response.error = -error;
+      } else {
+        response.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+      }
+      ::ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &response);
+    }
+  }).detach();
+
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, trapped, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  const int listener = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+                           ? static_cast<int>(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER,
+                                                        SECCOMP_FILTER_FLAG_NEW_LISTENER, &program))
+                           : -1;
+  listenerPromise.set_value(listener);
+  return listener >= 0;
 }
 
 inline int OpenDescriptorCount() {

@@ -1,7 +1,8 @@
 // Saves that fail on real file systems: a disk that fills up, a file system that is read-only,
-// a target on another file system or one that is a directory. Each case works in a directory of
-// its own, on a small memory file system mounted for it where it needs one; the save runs in a
-// child process, so that a case can make the system refuse calls without touching the others.
+// a directory that fails when it is forced out, a target on another file system or one that is a
+// directory. Each case works in a directory of its own, on a small memory file system mounted for
+// it where it needs one; the save runs in a child process, so that a case can make the system
+// refuse calls without touching the others.
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -26,6 +27,7 @@ const std::string kDiskFull = "  Disk full File Not Saved";
 const std::string kDenied = "  Permission denied File Not Saved";
 const std::string kExists = "  File already exists File Not Saved";
 const std::string kOtherDrive = " Can 't rename with different drive File Not Saved";
+const std::string kDeviceIO = "  Device I/O error File Not Saved";
 
 // Enough lines to overflow the small file system below many times over.
 constexpr int kLinesBeyondTheRoom = 300;
@@ -49,7 +51,7 @@ struct TrappedSave {
   std::optional<std::string> fileSystem = {};  // mount options of the working directory's own file system
   std::function<void()> prepare = {};          // run in the working directory before the save
   int lines = 0;                               // component lines in every list besides the title
-  bool fsyncRefused = false;
+  std::function<bool()> trap = {};             // installed in the save's child process, true when it took
   std::string target = "model.txt";
   std::vector<Answer> answers = {};
   std::vector<std::string> boxes = {};
@@ -92,13 +94,13 @@ protected:
     fs::remove_all(directory_, ec);
   }
 
-  SaveOutcome SaveInChildProcess(const std::string& target, bool fsyncRefused) {
+  SaveOutcome SaveInChildProcess(const std::string& target, const std::function<bool()>& trap) {
     int channel[2];
     EXPECT_EQ(::pipe(channel), 0);
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(channel[0]);
-      if (fsyncRefused && !RefuseFsyncAsDiskFull()) ::_exit(kChildFailed);
+      if (trap && !trap()) ::_exit(kChildFailed);
       const int before = OpenDescriptorCount();
       SaveModelFile(app, target);
       std::string report = std::to_string(host.busyDepth) + ' ' + std::to_string(app.DataModified) + ' ' +
@@ -161,7 +163,7 @@ TEST_P(SaveOntoFailingFileSystem, ReportsOnceAndLosesNoFile) {
   WriteModel(app, expected);
   host.answers.assign(c.answers.begin(), c.answers.end());
 
-  const SaveOutcome outcome = SaveInChildProcess(c.target, c.fsyncRefused);
+  const SaveOutcome outcome = SaveInChildProcess(c.target, c.trap);
 
   std::vector<std::string> texts;
   for (const FakeHost::Box& box : outcome.boxes) texts.push_back(box.text);
@@ -170,7 +172,7 @@ TEST_P(SaveOntoFailingFileSystem, ReportsOnceAndLosesNoFile) {
   EXPECT_EQ(outcome.boxes.back().title, "File Save Error");
   EXPECT_EQ(outcome.boxes.back().buttons, Buttons::OK);
   EXPECT_EQ(outcome.busyDepth, 0);
-  EXPECT_FALSE(outcome.dataModified);
+  EXPECT_TRUE(outcome.dataModified) << "a failed save is no save";
   EXPECT_EQ(outcome.descriptorsLeftOpen, 0);
   ExpectFile(c.target, c.targetAfter, expected.Contents());
   ExpectFile("tlvbackup.txt", c.backupAfter, expected.Contents());
@@ -184,6 +186,10 @@ void PreviousVersionAndOldBackup() {
   WriteFile("tlvbackup.txt", "older");
 }
 
+std::function<bool()> Refuse(DirectoryCall call, int error, std::string directory = ".") {
+  return [=] { return RefuseOnDirectory(directory, call, error); };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, SaveOntoFailingFileSystem,
     ::testing::Values(TrappedSave{.name = "DiskFillsUpWhileTheWorkingFileIsWritten",
@@ -194,14 +200,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   .targetAfter = Absent(),
                                   .backupAfter = Holds("older"),
                                   .tempAfter = IncompleteModel()},
-                      TrappedSave{.name = "DiskFillsUpAfterThePreviousVersionBecameTheBackup",
+                      // The previous version and the old backup are touched only once the new model is
+                      // complete on the disk.
+                      TrappedSave{.name = "DiskFillsUpBeforeThePreviousVersionIsTouched",
                                   .fileSystem = kSmallFileSystem,
                                   .prepare = PreviousVersionAndOldBackup,
                                   .lines = kLinesBeyondTheRoom,
                                   .answers = {Answer::Yes},
                                   .boxes = {kOverwrite, kDiskFull},
-                                  .targetAfter = Absent(),
-                                  .backupAfter = Holds("previous"),
+                                  .targetAfter = Holds("previous"),
+                                  .backupAfter = Holds("older"),
                                   .tempAfter = IncompleteModel()},
                       // Its root directory and the previous version take the file system's last two files.
                       TrappedSave{.name = "NoRoomForAnotherFile",
@@ -209,17 +217,54 @@ INSTANTIATE_TEST_SUITE_P(
                                   .prepare = PreviousVersion,
                                   .answers = {Answer::Yes},
                                   .boxes = {kOverwrite, kDiskFull},
-                                  .targetAfter = Absent(),
-                                  .backupAfter = Holds("previous"),
+                                  .targetAfter = Holds("previous"),
+                                  .backupAfter = Absent(),
                                   .tempAfter = Absent()},
                       TrappedSave{.name = "DiskFullFoundOnlyWhenTheDataIsForcedOut",
                                   .prepare = PreviousVersionAndOldBackup,
-                                  .fsyncRefused = true,
+                                  .trap = RefuseFsyncAsDiskFull,
                                   .answers = {Answer::Yes},
                                   .boxes = {kOverwrite, kDiskFull},
-                                  .targetAfter = Absent(),
-                                  .backupAfter = Holds("previous"),
+                                  .targetAfter = Holds("previous"),
+                                  .backupAfter = Holds("older"),
                                   .tempAfter = IncompleteModel()},
+                      TrappedSave{.name = "WorkingDirectoryCannotBeOpenedToForceItOut",
+                                  .prepare = PreviousVersionAndOldBackup,
+                                  .trap = Refuse(DirectoryCall::Open, EACCES),
+                                  .answers = {Answer::Yes},
+                                  .boxes = {kOverwrite, kDenied},
+                                  .targetAfter = Holds("previous"),
+                                  .backupAfter = Holds("older"),
+                                  .tempAfter = CompleteModel()},
+                      TrappedSave{.name = "WorkingDirectoryFailsWhenForcedOut",
+                                  .prepare = PreviousVersionAndOldBackup,
+                                  .trap = Refuse(DirectoryCall::Sync, EIO),
+                                  .answers = {Answer::Yes},
+                                  .boxes = {kOverwrite, kDeviceIO},
+                                  .targetAfter = Holds("previous"),
+                                  .backupAfter = Holds("older"),
+                                  .tempAfter = CompleteModel()},
+                      TrappedSave{.name = "WorkingDirectoryFailsToClose",
+                                  .prepare = PreviousVersionAndOldBackup,
+                                  .trap = Refuse(DirectoryCall::Close, EIO),
+                                  .answers = {Answer::Yes},
+                                  .boxes = {kOverwrite, kDeviceIO},
+                                  .targetAfter = Holds("previous"),
+                                  .backupAfter = Holds("older"),
+                                  .tempAfter = CompleteModel()},
+                      // The new model is in place, but nothing says it would survive a power cut.
+                      TrappedSave{.name = "TargetDirectoryFailsWhenForcedOutAfterTheRename",
+                                  .prepare =
+                                      [] {
+                                        WriteFile("tlvbackup.txt", "older");
+                                        fs::create_directory("other");
+                                      },
+                                  .trap = Refuse(DirectoryCall::Sync, EIO, "other"),
+                                  .target = "other/model.txt",
+                                  .boxes = {kDeviceIO},
+                                  .targetAfter = CompleteModel(),
+                                  .backupAfter = Holds("older"),
+                                  .tempAfter = Absent()},
                       TrappedSave{.name = "ReadOnlyFileSystemEvenForTheSuperuser",
                                   .fileSystem = kSmallFileSystem,
                                   .prepare =

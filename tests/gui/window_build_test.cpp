@@ -42,10 +42,23 @@ TEST_P(WindowBuild, HasItsCaptionAndControls) {
   const WindowCase& c = GetParam();
   QWidget& window = c.window(windows);
   EXPECT_EQ(ShownTitle(window).toStdString(), c.caption);
-  for (const auto& name : c.lineEdits) Find<QLineEdit>(window, QString::fromStdString(name));
-  for (const auto& name : c.buttons) Find<QPushButton>(window, QString::fromStdString(name));
-  for (const auto& name : c.lists) Find<QListView>(window, QString::fromStdString(name));
-  for (const auto& name : c.labels) Find<QLabel>(window, QString::fromStdString(name));
+  // Every missing control is named, not only the first.
+  for (const auto& name : c.lineEdits) EXPECT_NO_THROW(Find<QLineEdit>(window, QString::fromStdString(name)));
+  for (const auto& name : c.buttons) EXPECT_NO_THROW(Find<QPushButton>(window, QString::fromStdString(name)));
+  for (const auto& name : c.lists) EXPECT_NO_THROW(Find<QListView>(window, QString::fromStdString(name)));
+  for (const auto& name : c.labels) EXPECT_NO_THROW(Find<QLabel>(window, QString::fromStdString(name)));
+}
+
+// A test that looks for a widget the window lacks ends there as failed, told which widget it was,
+// and the test program goes on with the next test.
+TEST_F(WindowsTest, MissingWidgetEndsTheTestNamingIt) {
+  std::string reason;
+  try {
+    Find<QLineEdit>(windows.Main(), "tbNoSuchBox");
+  } catch (const std::exception& missing) {
+    reason = missing.what();
+  }
+  EXPECT_NE(reason.find("QLineEdit named tbNoSuchBox"), std::string::npos) << reason;
 }
 
 const std::vector<std::string> kEditorButtons(const std::string& a, const std::string& b) {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QSettings>
 #include <QWidget>
+#include <stdexcept>
+#include <string>
 
 #include "app/app.h"
 #include "gui/program_windows.h"
@@ -22,11 +24,15 @@ protected:
   } freshSettings;
   ProgramWindows windows{app};
 
-  // The widget of a window by the name of its control; fails the test when it is missing.
+  // The widget of a window by the name of its control. A missing one ends the test as failed,
+  // with the widget's name, instead of handing it a null pointer that would crash the test
+  // program and every test after it.
   template <typename Widget>
   static Widget* Find(QWidget& window, const QString& name) {
     auto* widget = window.findChild<Widget*>(name);
-    EXPECT_NE(widget, nullptr) << "no widget " << name.toStdString();
+    if (widget == nullptr)
+      throw std::runtime_error("no " + std::string(Widget::staticMetaObject.className()) + " named " +
+                               name.toStdString() + " in the window \"" + window.windowTitle().toStdString() + "\"");
     return widget;
   }
 

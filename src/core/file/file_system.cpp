@@ -142,7 +142,9 @@ void SyncDirectoryOf(const std::string& name) {
   const fs::path parent = fs::path(name).parent_path();
   const fs::path directory = parent.empty() ? fs::path(".") : parent;
   Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.Get() >= 0) ::fsync(dir.Get());
+  if (dir.Get() < 0) FailWith(errno, directory);
+  if (::fsync(dir.Get()) != 0) FailWith(errno, directory);
+  if (dir.Close() != 0) FailWith(errno, directory);
 }
 
 InputFile::InputFile(const std::string& name) : fd_(-1), name_(name) {

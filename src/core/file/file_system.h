@@ -36,7 +36,8 @@ int CreateNewFile(const std::string& name);
 void WriteFileToDisk(const std::string& name, const std::string& contents);
 
 // Forces the directory entries of the directory holding `name` onto the disk, so that a rename
-// survives a power cut. Best effort: a file system that cannot do it is left as it is.
+// survives a power cut; fails like any other file operation when the directory cannot be opened,
+// forced out or closed.
 void SyncDirectoryOf(const std::string& name);
 
 // A file open for reading, closed when it goes out of scope.

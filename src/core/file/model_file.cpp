@@ -63,37 +63,41 @@ void Tell(App& app, std::string_view title, const std::string& text) {
   app.host.MessageBox(std::string(title), text, Buttons::OK);
 }
 
-// The steps of a save after the flag is cleared; `busy` says whether the busy pointer is on when
-// one of them fails. The messages name the file as the user wrote it, the file system gets its
-// own spelling of the name.
+// The steps of a save; `busy` says whether the busy pointer is on when one of them fails. The
+// messages name the file as the user wrote it, the file system gets its own spelling of the name.
 void WriteModelFile(App& app, const std::string& name, Overwrite overwrite, bool& busy) {
   const std::string path = app.host.SystemFileName(name);
   // A target that is a working file would be deleted or renamed by the save itself.
   if (path.empty() || NamesWorkingFile(path)) throw Failure(kErrBadFileName);
 
   const bool asks = overwrite == Overwrite::Ask;
-  if (asks ? IsStoredFileName(path) : IsExistingFile(path)) {
-    if (asks &&
-        app.host.MessageBox(std::string(kSaveTitle), std::string(kOverwriteQuestion), Buttons::YesNo) != Answer::Yes)
-      return;
-    const std::string backup(kBackupFile);
-    if (IsStoredFileName(backup)) DeleteFile(backup);
-    RenameNoReplace(path, backup);
-  }
+  const bool replaces = asks ? IsStoredFileName(path) : IsExistingFile(path);
+  if (replaces && asks &&
+      app.host.MessageBox(std::string(kSaveTitle), std::string(kOverwriteQuestion), Buttons::YesNo) != Answer::Yes)
+    return;
 
   app.host.SetBusy(true);
   busy = true;
   ModelFileWriter file;
   WriteModel(app, file);
+  // The new model is complete on the disk before the previous version is touched, so that a
+  // failure on the way never leaves the user without a copy of it.
   const std::string temp(kTempFile);
   WriteFileToDisk(temp, file.Contents());
   SyncDirectoryOf(temp);
+  if (replaces) {
+    const std::string backup(kBackupFile);
+    if (IsStoredFileName(backup)) DeleteFile(backup);
+    RenameNoReplace(path, backup);
+  }
   RenameNoReplace(temp, path);
   SyncDirectoryOf(path);
   BelongTo(app, path);
 
   app.host.SetBusy(false);
   busy = false;
+  // Only a save that reached its end leaves the model unmodified.
+  app.DataModified = false;
   Tell(app, kSaveMessageTitle, "Data Saved to " + name + " OK");
   if (file.QuotesReplaced()) Tell(app, kSaveMessageTitle, std::string(kQuotesNotice));
 }
@@ -108,7 +112,6 @@ std::string NameFromWorkingDirectory(const std::string& fullPath) {
 }
 
 void SaveModelFile(App& app, const std::string& name, Overwrite overwrite) {
-  app.DataModified = false;
   bool busy = false;
   try {
     WriteModelFile(app, name, overwrite, busy);

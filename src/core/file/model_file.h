@@ -12,7 +12,8 @@ class App;
 enum class Overwrite { Ask, Replace };
 
 // Saves the model under `name` (relative to the working directory) through a temporary file,
-// keeping an overwritten file as the backup; reports its outcome itself.
+// keeping an overwritten file as the backup; reports its outcome itself. Only a save that ends
+// with its success message clears DataModified.
 void SaveModelFile(App& app, const std::string& name, Overwrite overwrite = Overwrite::Ask);
 // Loads the model from `name`, every value through its field's change handling, and ends with
 // one recalculation in every outcome; reports its outcome itself.

@@ -193,13 +193,20 @@ TEST_P(Ribs, GiveLineWeightAndMoment) {
 
 // Inner rib: front 10 (height 0), middle 7 (1.2), back 0 (0.2), 0.0625 thick, 8 lb/cu ft. One
 // rib has the area 6.7 and its centroid at 5.318; the run of three adds the outer rib (front 9,
-// back 1, scaled by 0.8) and the rib halfway between.
+// back 1, scaled by 0.8) and the rib halfway between. The run of 4096 repeats the inner rib a unit
+// further back each time; its ribs are placed by the quotient (j - 1) / 4095 formed in single
+// precision, which puts them up to 0.00013 off the whole units: placed exactly, the moment would
+// be -259462.95501.
 INSTANTIATE_TEST_SUITE_P(
     Cases, Ribs,
     ::testing::Values(
         RibCase{"OneRib", {"R", "1", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "8"}, 0.031019, 0.16497},
         RibCase{
             "RunOfThree", {"R", "3", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "8"}, 0.075995, 0.40211},
+        RibCase{"LongRunSpacedInSinglePrecision",
+                {"R", "4096", "10", "0", "7", "1.2", "0", "0.2", "-4085", "-4095", "0.0625", "8"},
+                127.0518528,
+                -259462.9601809},
         RibCase{"CountZeroWithAChordAddsNothing",
                 {"R", "0", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "8"},
                 0,

@@ -70,7 +70,7 @@ TEST_F(SaveModel, OverwriteAnsweredNoWritesNothing) {
   EXPECT_EQ(ReadFile("model.txt"), "previous");
   EXPECT_FALSE(Exists("tlvbackup.txt"));
   EXPECT_FALSE(Exists("tlvtemp.txt"));
-  EXPECT_FALSE(app.DataModified);
+  EXPECT_TRUE(app.DataModified) << "a declined save is no save";
   EXPECT_EQ(host.busyDepth, 0);
 }
 
@@ -100,7 +100,7 @@ struct SaveFailure {
   std::string name;
   std::function<void()> prepare;
   std::string target;
-  bool readOnlyDirectory;
+  mode_t directoryMode;  // the working directory's mode during the save, which an ordinary user runs; 0: as made
   std::vector<Answer> answers;
   std::vector<std::string> boxes;
   std::optional<std::string> targetAfter;
@@ -117,8 +117,10 @@ TEST_P(SaveFailures, LeaveTheFilesAsTheFailingStepLeftThem) {
   if (c.prepare) c.prepare();
   app.frmTolvaneMain.tbTitle.SetText("Trainer");
   host.answers.assign(c.answers.begin(), c.answers.end());
-  if (c.readOnlyDirectory) {
-    ASSERT_EQ(::chmod(".", 0555), 0);
+  if ((c.directoryMode & S_ISVTX) != 0 && ::geteuid() != 0)
+    GTEST_SKIP() << "needs the superuser to leave files that an ordinary user may not remove";
+  if (c.directoryMode != 0) {
+    ASSERT_EQ(::chmod(".", c.directoryMode), 0);
     ActingUnprivileged unprivileged;
     SaveModelFile(app, c.target);
   } else {
@@ -127,7 +129,7 @@ TEST_P(SaveFailures, LeaveTheFilesAsTheFailingStepLeftThem) {
 
   EXPECT_EQ(BoxTexts(), c.boxes);
   EXPECT_EQ(host.boxes.back().title, "File Save Error");
-  EXPECT_FALSE(app.DataModified);
+  EXPECT_TRUE(app.DataModified) << "a failed save is no save";
   EXPECT_EQ(host.busyDepth, 0);
   auto expected = [](const std::optional<std::string>& contents) {
     return contents == kModel ? std::optional<std::string>(TrainerFile()) : contents;
@@ -141,37 +143,51 @@ const std::string kDenied = "  Permission denied File Not Saved";
 const std::string kExists = "  File already exists File Not Saved";
 const std::string kBadName = "  Bad file name or number File Not Saved";
 
+constexpr mode_t kReadOnly = 0555;
+// Everybody may add files, but only a file's owner may remove or rename it (the sticky bit); the
+// files that a case prepares belong to the superuser.
+constexpr mode_t kShared = 01777;
+
 INSTANTIATE_TEST_SUITE_P(
     Table, SaveFailures,
-    ::testing::Values(SaveFailure{"ReadOnlyDirectoryStopsTheDeletionOfTheOldBackup",
+    ::testing::Values(SaveFailure{"ReadOnlyDirectoryStopsTheWorkingFileBeforeThePreviousVersionIsTouched",
                                   [] {
                                     WriteFile("model.txt", "previous");
                                     WriteFile("tlvbackup.txt", "older");
                                     WriteFile("tlvtemp.txt", "stale");
                                   },
                                   "model.txt",
-                                  true,
+                                  kReadOnly,
                                   {Answer::Yes},
                                   {kOverwrite, kDenied},
                                   "previous",
                                   "older",
                                   "stale"},
-                      SaveFailure{"ReadOnlyDirectoryStopsTheBackupRename",
+                      SaveFailure{"OldBackupOfAnotherUserCannotBeDeleted",
                                   [] {
                                     WriteFile("model.txt", "previous");
-                                    WriteFile("tlvtemp.txt", "stale");
+                                    WriteFile("tlvbackup.txt", "older");
                                   },
                                   "model.txt",
-                                  true,
+                                  kShared,
+                                  {Answer::Yes},
+                                  {kOverwrite, kDenied},
+                                  "previous",
+                                  "older",
+                                  kModel},
+                      SaveFailure{"PreviousVersionOfAnotherUserCannotBecomeTheBackup",
+                                  [] { WriteFile("model.txt", "previous"); },
+                                  "model.txt",
+                                  kShared,
                                   {Answer::Yes},
                                   {kOverwrite, kDenied},
                                   "previous",
                                   std::nullopt,
-                                  "stale"},
+                                  kModel},
                       SaveFailure{"ReadOnlyDirectoryStopsTheWorkingFile",
                                   nullptr,
                                   "model.txt",
-                                  true,
+                                  kReadOnly,
                                   {},
                                   {kDenied},
                                   std::nullopt,
@@ -180,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveFailure{"FinalRenameBlockedByAFileNamedWithADirectoryPart",
                                   [] { WriteFile("model.txt", "previous"); },
                                   "./model.txt",
-                                  false,
+                                  0,
                                   {},
                                   {kExists},
                                   "previous",
@@ -189,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveFailure{"FinalRenameBlockedByADirectory",
                                   [] { fs::create_directory("model.txt"); },
                                   "model.txt",
-                                  false,
+                                  0,
                                   {},
                                   {kExists},
                                   std::nullopt,
@@ -198,18 +214,18 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveFailure{"MissingDirectory",
                                   nullptr,
                                   "nowhere/model.txt",
-                                  false,
+                                  0,
                                   {},
                                   {"  Path Not found File Not Saved"},
                                   std::nullopt,
                                   std::nullopt,
                                   kModel},
                       SaveFailure{
-                          "EmptyName", nullptr, "", false, {}, {kBadName}, std::nullopt, std::nullopt, std::nullopt},
+                          "EmptyName", nullptr, "", 0, {}, {kBadName}, std::nullopt, std::nullopt, std::nullopt},
                       SaveFailure{"TheBackupItself",
                                   [] { WriteFile("tlvbackup.txt", "older"); },
                                   "tlvbackup.txt",
-                                  false,
+                                  0,
                                   {},
                                   {kBadName},
                                   "older",
@@ -218,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveFailure{"TheWorkingFileItself",
                                   [] { WriteFile("tlvtemp.txt", "stale"); },
                                   "./tlvtemp.txt",
-                                  false,
+                                  0,
                                   {},
                                   {kBadName},
                                   "stale",
