@@ -2,6 +2,8 @@
 
 #include "app/conversions.h"
 #include "app/main_window.h"
+#include "app/model_conversion.h"
+#include "app/undo_commands.h"
 #include "calc/recalculation.h"
 #include "editors/editor_commands.h"
 #include "file/document_commands.h"
@@ -17,6 +19,9 @@ App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter
   WireConversions(*this);
   WireEditorCommands(*this);
   WireDocumentCommands(*this);
+  // Undo wraps the handlers wired above; the conversion names its own step.
+  WireUndo(*this);
+  WireModelConversion(*this);
 
   // Start-up, before any input: the Imperial factors without a unit switch, a clean document,
   // the error table, the covering lines, and "Md Balsa" in the editors' density entries.

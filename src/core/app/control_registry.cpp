@@ -53,7 +53,11 @@ ControlRegistry::ControlRegistry(App& app) {
                                {"mnuExit", &w.mnuExit},
                                {"mnuTools", &w.mnuTools},
                                {"mnuConversions", &w.mnuConversions},
-                               {"mnuAbout", &w.mnuAbout}})
+                               {"mnuAbout", &w.mnuAbout},
+                               {"mnuEdit", &w.mnuEdit},
+                               {"mnuUndo", &w.mnuUndo},
+                               {"mnuRedo", &w.mnuRedo},
+                               {"mnuConvertUnits", &w.mnuConvertUnits}})
       Add(p + name, label);
     Add(p + "tbTitle", &w.tbTitle);
     Add(p + "tbFusCover", &w.tbFusCover);

@@ -156,6 +156,8 @@ void WriteAllContributions(App& app) {
 }  // namespace
 
 void DoCalcs(App& app) {
+  // What a recalculation writes follows from the model; undo recalculates instead of keeping it.
+  const UndoHistory::Pause pause(app.history);
   app.DataModified = true;
   CalcState& calc = app.calc;
   calc.TotalWeight = 0.0;

@@ -60,6 +60,11 @@ struct FrmTolvaneMain {
   Button mnuConversions{"Conversions"};
   Button mnuAbout{"About"};
 
+  Button mnuEdit{"Edit"};
+  Button mnuUndo{"Undo"};
+  Button mnuRedo{"Redo"};
+  Button mnuConvertUnits{"Convert Model to Metric"};
+
   FrmTolvaneMain() {
     unitGroup.Add(rdImperial);
     unitGroup.Add(rdMetric);
