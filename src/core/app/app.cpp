@@ -19,9 +19,6 @@ App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter
   WireConversions(*this);
   WireEditorCommands(*this);
   WireDocumentCommands(*this);
-  // Undo wraps the handlers wired above; the conversion names its own step.
-  WireUndo(*this);
-  WireModelConversion(*this);
 
   // Start-up, before any input: the Imperial factors without a unit switch, a clean document,
   // the error table, the covering lines, and "Md Balsa" in the editors' density entries.
@@ -31,6 +28,11 @@ App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter
   frmWing.lstCover.AddItem(" ");
   frmTail.lstCover.AddItem(" ");
   SetEditorDensities(*this, 1);
+
+  // The history starts after the start-up: it wraps the handlers wired above, and the conversion
+  // names its own step.
+  WireUndo(*this);
+  WireModelConversion(*this);
 }
 
 void ShowError(App& app, int number, std::string_view context, std::string_view title) {

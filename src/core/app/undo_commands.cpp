@@ -109,6 +109,9 @@ void WireUndo(App& app) {
   MakeOneStep(history, app.frmSaveAs.tbFileName.onEnter, std::string(kOpenStep));
 
   FrmTolvaneMain& main = app.frmTolvaneMain;
+  for (OptionButton& material : main.rdDensity1) material.stepName = "Material " + material.Caption();
+  main.rdImperial.stepName = "Imperial Units";
+  main.rdMetric.stepName = "Metric Units";
   main.mnuUndo.onClick = [&app] { Revert(app, &UndoHistory::Undo); };
   main.mnuRedo.onClick = [&app] { Revert(app, &UndoHistory::Redo); };
   history.onChange = [&app] { ShowHistoryInMenu(app); };

@@ -66,14 +66,14 @@ void OptionButton::SetCaption(std::string caption) {
 
 void OptionButton::Select() {
   if (selected_) return;
-  const UndoHistory::Action action(history_, caption_);
+  const UndoHistory::Action action(history_, stepName.empty() ? caption_ : stepName);
   if (group_) group_->DeselectAllBut(*this);
   SetSelectedQuietly(true);
   if (onSelect) onSelect();
 }
 
 void OptionButton::Press() {
-  const UndoHistory::Action action(history_, caption_);
+  const UndoHistory::Action action(history_, stepName.empty() ? caption_ : stepName);
   if (onMouseDown) onMouseDown();
   Select();
 }

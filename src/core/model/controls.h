@@ -89,6 +89,9 @@ public:
   void Select();
   // A mouse press: onMouseDown, then the selection.
   void Press();
+  // What undo calls the step that a press or a selection of this option starts (its caption
+  // when empty).
+  std::string stepName;
   // Undo selects or deselects without the selection handling.
   void RestoreSelected(bool selected) { SetSelectedQuietly(selected); }
   void RecordInto(UndoHistory* history) { history_ = history; }
