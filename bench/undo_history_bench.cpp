@@ -20,9 +20,9 @@ constexpr double kBytesPerKilobyte = 1024.0;
 
 std::size_t ModelLineBytes(const App& app) {
   std::size_t bytes = 0;
-  for (const ComponentList* list : {&app.frmDefineHW.lstHWList, &app.frmFus.lstFusList, &app.frmFus.lstFormList,
-                                    &app.frmWing.lstSparList, &app.frmWing.lstRibList, &app.frmTail.lstSparList,
-                                    &app.frmTail.lstRibList})
+  for (const ComponentList* list :
+       {&app.frmDefineHW.lstHWList, &app.frmFus.lstFusList, &app.frmFus.lstFormList, &app.frmWing.lstSparList,
+        &app.frmWing.lstRibList, &app.frmTail.lstSparList, &app.frmTail.lstRibList})
     for (int i = 0; i < list->ListCount(); ++i) bytes += sizeof(std::string) + list->Line(i).capacity();
   return bytes;
 }

@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -84,8 +84,8 @@ void MainWindow::CreateEditMenu() {
   QMenu* edit = menuBar()->addMenu(MenuTitle(main.mnuEdit));
   edit->setObjectName(QStringLiteral("mnuEdit"));
   const UndoHistory& history = app_.history;
-  const auto addStepItem = [&](Button& item, const char* name, QKeySequence keys, bool (UndoHistory::*available)()
-                                                                                       const) {
+  const auto addStepItem = [&](Button& item, const char* name, QKeySequence keys,
+                               bool (UndoHistory::*available)() const) {
     QAction* action = AddMenuItem(edit, item, name, keys);
     action->setShortcutContext(Qt::ApplicationShortcut);
     const auto show = [action, &item, &history, available] {

@@ -31,21 +31,23 @@ struct ConvertedColumn {
 };
 
 constexpr ConvertedColumn kHardwareColumns[] = {{kHWWeight, Quantity::Weight}, {kHWPos, Quantity::Length}};
-constexpr ConvertedColumn kSheetColumns[] = {
-    {kSheetFront, Quantity::Length},  {kSheetBack, Quantity::Length},  {kSheetFrontHt, Quantity::Length},
-    {kSheetBackHt, Quantity::Length}, {kSheetThick, Quantity::Length}, {kSheetDensity, Quantity::Density}};
-constexpr ConvertedColumn kFormerColumns[] = {{kFormPos, Quantity::Length},    {kFormWidth, Quantity::Length},
-                                              {kFormHeight, Quantity::Length}, {kFormThick, Quantity::Length},
+constexpr ConvertedColumn kSheetColumns[] = {{kSheetFront, Quantity::Length},   {kSheetBack, Quantity::Length},
+                                             {kSheetFrontHt, Quantity::Length}, {kSheetBackHt, Quantity::Length},
+                                             {kSheetThick, Quantity::Length},   {kSheetDensity, Quantity::Density}};
+constexpr ConvertedColumn kFormerColumns[] = {{kFormPos, Quantity::Length},
+                                              {kFormWidth, Quantity::Length},
+                                              {kFormHeight, Quantity::Length},
+                                              {kFormThick, Quantity::Length},
                                               {kFormDensity, Quantity::Density}};
-constexpr ConvertedColumn kSparColumns[] = {
-    {kSparRootFr, Quantity::Length}, {kSparRootWd, Quantity::Length}, {kSparTipFr, Quantity::Length},
-    {kSparTipWd, Quantity::Length},  {kSparRootTh, Quantity::Length}, {kSparTipTh, Quantity::Length},
-    {kSparLength, Quantity::Length}, {kSparDensity, Quantity::Density}};
-constexpr ConvertedColumn kRibColumns[] = {
-    {kRibInFr, Quantity::Length},    {kRibInFrHt, Quantity::Length}, {kRibInMid, Quantity::Length},
-    {kRibInMidHt, Quantity::Length}, {kRibInBk, Quantity::Length},   {kRibInBkHt, Quantity::Length},
-    {kRibOutFr, Quantity::Length},   {kRibOutBk, Quantity::Length},  {kRibThick, Quantity::Length},
-    {kRibDensity, Quantity::Density}};
+constexpr ConvertedColumn kSparColumns[] = {{kSparRootFr, Quantity::Length}, {kSparRootWd, Quantity::Length},
+                                            {kSparTipFr, Quantity::Length},  {kSparTipWd, Quantity::Length},
+                                            {kSparRootTh, Quantity::Length}, {kSparTipTh, Quantity::Length},
+                                            {kSparLength, Quantity::Length}, {kSparDensity, Quantity::Density}};
+constexpr ConvertedColumn kRibColumns[] = {{kRibInFr, Quantity::Length},  {kRibInFrHt, Quantity::Length},
+                                           {kRibInMid, Quantity::Length}, {kRibInMidHt, Quantity::Length},
+                                           {kRibInBk, Quantity::Length},  {kRibInBkHt, Quantity::Length},
+                                           {kRibOutFr, Quantity::Length}, {kRibOutBk, Quantity::Length},
+                                           {kRibThick, Quantity::Length}, {kRibDensity, Quantity::Density}};
 
 // The digits that carry the value: from the first one that is not zero.
 int SignificantDigits(std::string_view text) {
@@ -97,8 +99,7 @@ public:
         const FieldColumn& field = layout.fields[static_cast<std::size_t>(column.field)];
         const double value = ParseNumber(RawField(line, field));
         if (value == 0.0 || !std::isfinite(value)) continue;
-        const FittedNumber fitted =
-            FitNumber(Convert(value, column.quantity), std::min(field.width, field.readLength));
+        const FittedNumber fitted = FitNumber(Convert(value, column.quantity), std::min(field.width, field.readLength));
         std::string text = fitted.text;
         text.resize(static_cast<std::size_t>(field.width), ' ');
         const auto start = static_cast<std::size_t>(field.start - 1);

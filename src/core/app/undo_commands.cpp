@@ -52,8 +52,8 @@ std::map<const Label*, std::string> StepNames(App& app) {
       {"Former", "Formers", &fus.cmdFormAdd, &fus.cmdFormReplace, &fus.cmdFormDelete, &fus.cmdClearForm,
        &fus.cmdFormCopy}};
   for (FlyingSurface* s : {&app.frmWing, &app.frmTail}) {
-    lists.push_back({"Spar", "Spars", &s->cmdSparAdd, &s->cmdSparReplace, &s->cmdSparDelete, &s->cmdClearSpar,
-                     &s->cmdSparCopy});
+    lists.push_back(
+        {"Spar", "Spars", &s->cmdSparAdd, &s->cmdSparReplace, &s->cmdSparDelete, &s->cmdClearSpar, &s->cmdSparCopy});
     lists.push_back(
         {"Rib", "Ribs", &s->cmdRibAdd, &s->cmdRibReplace, &s->cmdRibDelete, &s->cmdClearRib, &s->cmdRibCopy});
   }
