@@ -89,6 +89,14 @@ void BindLineEdit(QLineEdit* edit, TextBox& box) {
     box.Focus();
     return false;
   });
+  // Undo and redo keys stay with the box while it has edits of its own to take back; otherwise
+  // they reach the program's Edit menu (a line edit would otherwise keep them always).
+  new EventHook(edit, QEvent::ShortcutOverride, [edit](QEvent* event) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Undo)) return !edit->isUndoAvailable();
+    if (key->matches(QKeySequence::Redo)) return !edit->isRedoAvailable();
+    return false;
+  });
 }
 
 void BindLabel(QLabel* label, Label& caption) {

@@ -129,14 +129,38 @@ void MainWindow::CreateMenus() {
   AddMenuItem(file, main.mnuPrintBalance, "mnuPrintBalance", QKeySequence(), QLatin1Char('B'));
   file->addSeparator();
   AddMenuItem(file, main.mnuExit, "mnuExit", QKeySequence::Quit, QLatin1Char('x'));
+  CreateEditMenu();
   QMenu* tools = menuBar()->addMenu(MenuTitle(main.mnuTools));
   tools->setObjectName(QStringLiteral("mnuTools"));
   AddMenuItem(tools, main.mnuConversions, "mnuConversions", QKeySequence(), QLatin1Char('C'));
   AddMenuItem(tools, main.mnuBalance, "mnuBalance", QKeySequence(), QLatin1Char('B'));
+  AddMenuItem(tools, main.mnuConvertUnits, "mnuConvertUnits", QKeySequence(), QLatin1Char('M'));
   // About is a top-level item that acts itself.
   auto* about = menuBar()->addAction(QString());
   about->setObjectName(QStringLiteral("mnuAbout"));
   BindAction(about, main.mnuAbout, QLatin1Char('A'));
+}
+
+// Undo and redo name the step they act on ("&Undo Add Spar"), are greyed when there is none, and
+// work from every window of the program, where most of the editing happens.
+void MainWindow::CreateEditMenu() {
+  FrmTolvaneMain& main = app_.frmTolvaneMain;
+  QMenu* edit = menuBar()->addMenu(MenuTitle(main.mnuEdit));
+  edit->setObjectName(QStringLiteral("mnuEdit"));
+  const UndoHistory& history = app_.history;
+  const auto addStepItem = [&](Button& item, const char* name, QKeySequence keys,
+                               bool (UndoHistory::*available)() const) {
+    QAction* action = AddMenuItem(edit, item, name, keys);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    const auto show = [action, &item, &history, available] {
+      action->setText(MenuTitle(item));
+      action->setEnabled((history.*available)());
+    };
+    show();
+    SubscribeWhileAlive(action, item, show);
+  };
+  addStepItem(main.mnuUndo, "mnuUndo", QKeySequence::Undo, &UndoHistory::CanUndo);
+  addStepItem(main.mnuRedo, "mnuRedo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &UndoHistory::CanRedo);
 }
 
 QLayout* MainWindow::CreateTitleRow(QWidget* parent) {

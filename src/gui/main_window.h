@@ -30,6 +30,7 @@ protected:
 
 private:
   void CreateMenus();
+  void CreateEditMenu();
   QLayout* CreateTitleRow(QWidget* parent);
   QWidget* CreateDefineColumn(QWidget* parent);
   QWidget* CreateMaterialColumn(QWidget* parent);

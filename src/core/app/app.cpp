@@ -4,6 +4,8 @@
 #include "app/conversions.h"
 #include "app/entry_readings.h"
 #include "app/main_window.h"
+#include "app/model_conversion.h"
+#include "app/undo_commands.h"
 #include "calc/recalculation.h"
 #include "editors/editor_commands.h"
 #include "file/document_commands.h"
@@ -30,6 +32,11 @@ App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter
   frmWing.lstCover.AddItem(" ");
   frmTail.lstCover.AddItem(" ");
   SetEditorDensities(*this, 1);
+
+  // The history starts after the start-up: it wraps the handlers wired above, and the conversion
+  // names its own step.
+  WireUndo(*this);
+  WireModelConversion(*this);
 }
 
 void ShowError(App& app, int number, std::string_view context, std::string_view title) {

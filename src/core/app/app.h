@@ -6,6 +6,7 @@
 #include "calc/calc_state.h"
 #include "model/errors.h"
 #include "model/host.h"
+#include "model/undo_history.h"
 #include "model/windows.h"
 
 namespace tolvane {
@@ -23,6 +24,7 @@ public:
   Printer& printer;
   ErrorTable errorTable;
   CalcState calc;
+  UndoHistory history;
 
   bool DialogSaves = false;   // the file dialog's OK saves (true) or loads (false)
   bool LeftIsSource = false;  // the conversions window: the user types on the left-hand side

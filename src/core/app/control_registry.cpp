@@ -55,7 +55,11 @@ ControlRegistry::ControlRegistry(App& app) {
                                {"mnuTools", &w.mnuTools},
                                {"mnuConversions", &w.mnuConversions},
                                {"mnuAbout", &w.mnuAbout},
-                               {"mnuSave", &w.mnuSave}})
+                               {"mnuSave", &w.mnuSave},
+                               {"mnuEdit", &w.mnuEdit},
+                               {"mnuUndo", &w.mnuUndo},
+                               {"mnuRedo", &w.mnuRedo},
+                               {"mnuConvertUnits", &w.mnuConvertUnits}})
       Add(p + name, label);
     Add(p + "tbTitle", &w.tbTitle);
     Add(p + "tbFusCover", &w.tbFusCover);

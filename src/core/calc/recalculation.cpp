@@ -200,6 +200,8 @@ void RecalculateModel(App& app) {
 // The balance follows every run, whichever way the run ended.
 void DoCalcs(App& app) {
   const ReportBatch batch(app.host);
+  // What a recalculation writes follows from the model; undo recalculates instead of keeping it.
+  const UndoHistory::Pause pause(app.history);
   RecalculateModel(app);
   ShowBalance(app);
 }

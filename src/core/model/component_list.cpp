@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "model/errors.h"
+#include "model/undo_history.h"
 
 namespace tolvane {
 
 void ComponentList::SetListIndex(std::int16_t index) {
   if (index < -1 || index >= ListCount()) throw Failure(kErrSubscript);
   if (index == index_) return;
+  if (Recording()) history_->RecordSelection(*this);
   index_ = index;
   Notify({ListChange::Kind::Selection, index, index});
 }
@@ -16,6 +18,7 @@ void ComponentList::SetListIndex(std::int16_t index) {
 void ComponentList::SetTopIndex(std::int16_t top) {
   if (top < 0 || (top >= ListCount() && top != 0)) throw Failure(kErrSubscript);
   if (top == top_) return;
+  if (Recording()) history_->RecordSelection(*this);
   top_ = top;
   Notify({ListChange::Kind::Top, top, top});
 }
@@ -29,6 +32,7 @@ void ComponentList::AddItem(std::string line) { AddItem(std::move(line), ListCou
 void ComponentList::AddItem(std::string line, std::int16_t index) {
   if (lines_.size() >= kMaxLines) throw Failure(kErrOverflow);
   if (index < 0 || index > ListCount()) throw Failure(kErrSubscript);
+  if (Recording()) history_->RecordInsert(*this, index);
   lines_.insert(lines_.begin() + index, std::move(line));
   Notify({ListChange::Kind::Inserted, index, index});
   if (index_ >= index) {
@@ -39,6 +43,7 @@ void ComponentList::AddItem(std::string line, std::int16_t index) {
 
 void ComponentList::RemoveItem(std::int16_t index) {
   if (index < 0 || index >= ListCount()) throw Failure(kErrSubscript);
+  if (Recording()) history_->RecordRemove(*this, index, lines_[static_cast<std::size_t>(index)]);
   lines_.erase(lines_.begin() + index);
   Notify({ListChange::Kind::Removed, index, index});
   if (index_ >= index) {
@@ -49,7 +54,10 @@ void ComponentList::RemoveItem(std::int16_t index) {
 }
 
 void ComponentList::Clear() {
-  lines_.clear();
+  if (Recording())
+    history_->RecordAllLines(*this, std::exchange(lines_, {}));
+  else
+    lines_.clear();
   index_ = -1;
   top_ = 0;
   Notify({ListChange::Kind::Reset, 0, 0});
@@ -57,8 +65,27 @@ void ComponentList::Clear() {
 
 void ComponentList::ReplaceItem(std::int16_t index, std::string line) {
   if (index < 0 || index >= ListCount()) throw Failure(kErrSubscript);
-  lines_[static_cast<std::size_t>(index)] = std::move(line);
+  std::string old = std::exchange(lines_[static_cast<std::size_t>(index)], std::move(line));
+  if (Recording()) history_->RecordReplace(*this, index, std::move(old));
   Notify({ListChange::Kind::Rewritten, index, index});
+}
+
+void ComponentList::RestoreLines(std::vector<std::string> lines, std::int16_t index, std::int16_t top) {
+  if (Recording()) history_->RecordAllLines(*this, std::move(lines_));
+  lines_ = std::move(lines);
+  index_ = index;
+  top_ = top;
+  Notify({ListChange::Kind::Reset, 0, 0});
+  Notify({ListChange::Kind::Selection, index_, index_});
+  Notify({ListChange::Kind::Top, top_, top_});
+}
+
+bool ComponentList::Recording() const { return history_ && history_->Recording(); }
+
+void ComponentList::RecordRewrite(int first, int last) {
+  if (!Recording()) return;
+  for (int i = first; i <= last; ++i)
+    history_->RecordReplace(*this, static_cast<std::int16_t>(i), lines_[static_cast<std::size_t>(i)]);
 }
 
 void ComponentList::KeepTopInRange() {

@@ -9,6 +9,8 @@
 
 namespace tolvane {
 
+class UndoHistory;
+
 // What changed in a list, for the views: lines [first, last] inserted, removed or rewritten,
 // everything (Reset), or only the selected index or the top index.
 struct ListChange {
@@ -50,10 +52,16 @@ public:
   // its saved position: the text of line i changes and nothing moves.
   void ReplaceItem(std::int16_t index, std::string line);
 
+  // Undo puts every line, the selection and the top index back at once.
+  void RestoreLines(std::vector<std::string> lines, std::int16_t index, std::int16_t top);
+  // The history that records this list's changes (none: not part of the document).
+  void RecordInto(UndoHistory* history) { history_ = history; }
+
   // Rewrites lines [first, last] in place through edit(i, line) and tells the views once. When
   // edit throws, the lines already rewritten are reported and the failure goes on to the caller.
   template <typename Edit>
   void RewriteLines(int first, int last, Edit&& edit) {
+    RecordRewrite(first, last);
     int i = first;
     try {
       for (; i <= last; ++i) edit(i, lines_[static_cast<std::size_t>(i)]);
@@ -69,10 +77,13 @@ public:
 
 private:
   void KeepTopInRange();
+  bool Recording() const;
+  void RecordRewrite(int first, int last);
 
   std::vector<std::string> lines_;
   std::int16_t index_ = -1;
   std::int16_t top_ = 0;
+  UndoHistory* history_ = nullptr;
 };
 
 // The list walk of the calculation: the position saved before and restored after it.

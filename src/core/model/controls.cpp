@@ -2,12 +2,21 @@
 
 #include <utility>
 
+#include "model/undo_history.h"
+
 namespace tolvane {
 
 TextBox::TextBox(std::string startText, int maxLength) : text_(std::move(startText)), maxLength_(maxLength) {}
 
+namespace {
+constexpr std::string_view kTypingStep = "Typing";
+constexpr std::string_view kCheckStep = "Check Box";
+}  // namespace
+
 void TextBox::SetText(std::string text) {
   if (text == text_) return;
+  const UndoHistory::Action action(history_, kTypingStep, this);
+  if (history_) history_->RecordText(*this, text_);
   text_ = std::move(text);
   Notify();
   if (onChange) onChange();
@@ -19,7 +28,15 @@ bool TextBox::TypeChar(char c) {
   return true;
 }
 
+void TextBox::RestoreText(std::string text) {
+  if (text == text_) return;
+  if (history_) history_->RecordText(*this, text_);
+  text_ = std::move(text);
+  Notify();
+}
+
 void TextBox::Focus() {
+  if (history_) history_->EndTypingRun();
   if (onFocus) onFocus();
 }
 
@@ -49,18 +66,21 @@ void OptionButton::SetCaption(std::string caption) {
 
 void OptionButton::Select() {
   if (selected_) return;
+  const UndoHistory::Action action(history_, stepName.empty() ? caption_ : stepName);
   if (group_) group_->DeselectAllBut(*this);
   SetSelectedQuietly(true);
   if (onSelect) onSelect();
 }
 
 void OptionButton::Press() {
+  const UndoHistory::Action action(history_, stepName.empty() ? caption_ : stepName);
   if (onMouseDown) onMouseDown();
   Select();
 }
 
 void OptionButton::SetSelectedQuietly(bool selected) {
   if (selected == selected_) return;
+  if (history_) history_->RecordOption(*this, selected_);
   selected_ = selected;
   Notify();
 }
@@ -77,6 +97,8 @@ void OptionGroup::DeselectAllBut(const OptionButton& keep) {
 
 void CheckBox::SetValue(int value) {
   if (value == value_) return;
+  const UndoHistory::Action action(history_, kCheckStep);
+  if (history_) history_->RecordCheck(*this, value_);
   value_ = value;
   Notify();
 }

@@ -9,6 +9,8 @@
 
 namespace tolvane {
 
+class UndoHistory;
+
 using Handler = std::function<void()>;
 
 // A text box: its text, a length limit that only typing respects, a change handler that runs
@@ -30,6 +32,11 @@ public:
 
   int MaxLength() const { return maxLength_; }  // 0: not limited
 
+  // Undo puts a text back without the change handling; the caller recalculates.
+  void RestoreText(std::string text);
+  // The history that records this box's changes (none: not part of the document).
+  void RecordInto(UndoHistory* history) { history_ = history; }
+
   Handler onChange;
   Handler onFocus;
   Handler onEnter;
@@ -39,6 +46,7 @@ public:
 private:
   std::string text_;
   int maxLength_;
+  UndoHistory* history_ = nullptr;
 };
 
 // A label, heading or result text; some labels react to a click.
@@ -84,6 +92,12 @@ public:
   void Select();
   // A mouse press: onMouseDown, then the selection.
   void Press();
+  // What undo calls the step that a press or a selection of this option starts (its caption
+  // when empty).
+  std::string stepName;
+  // Undo selects or deselects without the selection handling.
+  void RestoreSelected(bool selected) { SetSelectedQuietly(selected); }
+  void RecordInto(UndoHistory* history) { history_ = history; }
 
   Handler onMouseDown;
   Handler onSelect;
@@ -95,6 +109,7 @@ private:
   std::string caption_;
   bool selected_;
   OptionGroup* group_ = nullptr;
+  UndoHistory* history_ = nullptr;
 };
 
 class OptionGroup {
@@ -115,9 +130,11 @@ public:
 
   int Value() const { return value_; }
   void SetValue(int value);
+  void RecordInto(UndoHistory* history) { history_ = history; }
 
 private:
   int value_ = 0;
+  UndoHistory* history_ = nullptr;
 };
 
 // A window is shown and hidden, never destroyed while the program runs. Showing a window that

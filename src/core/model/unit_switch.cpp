@@ -13,10 +13,6 @@
 namespace tolvane {
 namespace {
 
-// The switch's own two-decimal factors (the conversions window derives finer ones).
-constexpr double kCoverSwitchFactor = 33.91;    // oz per sq yd to g per sq m
-constexpr double kDensitySwitchFactor = 16.02;  // lb per cu ft to kg per cu m
-
 // The captions that name the units in force.
 struct UnitCaptions {
   std::string_view unit;
@@ -88,6 +84,13 @@ void SwitchToImperial(App& app) {
   SwitchUnits(
       app, SetImperialFactors, kImperialCaptions, [](double v) { return v / kCoverSwitchFactor; },
       [](double v) { return v / kDensitySwitchFactor; });
+}
+
+void ShowUnitsInForce(App& app) {
+  const bool imperial = ImperialInForce(app);
+  (imperial ? SetImperialFactors : SetMetricFactors)(app);
+  SetUnitCaptions(app, imperial ? kImperialCaptions : kMetricCaptions);
+  CalcSampleDensity(app);
 }
 
 void WireUnitSwitch(App& app) {

@@ -65,6 +65,11 @@ struct FrmTolvaneMain {
   Button mnuBalance{"Balance"};
   Button mnuPrintBalance{"Print Balance Sheet"};
 
+  Button mnuEdit{"Edit"};
+  Button mnuUndo{"Undo"};
+  Button mnuRedo{"Redo"};
+  Button mnuConvertUnits{"Convert Model to Metric"};
+
   FrmTolvaneMain() {
     unitGroup.Add(rdImperial);
     unitGroup.Add(rdMetric);

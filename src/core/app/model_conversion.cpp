@@ -1,0 +1,197 @@
+#include "app/model_conversion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "app/app.h"
+#include "model/line_formats.h"
+#include "model/numbers.h"
+#include "model/unit_switch.h"
+#include "model/units.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int kSignificantDigits = 4;
+// More decimals than this add nothing a field of the program can show.
+constexpr int kMostDecimals = 12;
+
+constexpr std::string_view kConvertTitle = "Convert Model";
+constexpr std::string_view kUnfitHeading =
+    "These numbers could not be written in their columns with 4 significant digits and were written as "
+    "closely as the columns allow:";
+
+enum class Quantity { Length, Weight, Density };
+
+struct ConvertedColumn {
+  int field;
+  Quantity quantity;
+};
+
+constexpr ConvertedColumn kHardwareColumns[] = {{kHWWeight, Quantity::Weight}, {kHWPos, Quantity::Length}};
+constexpr ConvertedColumn kSheetColumns[] = {{kSheetFront, Quantity::Length},   {kSheetBack, Quantity::Length},
+                                             {kSheetFrontHt, Quantity::Length}, {kSheetBackHt, Quantity::Length},
+                                             {kSheetThick, Quantity::Length},   {kSheetDensity, Quantity::Density}};
+constexpr ConvertedColumn kFormerColumns[] = {{kFormPos, Quantity::Length},
+                                              {kFormWidth, Quantity::Length},
+                                              {kFormHeight, Quantity::Length},
+                                              {kFormThick, Quantity::Length},
+                                              {kFormDensity, Quantity::Density}};
+constexpr ConvertedColumn kSparColumns[] = {{kSparRootFr, Quantity::Length}, {kSparRootWd, Quantity::Length},
+                                            {kSparTipFr, Quantity::Length},  {kSparTipWd, Quantity::Length},
+                                            {kSparRootTh, Quantity::Length}, {kSparTipTh, Quantity::Length},
+                                            {kSparLength, Quantity::Length}, {kSparDensity, Quantity::Density}};
+constexpr ConvertedColumn kRibColumns[] = {{kRibInFr, Quantity::Length},  {kRibInFrHt, Quantity::Length},
+                                           {kRibInMid, Quantity::Length}, {kRibInMidHt, Quantity::Length},
+                                           {kRibInBk, Quantity::Length},  {kRibInBkHt, Quantity::Length},
+                                           {kRibOutFr, Quantity::Length}, {kRibOutBk, Quantity::Length},
+                                           {kRibThick, Quantity::Length}, {kRibDensity, Quantity::Density}};
+
+// The digits that carry the value: from the first one that is not zero.
+int SignificantDigits(std::string_view text) {
+  int digits = 0;
+  bool started = false;
+  for (char c : text) {
+    if (c < '0' || c > '9') continue;
+    started = started || c != '0';
+    if (started) ++digits;
+  }
+  return digits;
+}
+
+std::string WithoutTrailingZeros(std::string text) {
+  if (text.find('.') == std::string::npos) return text;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+// The nearest value of a field of `width` characters to one too large for it: all nines.
+std::string LargestThatFits(double value, int width) {
+  const int digits = value < 0 ? width - 1 : width;
+  return (value < 0 ? "-" : "") + std::string(static_cast<std::size_t>(std::max(digits, 1)), '9');
+}
+
+// Converts from the units in force into the other system.
+class Converter {
+public:
+  Converter(App& app, bool toMetric) : app_(app), toMetric_(toMetric) {}
+
+  double Convert(double value, Quantity quantity) const {
+    const double factor = quantity == Quantity::Length   ? app_.ConvFactor[0]
+                          : quantity == Quantity::Weight ? app_.ConvFactor[1]
+                                                         : kDensitySwitchFactor;
+    return toMetric_ ? value * factor : value / factor;
+  }
+
+  // A number read as 0 (an empty column, a material name) is the same in both systems and stays
+  // as it is written.
+  template <std::size_t N>
+  void ConvertList(ComponentList& list, const LineLayout<N>& layout, std::span<const ConvertedColumn> columns,
+                   std::string_view what) {
+    for (int i = 0; i < list.ListCount(); ++i) {
+      std::string line = list.Line(i);
+      bool changed = false;
+      bool precise = true;
+      for (const ConvertedColumn& column : columns) {
+        const FieldColumn& field = layout.fields[static_cast<std::size_t>(column.field)];
+        const double value = ParseNumber(RawField(line, field));
+        if (value == 0.0 || !std::isfinite(value)) continue;
+        const FittedNumber fitted = FitNumber(Convert(value, column.quantity), std::min(field.width, field.readLength));
+        std::string text = fitted.text;
+        text.resize(static_cast<std::size_t>(field.width), ' ');
+        const auto start = static_cast<std::size_t>(field.start - 1);
+        if (line.size() < start + text.size()) line.resize(start + text.size(), ' ');
+        line.replace(start, text.size(), text);
+        changed = true;
+        precise = precise && fitted.precise;
+      }
+      if (changed) list.ReplaceItem(static_cast<std::int16_t>(i), std::move(line));
+      if (!precise) unfit_.push_back(std::string(what) + ", line " + std::to_string(i + 1));
+    }
+  }
+
+  void ConvertBox(TextBox& box, std::string_view what) {
+    const double value = ParseNumber(box.Text());
+    if (value == 0.0 || !std::isfinite(value)) return;
+    const FittedNumber fitted = FitNumber(Convert(value, Quantity::Length), box.MaxLength());
+    box.SetText(fitted.text);
+    if (!fitted.precise) unfit_.emplace_back(what);
+  }
+
+  const std::vector<std::string>& Unfit() const { return unfit_; }
+
+private:
+  App& app_;
+  bool toMetric_;
+  std::vector<std::string> unfit_;
+};
+
+void ConvertSurface(Converter& converter, FlyingSurface& s) {
+  const std::string name = s.IsWing() ? "Wing" : "Tail";
+  converter.ConvertList(s.lstSparList, kSparLayout, kSparColumns, name + " spars");
+  converter.ConvertList(s.lstRibList, kRibLayout, kRibColumns, name + " ribs");
+  for (auto [box, label] : {std::pair{&s.tbRef, &s.lbRef},
+                            {&s.tbLen, &s.lbLen},
+                            {&s.tbRootWd, &s.lbRootWd},
+                            {&s.tbTipFr, &s.lbTipFr},
+                            {&s.tbTipWd, &s.lbTipWd}})
+    converter.ConvertBox(*box, name + " " + label->Caption());
+}
+
+}  // namespace
+
+FittedNumber FitNumber(double value, int width) {
+  const std::string exact = FormatPlain(value);
+  std::string best;
+  for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
+    // Zeros after the point count as digits of precision ("1.000" has four) and are then dropped.
+    const std::string fixed = FormatFixed(value, decimals);
+    std::string text = WithoutTrailingZeros(fixed);
+    const bool fits = width <= 0 || static_cast<int>(text.size()) <= width;
+    if (SignificantDigits(fixed) >= kSignificantDigits || text == exact) {
+      if (fits) return {std::move(text), true};
+      break;
+    }
+    if (fits) best = std::move(text);
+  }
+  if (best.empty()) best = LargestThatFits(value, width);
+  return {best, false};
+}
+
+void ConvertModelUnits(App& app) {
+  const bool toMetric = ImperialInForce(app);
+  const std::string question = std::string("Convert every dimension and weight of this model to ") +
+                               (toMetric ? "metric" : "Imperial") + " units?";
+  if (app.host.MessageBox(std::string(kConvertTitle), question, Buttons::OKCancel) != Answer::OK) return;
+
+  const UndoHistory::Action action(&app.history, toMetric ? "Convert to Metric" : "Convert to Imperial");
+  Converter converter(app, toMetric);
+  converter.ConvertList(app.frmDefineHW.lstHWList, kHardwareLayout, kHardwareColumns, "Hardware");
+  converter.ConvertList(app.frmFus.lstFusList, kSheetLayout, kSheetColumns, "Fuselage sheets");
+  converter.ConvertList(app.frmFus.lstFormList, kFormerLayout, kFormerColumns, "Formers");
+  ConvertSurface(converter, app.frmWing);
+  ConvertSurface(converter, app.frmTail);
+  converter.ConvertBox(app.frmFus.tbRefPos, "Fuselage " + app.frmFus.lbRefPos.Caption());
+  // The switch converts the material densities and the coverings and recalculates.
+  (toMetric ? app.frmTolvaneMain.rdMetric : app.frmTolvaneMain.rdImperial).Select();
+
+  if (converter.Unfit().empty()) return;
+  std::string message(kUnfitHeading);
+  for (const std::string& where : converter.Unfit()) message += "\n" + where;
+  app.host.MessageBox(std::string(kConvertTitle), message, Buttons::OK);
+}
+
+void WireModelConversion(App& app) {
+  FrmTolvaneMain& main = app.frmTolvaneMain;
+  main.mnuConvertUnits.onClick = [&app] { ConvertModelUnits(app); };
+  // The caption names the system the model would be converted to.
+  main.rdImperial.Subscribe([&main] {
+    main.mnuConvertUnits.SetCaption(main.rdImperial.Selected() ? "Convert Model to Metric"
+                                                               : "Convert Model to Imperial");
+  });
+}
+
+}  // namespace tolvane

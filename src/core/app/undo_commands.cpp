@@ -1,0 +1,120 @@
+#include "app/undo_commands.h"
+
+#include <map>
+
+#include "app/app.h"
+#include "app/control_registry.h"
+#include "calc/recalculation.h"
+#include "model/unit_switch.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::string_view kUndo = "Undo";
+constexpr std::string_view kRedo = "Redo";
+constexpr std::string_view kOpenStep = "Open";
+
+// The windows whose controls hold the document; the file dialog, the conversions window and the
+// About window hold none of it.
+constexpr std::string_view kDocumentWindows[] = {"frmTolvaneMain.", "frmDefineHW.", "frmFus.", "frmWing.", "frmTail."};
+
+bool InDocument(std::string_view name) {
+  for (std::string_view window : kDocumentWindows)
+    if (name.starts_with(window)) return true;
+  return false;
+}
+
+// Makes a handler one step of the history, named for the Edit menu.
+void MakeOneStep(UndoHistory& history, Handler& handler, std::string name) {
+  if (!handler) return;
+  handler = [&history, inner = std::move(handler), name = std::move(name)] {
+    const UndoHistory::Action action(&history, name);
+    inner();
+  };
+}
+
+// The list buttons are named with what they act on ("Add Spar"); every other button by its caption.
+std::map<const Label*, std::string> StepNames(App& app) {
+  struct ListButtons {
+    std::string_view kind;
+    std::string_view kinds;
+    Button* add;
+    Button* replace;
+    Button* remove;
+    Button* clear;
+    Button* copy;
+  };
+  FrmDefineHW& hw = app.frmDefineHW;
+  FrmFus& fus = app.frmFus;
+  std::vector<ListButtons> lists = {
+      {"Hardware", "Hardware", &hw.cmdHWAdd, &hw.cmdHWReplace, &hw.cmdHWDelete, &hw.cmdClearHW, &hw.cmdHWCopy},
+      {"Sheet", "Sheets", &fus.cmdFusAdd, &fus.cmdFusReplace, &fus.cmdFusDelete, &fus.cmdClearFus, &fus.cmdFusCopy},
+      {"Former", "Formers", &fus.cmdFormAdd, &fus.cmdFormReplace, &fus.cmdFormDelete, &fus.cmdClearForm,
+       &fus.cmdFormCopy}};
+  for (FlyingSurface* s : {&app.frmWing, &app.frmTail}) {
+    lists.push_back(
+        {"Spar", "Spars", &s->cmdSparAdd, &s->cmdSparReplace, &s->cmdSparDelete, &s->cmdClearSpar, &s->cmdSparCopy});
+    lists.push_back(
+        {"Rib", "Ribs", &s->cmdRibAdd, &s->cmdRibReplace, &s->cmdRibDelete, &s->cmdClearRib, &s->cmdRibCopy});
+  }
+  std::map<const Label*, std::string> names;
+  for (const ListButtons& l : lists) {
+    const std::string kind(l.kind);
+    names[l.add] = "Add " + kind;
+    names[l.replace] = "Replace " + kind;
+    names[l.remove] = "Delete " + kind;
+    names[l.clear] = "Clear All " + std::string(l.kinds);
+    names[l.copy] = "Copy " + kind;
+  }
+  return names;
+}
+
+void ShowHistoryInMenu(App& app) {
+  const UndoHistory& history = app.history;
+  FrmTolvaneMain& main = app.frmTolvaneMain;
+  main.mnuUndo.SetCaption(history.CanUndo() ? std::string(kUndo) + " " + history.UndoName() : std::string(kUndo));
+  main.mnuRedo.SetCaption(history.CanRedo() ? std::string(kRedo) + " " + history.RedoName() : std::string(kRedo));
+}
+
+// Undo and redo restore values without their change handling; the units in force and the results
+// then follow from the restored model in one recalculation.
+void Revert(App& app, bool (UndoHistory::*revert)()) {
+  if (!(app.history.*revert)()) {
+    app.host.Beep();
+    return;
+  }
+  ShowUnitsInForce(app);
+  DoCalcs(app);
+}
+
+}  // namespace
+
+void WireUndo(App& app) {
+  UndoHistory& history = app.history;
+  const std::map<const Label*, std::string> names = StepNames(app);
+  const ControlRegistry registry(app);
+  for (const auto& [name, control] : registry.All()) {
+    if (!InDocument(name)) continue;
+    if (auto* const* box = std::get_if<TextBox*>(&control)) (*box)->RecordInto(&history);
+    if (auto* const* check = std::get_if<CheckBox*>(&control)) (*check)->RecordInto(&history);
+    if (auto* const* option = std::get_if<OptionButton*>(&control)) (*option)->RecordInto(&history);
+    if (auto* const* list = std::get_if<ComponentList*>(&control)) (*list)->RecordInto(&history);
+    if (auto* const* label = std::get_if<Label*>(&control)) {
+      const auto named = names.find(*label);
+      MakeOneStep(history, (*label)->onClick, named != names.end() ? named->second : (*label)->Caption());
+    }
+  }
+  // The file dialog's OK and Enter load a model (a save changes nothing and leaves no step).
+  MakeOneStep(history, app.frmSaveAs.cmdOK.onClick, std::string(kOpenStep));
+  MakeOneStep(history, app.frmSaveAs.tbFileName.onEnter, std::string(kOpenStep));
+
+  FrmTolvaneMain& main = app.frmTolvaneMain;
+  for (OptionButton& material : main.rdDensity1) material.stepName = "Material " + material.Caption();
+  main.rdImperial.stepName = "Imperial Units";
+  main.rdMetric.stepName = "Metric Units";
+  main.mnuUndo.onClick = [&app] { Revert(app, &UndoHistory::Undo); };
+  main.mnuRedo.onClick = [&app] { Revert(app, &UndoHistory::Redo); };
+  history.onChange = [&app] { ShowHistoryInMenu(app); };
+}
+
+}  // namespace tolvane

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tolvane {
+
+class App;
+
+// Attaches the history to every control of the document, makes each button and menu item of the
+// document windows (and the file dialog's load) one step, and wires Edit > Undo and Redo. Runs
+// after every other handler is wired, since it wraps them.
+void WireUndo(App& app);
+
+}  // namespace tolvane

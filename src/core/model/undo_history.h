@@ -1,0 +1,157 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+namespace tolvane {
+
+class CheckBox;
+class ComponentList;
+class OptionButton;
+class TextBox;
+
+// Undo and redo, recorded at the level of the controls.
+//
+// Every control of the document (text boxes, check boxes, options, component lists) that is
+// attached to the history tells it what it held just before each change: a text box its old text,
+// a list the line it removes or replaces, the index where it inserts, its selection, or all its
+// lines when it is cleared. Nothing else is kept, so a step costs what it changed, never a copy
+// of the model. The recalculation pauses the recording: what it writes (contribution columns, the
+// selection its walk leaves) follows from the rest and is written again after an undo.
+//
+// A step is everything recorded during one user action: the outermost Action that is open when a
+// change arrives. Buttons and menu items open one around their handler, a text box, check box or
+// option around its own change, so that what the change handling then sets (a unit switch, a
+// load) falls into the same step. Consecutive changes of one text box form one step, a run of
+// typing, until the focus enters a box or another action starts.
+//
+// Undo puts every recorded value back in reverse order, without running any change handler, so
+// that nothing cascades (the unit switch's handler would scale the densities again); what the
+// restoring itself changes is recorded on the way and becomes the redo step. The caller then
+// recalculates once.
+class UndoHistory {
+public:
+  static constexpr std::size_t kMaxSteps = 100;
+
+  // One user action: opened by the outermost scope, joined by every scope inside it.
+  class Action {
+  public:
+    // A null history makes the scope do nothing. `typing` is the text box whose change this is,
+    // for a run of typing; `name` names a new step in the Edit menu.
+    Action(UndoHistory* history, std::string_view name, const TextBox* typing = nullptr);
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+  private:
+    UndoHistory* history_;
+  };
+
+  // Stops the recording while it lives.
+  class Pause {
+  public:
+    explicit Pause(UndoHistory& history) : history_(history) { ++history_.paused_; }
+    ~Pause() { --history_.paused_; }
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+
+  private:
+    UndoHistory& history_;
+  };
+
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  const std::string& UndoName() const { return undo_.back().name; }
+  const std::string& RedoName() const { return redo_.back().name; }
+  // Restores the state before the last step (after the last undone step); false when there is
+  // none or an action is still open.
+  bool Undo();
+  bool Redo();
+  // The focus entered a text box: the run of typing ends.
+  void EndTypingRun() { typingBox_ = nullptr; }
+  // The bytes the steps hold, their records and every text they keep.
+  std::size_t MemoryUsed() const;
+
+  // Told after every change of the steps, so that the menu follows.
+  std::function<void()> onChange;
+
+  // What the controls call just before they change, while an action is open.
+  bool Recording() const { return building_ && paused_ == 0; }
+  void RecordText(TextBox& box, const std::string& oldText);
+  void RecordCheck(CheckBox& box, int oldValue);
+  void RecordOption(OptionButton& option, bool wasSelected);
+  void RecordInsert(ComponentList& list, std::int16_t index);
+  void RecordRemove(ComponentList& list, std::int16_t index, std::string line);
+  void RecordReplace(ComponentList& list, std::int16_t index, std::string oldLine);
+  void RecordSelection(ComponentList& list);
+  void RecordAllLines(ComponentList& list, std::vector<std::string> oldLines);
+
+private:
+  struct TextRecord {
+    TextBox* box;
+    std::string text;
+  };
+  struct CheckRecord {
+    CheckBox* box;
+    int value;
+  };
+  struct OptionRecord {
+    OptionButton* option;
+    bool selected;
+  };
+  // One line inserted (undone by removing it), removed or replaced (undone by putting `line`
+  // back), or only the selection moved; each keeps the selection and top index from before.
+  struct LineRecord {
+    enum class Kind : std::uint8_t { Inserted, Removed, Replaced, Selection };
+    ComponentList* list;
+    Kind kind;
+    std::int16_t index;
+    std::int16_t selected;
+    std::int16_t top;
+    std::string line;
+  };
+  struct AllLinesRecord {
+    ComponentList* list;
+    std::vector<std::string> lines;
+    std::int16_t selected;
+    std::int16_t top;
+  };
+  using Record = std::variant<TextRecord, CheckRecord, OptionRecord, LineRecord, AllLinesRecord>;
+
+  struct Step {
+    std::string name;
+    std::vector<Record> records;
+    const TextBox* typing = nullptr;
+  };
+
+  void Begin(std::string_view name, const TextBox* typing);
+  void End();
+  // True the first time a control is seen in the step being built: only its first value counts.
+  bool FirstInStep(const void* control) { return seen_.insert(control).second; }
+  // A list whose lines were recorded whole in this step needs nothing more: undoing that record
+  // puts the list back as a whole.
+  bool ListKeptWhole(const ComponentList& list) const { return seen_.contains(&list); }
+  void AddLineRecord(ComponentList& list, LineRecord::Kind kind, std::int16_t index, std::string line);
+  bool Revert(std::deque<Step>& from, std::deque<Step>& to);
+  static void Restore(Record& record);
+  static std::size_t Bytes(const Step& step);
+
+  std::deque<Step> undo_;
+  std::deque<Step> redo_;
+  std::optional<Step> building_;
+  bool reopened_ = false;
+  int depth_ = 0;
+  int paused_ = 0;
+  const TextBox* typingBox_ = nullptr;
+  std::unordered_set<const void*> seen_;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,150 @@
+#include "model/undo_history.h"
+
+#include <gtest/gtest.h>
+
+#include "model/component_list.h"
+#include "model/controls.h"
+
+namespace tolvane {
+namespace {
+
+// Two text boxes and a list recorded into one history, with a change handler that counts its runs
+// and, like the unit switch, changes another box.
+class UndoHistoryTest : public ::testing::Test {
+protected:
+  UndoHistoryTest() {
+    for (TextBox* box : {&a, &b}) box->RecordInto(&history);
+    list.RecordInto(&history);
+    a.onChange = [this] {
+      ++handlerRuns;
+      b.SetText(a.Text() + "!");
+    };
+  }
+
+  void AddLines(std::initializer_list<const char*> lines) {
+    const UndoHistory::Action action(&history, "Add");
+    for (const char* line : lines) list.AddItem(line);
+  }
+
+  UndoHistory history;
+  TextBox a{"a"};
+  TextBox b{"b"};
+  ComponentList list;
+  int handlerRuns = 0;
+};
+
+TEST_F(UndoHistoryTest, UndoPutsBackWhatAChangeAndItsHandlerChangedWithoutRunningTheHandler) {
+  a.SetText("x");
+  ASSERT_EQ(b.Text(), "x!");
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(a.Text(), "a");
+  EXPECT_EQ(b.Text(), "b");
+  EXPECT_EQ(handlerRuns, 1);
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ(a.Text(), "x");
+  EXPECT_EQ(b.Text(), "x!");
+  EXPECT_EQ(handlerRuns, 1);
+  EXPECT_FALSE(history.CanRedo());
+}
+
+TEST_F(UndoHistoryTest, ARunOfTypingIsOneStepUntilTheFocusEntersABox) {
+  for (char c : std::string("123")) a.TypeChar(c);
+  b.Focus();
+  a.TypeChar('4');
+  EXPECT_EQ(history.UndoName(), "Typing");
+  history.Undo();
+  EXPECT_EQ(a.Text(), "a123");
+  history.Undo();
+  EXPECT_EQ(a.Text(), "a");
+  EXPECT_FALSE(history.CanUndo());
+}
+
+TEST_F(UndoHistoryTest, TypingInAnotherBoxOrAnotherActionEndsTheRun) {
+  a.TypeChar('1');
+  b.TypeChar('2');
+  a.TypeChar('3');
+  AddLines({"line"});
+  a.TypeChar('4');
+  int steps = 0;
+  while (history.Undo()) ++steps;
+  EXPECT_EQ(steps, 5);
+}
+
+TEST_F(UndoHistoryTest, ANewChangeClearsRedo) {
+  a.SetText("x");
+  history.Undo();
+  ASSERT_TRUE(history.CanRedo());
+  b.SetText("y");
+  EXPECT_FALSE(history.CanRedo());
+}
+
+TEST_F(UndoHistoryTest, KeepsTheLastHundredSteps) {
+  for (int i = 0; i < 150; ++i) {
+    b.Focus();
+    a.SetText(std::to_string(i));
+  }
+  int steps = 0;
+  while (history.Undo()) ++steps;
+  EXPECT_EQ(steps, static_cast<int>(UndoHistory::kMaxSteps));
+  EXPECT_EQ(a.Text(), "49");
+}
+
+TEST_F(UndoHistoryTest, ListOperationsComeBackWithTheirLinesAndSelection) {
+  AddLines({"one", "two", "three"});
+  list.SetListIndex(1);  // a click: not a step
+  const auto undoneBy = [&](auto&& edit) {
+    {
+      const UndoHistory::Action action(&history, "Edit");
+      edit();
+    }
+    history.Undo();
+  };
+  undoneBy([&] { list.RemoveItem(1); });
+  undoneBy([&] { list.ReplaceItem(1, "TWO"); });
+  undoneBy([&] { list.AddItem("zero", 0); });
+  undoneBy([&] { list.Clear(); });
+  ASSERT_EQ(list.ListCount(), 3);
+  EXPECT_EQ(list.Line(0), "one");
+  EXPECT_EQ(list.Line(1), "two");
+  EXPECT_EQ(list.Line(2), "three");
+  EXPECT_EQ(list.ListIndex(), 1);
+
+  history.Redo();
+  EXPECT_EQ(list.ListCount(), 0);
+  history.Undo();
+  history.Undo();
+  EXPECT_EQ(list.ListCount(), 0);
+}
+
+TEST_F(UndoHistoryTest, NothingIsRecordedWhilePausedOrOutsideAnAction) {
+  list.AddItem("outside");
+  {
+    const UndoHistory::Action action(&history, "Calc");
+    const UndoHistory::Pause pause(history);
+    b.SetText("quiet");
+  }
+  EXPECT_FALSE(history.CanUndo());
+}
+
+TEST_F(UndoHistoryTest, AnOptionComesBackWithoutItsSelectionHandling) {
+  OptionGroup group;
+  OptionButton first{"First", true};
+  OptionButton second{"Second"};
+  group.Add(first);
+  group.Add(second);
+  first.RecordInto(&history);
+  second.RecordInto(&history);
+  int selections = 0;
+  second.onSelect = [&] { ++selections; };
+  second.Press();
+  EXPECT_EQ(history.UndoName(), "Second");
+  history.Undo();
+  EXPECT_TRUE(first.Selected());
+  EXPECT_FALSE(second.Selected());
+  history.Redo();
+  EXPECT_TRUE(second.Selected());
+  EXPECT_EQ(selections, 1);
+}
+
+}  // namespace
+}  // namespace tolvane
