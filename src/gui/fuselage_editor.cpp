@@ -18,19 +18,10 @@ FuselageEditor::FuselageEditor(FrmFus& editor, QWidget* parent) : ToolWindow(edi
   reference->addStretch();
   layout->addLayout(reference);
 
-  const auto& sheet = kSheetLayout.fields;
   layout->addWidget(MakeLabel(editor.lbSheetTitle, "lbSheetTitle", this));
   layout->addWidget(MakeHeading(editor.SheetHeading, "SheetHeading", this));
   QHBoxLayout* sheetEntries = EntryRow(this);
-  sheetEntries->addWidget(MakeEntry(editor.tbFusName, "tbFusName", this, sheet[kSheetName].width));
-  sheetEntries->addWidget(MakeEntry(editor.tbFusNum, "tbFusNum", this, sheet[kSheetNum].width));
-  sheetEntries->addWidget(MakeEntry(editor.tbFusFront, "tbFusFront", this, sheet[kSheetFront].width));
-  sheetEntries->addWidget(MakeEntry(editor.tbFusback, "tbFusback", this, sheet[kSheetBack].width));
-  sheetEntries->addWidget(MakeEntry(editor.tbFusFrHt, "tbFusFrHt", this, sheet[kSheetFrontHt].width));
-  sheetEntries->addWidget(MakeEntry(editor.tbFusBackHt, "tbFusBackHt", this, sheet[kSheetBackHt].width));
-  sheetEntries->addWidget(MakeEntry(editor.tbFusThick, "tbFusThick", this, sheet[kSheetThick].width));
-  sheetEntries->addWidget(
-      MakeEntry(editor.tbFusDensity, "tbFusDensity", this, sheet[kSheetDensity].width + kLastEntrySlack));
+  AddLineEntries(sheetEntries, editor, kSheetLine, this);
   // The cover flag has no visible caption; it stands at the right end of the row.
   auto* covered = new ThreeStateCheckBox(editor.chCovered, this);
   covered->setObjectName(QStringLiteral("chCovered"));
@@ -46,18 +37,10 @@ FuselageEditor::FuselageEditor(FrmFus& editor, QWidget* parent) : ToolWindow(edi
                                {&editor.cmdClearFus, "cmdClearFus"}},
                               this));
 
-  const auto& former = kFormerLayout.fields;
   layout->addWidget(MakeLabel(editor.lbFormerTitle, "lbFormerTitle", this));
   layout->addWidget(MakeHeading(editor.lbFormers, "lbFormers", this));
   QHBoxLayout* formerEntries = EntryRow(this);
-  formerEntries->addWidget(MakeEntry(editor.tbFormName, "tbFormName", this, former[kFormName].width));
-  formerEntries->addWidget(MakeEntry(editor.tbFormNum, "tbFormNum", this, former[kFormNum].width));
-  formerEntries->addWidget(MakeEntry(editor.tbFormPos, "tbFormPos", this, former[kFormPos].width));
-  formerEntries->addWidget(MakeEntry(editor.tbFormWidth, "tbFormWidth", this, former[kFormWidth].width));
-  formerEntries->addWidget(MakeEntry(editor.tbFormHeight, "tbFormHeight", this, former[kFormHeight].width));
-  formerEntries->addWidget(MakeEntry(editor.tbFormThick, "tbFormThick", this, former[kFormThick].width));
-  formerEntries->addWidget(
-      MakeEntry(editor.tbFormDensity, "tbFormDensity", this, former[kFormDensity].width + kLastEntrySlack));
+  AddLineEntries(formerEntries, editor, kFormerLine, this);
   formerEntries->addStretch();
   layout->addLayout(formerEntries);
   layout->addWidget(MakeList(editor.lstFormList, "lstFormList", this), 1);

@@ -9,14 +9,10 @@
 namespace tolvane {
 
 HardwareEditor::HardwareEditor(FrmDefineHW& editor, QWidget* parent) : ToolWindow(editor.frm, parent) {
-  const auto& columns = kHardwareLayout.fields;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MakeHeading(editor.lbListHead, "lbListHead", this));
   QHBoxLayout* entries = EntryRow(this);
-  entries->addWidget(MakeEntry(editor.tbHWName, "tbHWName", this, columns[kHWName].width));
-  entries->addWidget(MakeEntry(editor.tbHWNum, "tbHWNum", this, columns[kHWNum].width));
-  entries->addWidget(MakeEntry(editor.tbHWWeight, "tbHWWeight", this, columns[kHWWeight].width));
-  entries->addWidget(MakeEntry(editor.tbHWPos, "tbHWPos", this, columns[kHWPos].width + kLastEntrySlack));
+  AddLineEntries(entries, editor, kHardwareLine, this);
   entries->addStretch();
   layout->addLayout(entries);
   layout->addWidget(MakeList(editor.lstHWList, "lstHWList", this), 1);

@@ -97,21 +97,10 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
 }
 
 void SurfaceEditor::CreateSparSection(FlyingSurface& surface, QBoxLayout* layout) {
-  const auto& columns = kSparLayout.fields;
   layout->addWidget(MakeLabel(surface.lbSparTitle, "lbSparTitle", this));
   layout->addWidget(MakeHeading(surface.SheetHeading, "SheetHeading", this));
   QHBoxLayout* entries = EntryRow(this);
-  const std::pair<TextBox*, const char*> boxes[] = {
-      {&surface.tbSparName, "tbSparName"},     {&surface.tbSparNum, "tbSparNum"},
-      {&surface.tbSparRootFr, "tbSparRootFr"}, {&surface.tbSparRootWd, "tbSparRootWd"},
-      {&surface.tbSparTipFr, "tbSparTipFr"},   {&surface.tbSparTipWd, "tbSparTipWd"},
-      {&surface.tbSparRootTh, "tbSparRootTh"}, {&surface.tbSparTipTh, "tbSparTipTh"},
-      {&surface.tbSparLength, "tbSparLength"}, {&surface.tbSparDensity, "tbSparDensity"},
-  };
-  static_assert(std::size(boxes) == kSparFieldCount);
-  for (std::size_t i = 0; i < std::size(boxes); ++i)
-    entries->addWidget(MakeEntry(*boxes[i].first, boxes[i].second, this,
-                                 columns[i].width + (i + 1 == std::size(boxes) ? kLastEntrySlack : 0)));
+  AddLineEntries(entries, surface, kSparLine, this);
   entries->addStretch();
   layout->addLayout(entries);
   layout->addWidget(MakeList(surface.lstSparList, "lstSparList", this), 1);
@@ -124,25 +113,13 @@ void SurfaceEditor::CreateSparSection(FlyingSurface& surface, QBoxLayout* layout
 }
 
 void SurfaceEditor::CreateRibSection(FlyingSurface& surface, QBoxLayout* layout) {
-  const auto& columns = kRibLayout.fields;
   layout->addWidget(MakeLabel(surface.lbRibTitle, "lbRibTitle", this));
   QLabel* heading = MakeHeading(surface.lbRibs1, surface.IsWing() ? "lbRibs1" : "lbRib1", this);
   layout->addWidget(heading);
   layout->addWidget(new RibGroupRules(surface.lbRibs1, heading->indent(), this));
   layout->addWidget(MakeHeading(surface.lbRibs2, "lbRibs2", this));
   QHBoxLayout* entries = EntryRow(this);
-  const std::pair<TextBox*, const char*> boxes[] = {
-      {&surface.tbRibName, "tbRibName"},   {&surface.tbRibNum, "tbRibNum"},
-      {&surface.tbRibInFr, "tbRibInFr"},   {&surface.tbRibInFrHt, "tbRibInFrHt"},
-      {&surface.tbRibInMid, "tbRibInMid"}, {&surface.tbRibInMidHt, "tbRibInMidHt"},
-      {&surface.tbRibInBk, "tbRibInBk"},   {&surface.tbRibInBkHt, "tbRibInBkHt"},
-      {&surface.tbRibOutFr, "tbRibOutFr"}, {&surface.tbRibOutBk, "tbRibOutBk"},
-      {&surface.tbRibThick, "tbRibThick"}, {&surface.tbRibDensity, "tbRibDensity"},
-  };
-  static_assert(std::size(boxes) == kRibFieldCount);
-  for (std::size_t i = 0; i < std::size(boxes); ++i)
-    entries->addWidget(MakeEntry(*boxes[i].first, boxes[i].second, this,
-                                 columns[i].width + (i + 1 == std::size(boxes) ? kLastEntrySlack : 0)));
+  AddLineEntries(entries, surface, kRibLine, this);
   entries->addStretch();
   layout->addLayout(entries);
   layout->addWidget(MakeList(surface.lstRibList, "lstRibList", this), 1);

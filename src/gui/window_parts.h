@@ -10,6 +10,7 @@
 
 #include "gui/component_list_view.h"
 #include "model/controls.h"
+#include "model/line_formats.h"
 
 namespace tolvane {
 
@@ -34,6 +35,15 @@ ComponentListView* MakeList(ComponentList& list, const QString& name, QWidget* p
 QHBoxLayout* ButtonRow(std::initializer_list<std::pair<Button*, const char*>> buttons, QWidget* parent);
 // A row of entries with no gaps, so that each stands over its column of the list.
 QHBoxLayout* EntryRow(QWidget* parent);
+// Adds an entry for every field of a line kind to such a row, each as wide as its column.
+template <typename Editor, std::size_t N>
+void AddLineEntries(QHBoxLayout* row, Editor& editor, const LineKind<Editor, N>& kind, QWidget* parent) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const LineField<Editor>& field = kind.fields[i];
+    const int slack = i + 1 == N ? kLastEntrySlack : 0;
+    row->addWidget(MakeEntry(editor.*field.entry, QString::fromLatin1(field.name), parent, field.column.width + slack));
+  }
+}
 // The bottom of an editor: the weight total at the lower left, Hide Form at the lower right.
 QHBoxLayout* FooterRow(Label& heading, Label& total, const char* totalName, Button& hide, const char* hideName,
                        QWidget* parent);

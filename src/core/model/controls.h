@@ -28,6 +28,7 @@ public:
   void PressEnter();
 
   int MaxLength() const { return maxLength_; }  // 0: not limited
+  void LimitTyping(int maxLength) { maxLength_ = maxLength; }
 
   Handler onChange;
   Handler onFocus;

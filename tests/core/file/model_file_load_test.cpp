@@ -110,7 +110,7 @@ TEST_F(LoadModel, EveryKindOfValueSurvivesASaveAndALoad) {
 
 // The example model, loaded and saved again, gives the same file byte for byte.
 TEST_F(LoadModel, ExampleModelIsSavedAsItWasLoaded) {
-  const fs::path example = fs::path(__FILE__).parent_path() / "../../../examples/trainer.txt";
+  const fs::path example = fs::path(TOLVANE_SOURCE_DIR) / "examples/trainer.txt";
   const std::optional<std::string> original = ReadFile(example.string());
   ASSERT_TRUE(original.has_value()) << example;
   WriteFile("trainer.txt", *original);
