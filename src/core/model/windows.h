@@ -244,7 +244,7 @@ struct FrmConversions {
 struct FrmAbout {
   Window frm{"Tolvane"};
   Label lbInfo{"Tolvane"};
-  Label Label4{"Version 1.04"};
+  Label Label4{"Version " TOLVANE_ABOUT_VERSION};
   Label lbPurpose{"Weight and centre of gravity of a model aircraft, worked out from its parts."};
   Label lbCredits{"Written by the Tolvane developers."};
   Button cmdClose{"Close"};
