@@ -21,18 +21,10 @@ FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* pa
   reference->addStretch();
   layout->addLayout(reference);
 
-  const auto& sheet = kSheetLayout.fields;
   layout->addWidget(MakeLabel(editor.lbSheetTitle, "lbSheetTitle", this));
   layout->addWidget(MakeHeading(editor.SheetHeading, "SheetHeading", this));
   EntryColumns sheetEntries(this);
-  sheetEntries.Add(editor.tbFusName, "tbFusName", sheet[kSheetName].width, "Sheet Name");
-  sheetEntries.Add(editor.tbFusNum, "tbFusNum", sheet[kSheetNum].width, "Sheet Num");
-  sheetEntries.Add(editor.tbFusFront, "tbFusFront", sheet[kSheetFront].width, "Sheet Front");
-  sheetEntries.Add(editor.tbFusback, "tbFusback", sheet[kSheetBack].width, "Sheet Back");
-  sheetEntries.Add(editor.tbFusFrHt, "tbFusFrHt", sheet[kSheetFrontHt].width, "Sheet Front Ht");
-  sheetEntries.Add(editor.tbFusBackHt, "tbFusBackHt", sheet[kSheetBackHt].width, "Sheet Back Ht");
-  sheetEntries.Add(editor.tbFusThick, "tbFusThick", sheet[kSheetThick].width, "Sheet Thick");
-  sheetEntries.Add(editor.tbFusDensity, "tbFusDensity", sheet[kSheetDensity].width + kLastEntrySlack, "Sheet Density");
+  AddLineEntries(sheetEntries, editor, kSheetLine);
   // The cover flag has no visible caption; it stands at the right end of the row.
   auto* covered = new ThreeStateCheckBox(editor.chCovered, this);
   covered->setObjectName(QStringLiteral("chCovered"));
@@ -50,18 +42,10 @@ FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* pa
                                {&editor.cmdClearFus, "cmdClearFus"}},
                               this));
 
-  const auto& former = kFormerLayout.fields;
   layout->addWidget(MakeLabel(editor.lbFormerTitle, "lbFormerTitle", this));
   layout->addWidget(MakeHeading(editor.lbFormers, "lbFormers", this));
   EntryColumns formerEntries(this);
-  formerEntries.Add(editor.tbFormName, "tbFormName", former[kFormName].width, "Former Name");
-  formerEntries.Add(editor.tbFormNum, "tbFormNum", former[kFormNum].width, "Former Num");
-  formerEntries.Add(editor.tbFormPos, "tbFormPos", former[kFormPos].width, "Former Pos");
-  formerEntries.Add(editor.tbFormWidth, "tbFormWidth", former[kFormWidth].width, "Former Width");
-  formerEntries.Add(editor.tbFormHeight, "tbFormHeight", former[kFormHeight].width, "Former Height");
-  formerEntries.Add(editor.tbFormThick, "tbFormThick", former[kFormThick].width, "Former Thick");
-  formerEntries.Add(editor.tbFormDensity, "tbFormDensity", former[kFormDensity].width + kLastEntrySlack,
-                    "Former Density");
+  AddLineEntries(formerEntries, editor, kFormerLine);
   formerEntries.Row()->addStretch();
   layout->addLayout(formerEntries.Row());
   layout->addWidget(

@@ -10,14 +10,10 @@ namespace tolvane {
 
 HardwareEditor::HardwareEditor(FrmDefineHW& editor, FrmTolvaneMain& main, QWidget* parent)
     : ToolWindow(editor.frm, parent) {
-  const auto& columns = kHardwareLayout.fields;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MakeHeading(editor.lbListHead, "lbListHead", this));
   EntryColumns entries(this);
-  entries.Add(editor.tbHWName, "tbHWName", columns[kHWName].width, "Name");
-  entries.Add(editor.tbHWNum, "tbHWNum", columns[kHWNum].width, "Num");
-  entries.Add(editor.tbHWWeight, "tbHWWeight", columns[kHWWeight].width, "Weight");
-  entries.Add(editor.tbHWPos, "tbHWPos", columns[kHWPos].width + kLastEntrySlack, "Position");
+  AddLineEntries(entries, editor, kHardwareLine);
   entries.Row()->addStretch();
   layout->addLayout(entries.Row());
   layout->addWidget(MakeList(editor.lstHWList, "lstHWList", this, QStringLiteral("Hardware"), &editor.cmdHWDelete), 1);

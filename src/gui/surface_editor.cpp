@@ -46,13 +46,6 @@ private:
   int indent_;
 };
 
-// An entry of a spar or rib row: the box, its control name and its column's caption.
-struct EntryField {
-  TextBox* box;
-  const char* name;
-  const char* caption;
-};
-
 }  // namespace
 
 SurfaceEditor::SurfaceEditor(FlyingSurface& surface, FrmTolvaneMain& main, QWidget* parent)
@@ -108,26 +101,10 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
 }
 
 void SurfaceEditor::CreateSparSection(FlyingSurface& surface, QBoxLayout* layout) {
-  const auto& columns = kSparLayout.fields;
   layout->addWidget(MakeLabel(surface.lbSparTitle, "lbSparTitle", this));
   layout->addWidget(MakeHeading(surface.SheetHeading, "SheetHeading", this));
   EntryColumns entries(this);
-  const EntryField boxes[] = {
-      {&surface.tbSparName, "tbSparName", "Spar Name"},
-      {&surface.tbSparNum, "tbSparNum", "Spar Num"},
-      {&surface.tbSparRootFr, "tbSparRootFr", "Spar Root Fr."},
-      {&surface.tbSparRootWd, "tbSparRootWd", "Spar Root Wd"},
-      {&surface.tbSparTipFr, "tbSparTipFr", "Spar Tip Fr."},
-      {&surface.tbSparTipWd, "tbSparTipWd", "Spar Tip Wd"},
-      {&surface.tbSparRootTh, "tbSparRootTh", "Spar Root Th."},
-      {&surface.tbSparTipTh, "tbSparTipTh", "Spar Tip Th"},
-      {&surface.tbSparLength, "tbSparLength", "Spar Length"},
-      {&surface.tbSparDensity, "tbSparDensity", "Spar Density"},
-  };
-  static_assert(std::size(boxes) == kSparFieldCount);
-  for (std::size_t i = 0; i < std::size(boxes); ++i)
-    entries.Add(*boxes[i].box, boxes[i].name, columns[i].width + (i + 1 == std::size(boxes) ? kLastEntrySlack : 0),
-                boxes[i].caption);
+  AddLineEntries(entries, surface, kSparLine);
   entries.Row()->addStretch();
   layout->addLayout(entries.Row());
   layout->addWidget(
@@ -142,31 +119,13 @@ void SurfaceEditor::CreateSparSection(FlyingSurface& surface, QBoxLayout* layout
 }
 
 void SurfaceEditor::CreateRibSection(FlyingSurface& surface, QBoxLayout* layout) {
-  const auto& columns = kRibLayout.fields;
   layout->addWidget(MakeLabel(surface.lbRibTitle, "lbRibTitle", this));
   QLabel* heading = MakeHeading(surface.lbRibs1, surface.IsWing() ? "lbRibs1" : "lbRib1", this);
   layout->addWidget(heading);
   layout->addWidget(new RibGroupRules(surface.lbRibs1, heading->indent(), this));
   layout->addWidget(MakeHeading(surface.lbRibs2, "lbRibs2", this));
   EntryColumns entries(this);
-  const EntryField boxes[] = {
-      {&surface.tbRibName, "tbRibName", "Rib Name"},
-      {&surface.tbRibNum, "tbRibNum", "Rib Num"},
-      {&surface.tbRibInFr, "tbRibInFr", "Rib Inner Front Pos"},
-      {&surface.tbRibInFrHt, "tbRibInFrHt", "Rib Inner Front Height"},
-      {&surface.tbRibInMid, "tbRibInMid", "Rib Inner Middle Pos"},
-      {&surface.tbRibInMidHt, "tbRibInMidHt", "Rib Inner Middle Height"},
-      {&surface.tbRibInBk, "tbRibInBk", "Rib Inner Back Pos"},
-      {&surface.tbRibInBkHt, "tbRibInBkHt", "Rib Inner Back Height"},
-      {&surface.tbRibOutFr, "tbRibOutFr", "Rib Outer Front"},
-      {&surface.tbRibOutBk, "tbRibOutBk", "Rib Outer Back"},
-      {&surface.tbRibThick, "tbRibThick", "Rib Thick"},
-      {&surface.tbRibDensity, "tbRibDensity", "Rib Density"},
-  };
-  static_assert(std::size(boxes) == kRibFieldCount);
-  for (std::size_t i = 0; i < std::size(boxes); ++i)
-    entries.Add(*boxes[i].box, boxes[i].name, columns[i].width + (i + 1 == std::size(boxes) ? kLastEntrySlack : 0),
-                boxes[i].caption);
+  AddLineEntries(entries, surface, kRibLine);
   entries.Row()->addStretch();
   layout->addLayout(entries.Row());
   layout->addWidget(

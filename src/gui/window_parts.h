@@ -10,6 +10,7 @@
 
 #include "gui/component_list_view.h"
 #include "model/controls.h"
+#include "model/line_formats.h"
 #include "model/windows.h"
 
 namespace tolvane {
@@ -51,6 +52,17 @@ private:
   QHBoxLayout* row_;
   int overrun_ = 0;  // pixels by which the entries so far reach past their columns
 };
+
+// Adds an entry for every field of a line kind, each as wide as its column (the last one with the
+// slack of a row's end).
+template <typename Editor, std::size_t N>
+void AddLineEntries(EntryColumns& entries, Editor& editor, const LineKind<Editor, N>& kind) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const LineField<Editor>& field = kind.fields[i];
+    const int slack = i + 1 == N ? kLastEntrySlack : 0;
+    entries.Add(editor.*field.entry, QString::fromLatin1(field.name), field.column.width + slack, field.caption);
+  }
+}
 
 // The status line at the bottom of an editor: its own weight total at the lower left, the
 // aircraft's total weight and CG, and Hide Form at the lower right.

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/print_zones.h"
+#include "support/case_name.h"
 #include "support/fake_host.h"
 
 namespace tolvane {
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"EmptyModelName", {""}, "cannot be used as a file name"},
                       UsageCase{"ModelNameWithLineBreak", {"a\nb.txt"}, "cannot be used as a file name"},
                       UsageCase{"PdfInThisBuild", {"a.txt", "--pdf", "out.pdf"}, "not available in this build"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 // A model that cannot be loaded still gets the report of what the program then holds.
 TEST(ReportCommand, FailedLoadStillPrintsTheReportWithStatusOne) {

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "support/case_name.h"
+
 namespace tolvane {
 namespace {
 
@@ -65,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, RunScenarioBadLines,
                                            BadLine{"BadAnswer", "answer Maybe", "not an answer"},
                                            BadLine{"CheckValue", "check frmFus.chCovered 3", "0, 1 or 2"},
                                            BadLine{"UnclosedQuote", "set frmFus.tbRefPos \"12", "not closed"}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName);
 
 TEST(RunScenario, ShowWritesOptionsCheckBoxesAndTheModifiedFlag) {
   const RunResult r = RunScript(

@@ -14,6 +14,7 @@
 #include "failure/file_system_traps.h"
 #include "file/model_file.h"
 #include "file/model_file_sections.h"
+#include "support/case_name.h"
 #include "support/large_model.h"
 
 namespace tolvane {
@@ -317,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         EXPECT_TRUE(fs::is_directory("model.txt"));
                                         EXPECT_EQ(ReadFile("model.txt/inside.txt"), "inside");
                                       }}),
-    [](const ::testing::TestParamInfo<TrappedSave>& info) { return info.param.name; });
+    CaseName);
 
 }  // namespace
 }  // namespace tolvane

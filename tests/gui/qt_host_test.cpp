@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "support/case_name.h"
 #include "windows_fixture.h"
 
 namespace tolvane {
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, QtHostBox,
                                                    Answer::Cancel, 2},
                                            BoxCase{"OKCancelOK", Buttons::OKCancel, QMessageBox::Ok, Answer::OK, 2},
                                            BoxCase{"YesNoNo", Buttons::YesNo, QMessageBox::No, Answer::No, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 // Blanks at the ends of a message are the program's own and stay.
 TEST(QtHost, KeepsTheTextAsGiven) {

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/case_name.h"
 #include "support/fake_host.h"
 
 namespace tolvane {
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Names, FreePdfNameTest,
                                            NameCase{"Slashes", " a/b\\c ", {}, "a_b_c.pdf"},
                                            NameCase{"Empty", "  ", {}, "report.pdf"},
                                            NameCase{"OnlyDots", "..", {}, "report.pdf"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 // Without a printer the report goes into a new PDF in the working directory, and the user is told.
 TEST(QtPrinter, WithoutAPrinterWritesAPdfAndSaysWhere) {

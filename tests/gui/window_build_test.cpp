@@ -17,6 +17,7 @@
 #include "gui/hardware_editor.h"
 #include "gui/main_window.h"
 #include "gui/surface_editor.h"
+#include "support/case_name.h"
 #include "windows_fixture.h"
 
 namespace tolvane {
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {"lbEta", "lbSM", "lbBand", "lbBallastAt", "lbMoveHW", "lbWingMAC", "lbTailAC", "lbNeutralPoint",
              "lbCGTarget", "lbCG", "lbStaticMargin", "lbBallastWeight", "lbHardwareMove", "lbVerdict", "lbAdvice"}}),
-    [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+    CaseName);
 
 // The texts a window shows are the core's: captions, headings and start values, blanks included.
 TEST_F(WindowsTest, WidgetsShowTheCoreTexts) {
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"SparRootFr", [](ProgramWindows& w) -> QWidget& { return w.Tail(); }, "tbSparRootFr", 7},
         LimitCase{"RibInFr", [](ProgramWindows& w) -> QWidget& { return w.Wing(); }, "tbRibInFr", 6},
         LimitCase{"TailLen", [](ProgramWindows& w) -> QWidget& { return w.Tail(); }, "tblen", 8}),
-    [](const ::testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+    CaseName);
 
 // The reference position and the title have no limit.
 TEST_F(WindowsTest, UnlimitedBoxesTakeLongTexts) {

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/balance_window.h"
+#include "model/line_formats.h"
 
 namespace tolvane {
 namespace {
@@ -10,6 +11,14 @@ using LabelEntry = std::pair<const char*, Label*>;
 using BoxEntry = std::pair<const char*, TextBox*>;
 
 std::string Indexed(const std::string& name, std::size_t index) { return name + "(" + std::to_string(index) + ")"; }
+
+// The entry fields of a line kind, under their window's prefix.
+template <typename Editor, std::size_t N>
+std::array<BoxEntry, N> Entries(Editor& editor, const LineKind<Editor, N>& kind) {
+  std::array<BoxEntry, N> entries;
+  for (std::size_t i = 0; i < N; ++i) entries[i] = {kind.fields[i].name, &(editor.*kind.fields[i].entry)};
+  return entries;
+}
 
 }  // namespace
 
@@ -75,11 +84,7 @@ ControlRegistry::ControlRegistry(App& app) {
     FrmDefineHW& w = app.frmDefineHW;
     const std::string p = "frmDefineHW.";
     Add("frmDefineHW", &w.frm);
-    for (auto [name, box] : {BoxEntry{"tbHWName", &w.tbHWName},
-                             {"tbHWNum", &w.tbHWNum},
-                             {"tbHWWeight", &w.tbHWWeight},
-                             {"tbHWPos", &w.tbHWPos}})
-      Add(p + name, box);
+    for (auto [name, box] : Entries(w, kHardwareLine)) Add(p + name, box);
     for (auto [name, label] : {LabelEntry{"lbListHead", &w.lbListHead},
                                {"headHWWt", &w.headHWWt},
                                {"lbHWWt", &w.lbHWWt},
@@ -96,23 +101,9 @@ ControlRegistry::ControlRegistry(App& app) {
     FrmFus& w = app.frmFus;
     const std::string p = "frmFus.";
     Add("frmFus", &w.frm);
-    for (auto [name, box] : {BoxEntry{"tbRefPos", &w.tbRefPos},
-                             {"tbFusName", &w.tbFusName},
-                             {"tbFusNum", &w.tbFusNum},
-                             {"tbFusFront", &w.tbFusFront},
-                             {"tbFusback", &w.tbFusback},
-                             {"tbFusFrHt", &w.tbFusFrHt},
-                             {"tbFusBackHt", &w.tbFusBackHt},
-                             {"tbFusThick", &w.tbFusThick},
-                             {"tbFusDensity", &w.tbFusDensity},
-                             {"tbFormName", &w.tbFormName},
-                             {"tbFormNum", &w.tbFormNum},
-                             {"tbFormPos", &w.tbFormPos},
-                             {"tbFormWidth", &w.tbFormWidth},
-                             {"tbFormHeight", &w.tbFormHeight},
-                             {"tbFormThick", &w.tbFormThick},
-                             {"tbFormDensity", &w.tbFormDensity}})
-      Add(p + name, box);
+    Add(p + "tbRefPos", &w.tbRefPos);
+    for (auto [name, box] : Entries(w, kSheetLine)) Add(p + name, box);
+    for (auto [name, box] : Entries(w, kFormerLine)) Add(p + name, box);
     for (auto [name, label] : {LabelEntry{"lbRefPos", &w.lbRefPos},
                                {"lbSheetTitle", &w.lbSheetTitle},
                                {"SheetHeading", &w.SheetHeading},
@@ -145,30 +136,10 @@ ControlRegistry::ControlRegistry(App& app) {
                              {w.IsWing() ? "tbLen" : "tblen", &w.tbLen},
                              {"tbRootWd", &w.tbRootWd},
                              {"tbTipFr", &w.tbTipFr},
-                             {"tbTipWd", &w.tbTipWd},
-                             {"tbSparName", &w.tbSparName},
-                             {"tbSparNum", &w.tbSparNum},
-                             {"tbSparRootFr", &w.tbSparRootFr},
-                             {"tbSparRootWd", &w.tbSparRootWd},
-                             {"tbSparTipFr", &w.tbSparTipFr},
-                             {"tbSparTipWd", &w.tbSparTipWd},
-                             {"tbSparRootTh", &w.tbSparRootTh},
-                             {"tbSparTipTh", &w.tbSparTipTh},
-                             {"tbSparLength", &w.tbSparLength},
-                             {"tbSparDensity", &w.tbSparDensity},
-                             {"tbRibName", &w.tbRibName},
-                             {"tbRibNum", &w.tbRibNum},
-                             {"tbRibInFr", &w.tbRibInFr},
-                             {"tbRibInFrHt", &w.tbRibInFrHt},
-                             {"tbRibInMid", &w.tbRibInMid},
-                             {"tbRibInMidHt", &w.tbRibInMidHt},
-                             {"tbRibInBk", &w.tbRibInBk},
-                             {"tbRibInBkHt", &w.tbRibInBkHt},
-                             {"tbRibOutFr", &w.tbRibOutFr},
-                             {"tbRibOutBk", &w.tbRibOutBk},
-                             {"tbRibThick", &w.tbRibThick},
-                             {"tbRibDensity", &w.tbRibDensity}})
+                             {"tbTipWd", &w.tbTipWd}})
       Add(p + name, box);
+    for (auto [name, box] : Entries(w, kSparLine)) Add(p + name, box);
+    for (auto [name, box] : Entries(w, kRibLine)) Add(p + name, box);
     for (auto [name, label] : {LabelEntry{"lbRef", &w.lbRef},
                                {"lbLen", &w.lbLen},
                                {"lbRootWd", &w.lbRootWd},

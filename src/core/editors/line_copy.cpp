@@ -1,7 +1,6 @@
 #include "editors/line_copy.h"
 
 #include <array>
-#include <span>
 #include <string>
 
 #include "app/app.h"
@@ -12,8 +11,10 @@ namespace tolvane {
 namespace {
 
 // Gives every entry after the name the field of the same place.
-void FillEntries(std::span<TextBox* const> entries, std::span<const std::string_view> fields) {
-  for (std::size_t i = 1; i < entries.size(); ++i) entries[i]->SetText(std::string(fields[i]));
+template <typename Editor, std::size_t N, std::size_t M>
+void FillEntries(Editor& editor, const LineKind<Editor, N>& kind, const std::array<std::string_view, M>& fields) {
+  static_assert(N <= M);
+  for (std::size_t i = 1; i < N; ++i) (editor.*kind.fields[i].entry).SetText(std::string(fields[i]));
 }
 
 }  // namespace
@@ -27,8 +28,7 @@ void CopyHWLine(App& app) {
   }
   const std::string line = e.lstHWList.Text();
   e.tbHWName.SetText(std::string(TrimBlanks(NameOfLine(line))));
-  TextBox* const entries[] = {&e.tbHWName, &e.tbHWNum, &e.tbHWWeight, &e.tbHWPos};
-  FillEntries(entries, ReadFields(line, kHardwareLayout));
+  FillEntries(e, kHardwareLine, ReadFields(line, kHardwareLayout));
 }
 
 // The fuselage, wing and tail editors copy the name untrimmed (15 characters, so that Replace
@@ -39,9 +39,7 @@ void CopySheetLine(App& app) {
   const std::string line = e.lstFusList.Text();
   const SheetFields fields = ReadSheetBuffer(line);
   e.tbFusName.SetText(std::string(NameOfLine(line)));
-  TextBox* const entries[] = {&e.tbFusName, &e.tbFusNum,    &e.tbFusFront, &e.tbFusback,
-                              &e.tbFusFrHt, &e.tbFusBackHt, &e.tbFusThick, &e.tbFusDensity};
-  FillEntries(entries, fields);
+  FillEntries(e, kSheetLine, fields);
   e.chCovered.SetValue(fields[kSheetCover] == "C" ? 1 : 0);
 }
 
@@ -50,18 +48,14 @@ void CopyFormerLine(App& app) {
   if (e.lstFormList.ListIndex() < 0) return;
   const std::string line = e.lstFormList.Text();
   e.tbFormName.SetText(std::string(NameOfLine(line)));
-  TextBox* const entries[] = {&e.tbFormName,   &e.tbFormNum,   &e.tbFormPos,    &e.tbFormWidth,
-                              &e.tbFormHeight, &e.tbFormThick, &e.tbFormDensity};
-  FillEntries(entries, ReadFormerBuffer(line));
+  FillEntries(e, kFormerLine, ReadFormerBuffer(line));
 }
 
 void CopySparLine(App&, FlyingSurface& s) {
   if (s.lstSparList.ListIndex() < 0) return;
   const std::string line = s.lstSparList.Text();
   s.tbSparName.SetText(std::string(NameOfLine(line)));
-  TextBox* const entries[] = {&s.tbSparName,  &s.tbSparNum,    &s.tbSparRootFr, &s.tbSparRootWd, &s.tbSparTipFr,
-                              &s.tbSparTipWd, &s.tbSparRootTh, &s.tbSparTipTh,  &s.tbSparLength, &s.tbSparDensity};
-  FillEntries(entries, ReadSparBuffer(line));
+  FillEntries(s, kSparLine, ReadSparBuffer(line));
 }
 
 void CopyRibLine(App& app, FlyingSurface& s) {
@@ -71,10 +65,7 @@ void CopyRibLine(App& app, FlyingSurface& s) {
   }
   const std::string line = s.lstRibList.Text();
   s.tbRibName.SetText(std::string(NameOfLine(line)));
-  TextBox* const entries[] = {&s.tbRibName,  &s.tbRibNum,     &s.tbRibInFr,  &s.tbRibInFrHt,
-                              &s.tbRibInMid, &s.tbRibInMidHt, &s.tbRibInBk,  &s.tbRibInBkHt,
-                              &s.tbRibOutFr, &s.tbRibOutBk,   &s.tbRibThick, &s.tbRibDensity};
-  FillEntries(entries, ReadRibBuffer(line));
+  FillEntries(s, kRibLine, ReadRibBuffer(line));
 }
 
 }  // namespace tolvane

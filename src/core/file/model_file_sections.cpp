@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/balance_window.h"
 #include "file/model_file.h"
+#include "model/line_formats.h"
 #include "model/numbers.h"
 #include "model/units.h"
 
@@ -18,26 +19,23 @@ constexpr int kLastMaterialSlot = kMaterialCount - 1;
 template <typename Window, std::size_t N>
 using Fields = std::array<TextBox Window::*, N>;
 
-const Fields<FrmDefineHW, 4> kHWFields = {&FrmDefineHW::tbHWName, &FrmDefineHW::tbHWNum, &FrmDefineHW::tbHWWeight,
-                                          &FrmDefineHW::tbHWPos};
 const Fields<FrmFus, 1> kRefFields = {&FrmFus::tbRefPos};
-const Fields<FrmFus, 8> kSheetFields = {&FrmFus::tbFusName,  &FrmFus::tbFusNum,    &FrmFus::tbFusFront,
-                                        &FrmFus::tbFusback,  &FrmFus::tbFusFrHt,   &FrmFus::tbFusBackHt,
-                                        &FrmFus::tbFusThick, &FrmFus::tbFusDensity};
-const Fields<FrmFus, 7> kFormerFields = {&FrmFus::tbFormName,   &FrmFus::tbFormNum,    &FrmFus::tbFormPos,
-                                         &FrmFus::tbFormWidth,  &FrmFus::tbFormHeight, &FrmFus::tbFormThick,
-                                         &FrmFus::tbFormDensity};
 const Fields<FlyingSurface, 5> kGeneralFields = {&FlyingSurface::tbRef, &FlyingSurface::tbLen, &FlyingSurface::tbRootWd,
                                                  &FlyingSurface::tbTipFr, &FlyingSurface::tbTipWd};
-const Fields<FlyingSurface, 10> kSparFields = {&FlyingSurface::tbSparName,   &FlyingSurface::tbSparNum,
-                                               &FlyingSurface::tbSparRootFr, &FlyingSurface::tbSparRootWd,
-                                               &FlyingSurface::tbSparTipFr,  &FlyingSurface::tbSparTipWd,
-                                               &FlyingSurface::tbSparRootTh, &FlyingSurface::tbSparTipTh,
-                                               &FlyingSurface::tbSparLength, &FlyingSurface::tbSparDensity};
-const Fields<FlyingSurface, 12> kRibFields = {
-    &FlyingSurface::tbRibName,  &FlyingSurface::tbRibNum,     &FlyingSurface::tbRibInFr,  &FlyingSurface::tbRibInFrHt,
-    &FlyingSurface::tbRibInMid, &FlyingSurface::tbRibInMidHt, &FlyingSurface::tbRibInBk,  &FlyingSurface::tbRibInBkHt,
-    &FlyingSurface::tbRibOutFr, &FlyingSurface::tbRibOutBk,   &FlyingSurface::tbRibThick, &FlyingSurface::tbRibDensity};
+
+// A line kind's entry fields, in the order of its table.
+template <typename Window, std::size_t N>
+constexpr Fields<Window, N> EntriesOf(const LineKind<Window, N>& kind) {
+  Fields<Window, N> fields{};
+  for (std::size_t i = 0; i < N; ++i) fields[i] = kind.fields[i].entry;
+  return fields;
+}
+
+constexpr auto kHWFields = EntriesOf(kHardwareLine);
+constexpr auto kSheetFields = EntriesOf(kSheetLine);
+constexpr auto kFormerFields = EntriesOf(kFormerLine);
+constexpr auto kSparFields = EntriesOf(kSparLine);
+constexpr auto kRibFields = EntriesOf(kRibLine);
 // The balance settings, after the end marker: the key record, then one entry record.
 constexpr std::string_view kBalanceKey = "balanceTB";
 constexpr std::string_view kBalanceLabel = "settings";

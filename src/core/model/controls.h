@@ -31,6 +31,7 @@ public:
   void PressEnter();
 
   int MaxLength() const { return maxLength_; }  // 0: not limited
+  void LimitTyping(int maxLength) { maxLength_ = maxLength; }
 
   // Undo puts a text back without the change handling; the caller recalculates.
   void RestoreText(std::string text);

@@ -1,7 +1,6 @@
 #include "model/line_formats.h"
 
 #include "model/numbers.h"
-#include "model/windows.h"
 
 namespace tolvane {
 namespace {
@@ -9,15 +8,16 @@ namespace {
 // Puts each entry into its field: left-aligned, filled with blanks up to the field's width. An
 // entry longer than its field (only a program path can put one there) is cut to the width, so
 // that every later field keeps its column.
-template <std::size_t N>
-std::string BuildLine(const LineLayout<N>& layout, std::span<TextBox* const> entries, bool trimEntries) {
-  if (entries[0]->Text().empty()) entries[0]->SetText(" ");
+template <typename Editor, std::size_t N>
+std::string BuildLine(Editor& editor, const LineKind<Editor, N>& kind, bool trimEntries) {
+  TextBox& name = editor.*kind.fields[0].entry;
+  if (name.Text().empty()) name.SetText(" ");
   std::string line;
-  line.reserve(static_cast<std::size_t>(layout.baseLength));
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    std::string_view text = entries[i]->Text();
+  line.reserve(static_cast<std::size_t>(kind.baseLength));
+  for (std::size_t i = 0; i < N; ++i) {
+    std::string_view text = (editor.*kind.fields[i].entry).Text();
     if (i > 0 && trimEntries) text = TrimBlanks(text);
-    const auto width = static_cast<std::size_t>(layout.fields[i].width);
+    const auto width = static_cast<std::size_t>(kind.fields[i].column.width);
     text = text.substr(0, width);
     line += text;
     line.append(width - text.size(), ' ');
@@ -36,38 +36,20 @@ FormerFields ReadFormerBuffer(std::string_view line) { return ReadFields(line, k
 SparFields ReadSparBuffer(std::string_view line) { return ReadFields(line, kSparLayout); }
 RibFields ReadRibBuffer(std::string_view line) { return ReadFields(line, kRibLayout); }
 
-std::string BuildHWBuffer(FrmDefineHW& e) {
-  TextBox* const entries[] = {&e.tbHWName, &e.tbHWNum, &e.tbHWWeight, &e.tbHWPos};
-  return BuildLine(kHardwareLayout, entries, true);
-}
+std::string BuildHWBuffer(FrmDefineHW& e) { return BuildLine(e, kHardwareLine, true); }
 
 std::string BuildSheetBuffer(FrmFus& e) {
-  TextBox* const entries[] = {&e.tbFusName, &e.tbFusNum,    &e.tbFusFront, &e.tbFusback,
-                              &e.tbFusFrHt, &e.tbFusBackHt, &e.tbFusThick, &e.tbFusDensity};
-  std::string line = BuildLine(kSheetLayout, entries, true);
+  std::string line = BuildLine(e, kSheetLine, true);
   // Greyed (2) counts as not ticked.
   line += e.chCovered.Value() == 1 ? kCoverBlock : std::string_view("      ");
   return line;
 }
 
-std::string BuildFormerBuffer(FrmFus& e) {
-  TextBox* const entries[] = {&e.tbFormName,   &e.tbFormNum,   &e.tbFormPos,    &e.tbFormWidth,
-                              &e.tbFormHeight, &e.tbFormThick, &e.tbFormDensity};
-  return BuildLine(kFormerLayout, entries, true);
-}
+std::string BuildFormerBuffer(FrmFus& e) { return BuildLine(e, kFormerLine, true); }
 
-std::string BuildSparBuffer(FlyingSurface& s) {
-  TextBox* const entries[] = {&s.tbSparName,  &s.tbSparNum,    &s.tbSparRootFr, &s.tbSparRootWd, &s.tbSparTipFr,
-                              &s.tbSparTipWd, &s.tbSparRootTh, &s.tbSparTipTh,  &s.tbSparLength, &s.tbSparDensity};
-  return BuildLine(kSparLayout, entries, !s.IsWing());
-}
+std::string BuildSparBuffer(FlyingSurface& s) { return BuildLine(s, kSparLine, !s.IsWing()); }
 
-std::string BuildRibBuffer(FlyingSurface& s) {
-  TextBox* const entries[] = {&s.tbRibName,  &s.tbRibNum,     &s.tbRibInFr,  &s.tbRibInFrHt,
-                              &s.tbRibInMid, &s.tbRibInMidHt, &s.tbRibInBk,  &s.tbRibInBkHt,
-                              &s.tbRibOutFr, &s.tbRibOutBk,   &s.tbRibThick, &s.tbRibDensity};
-  return BuildLine(kRibLayout, entries, !s.IsWing());
-}
+std::string BuildRibBuffer(FlyingSurface& s) { return BuildLine(s, kRibLine, !s.IsWing()); }
 
 std::string_view NameOfLine(std::string_view line) { return line.substr(0, kNameCopyLength); }
 

@@ -5,12 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace tolvane {
+#include "model/windows.h"
 
-struct FrmDefineHW;
-struct FrmFus;
-struct FlyingSurface;
-class TextBox;
+namespace tolvane {
 
 // One field of a fixed-column line: where the builder writes it and where the readers take it.
 // Columns are numbered from 1.
@@ -71,53 +68,113 @@ enum RibField {
   kRibFieldCount
 };
 
-inline constexpr LineLayout<kHWFieldCount> kHardwareLayout{
-    39, {{{1, 16, 1, 15}, {17, 5, 17, 4}, {22, 9, 22, 8}, {31, 9, 31, 8}}}};
+// One entry field of a line kind: the name of its control, the control in its editor, where the
+// line keeps it, how many characters its entry takes from the keyboard, and the caption a screen
+// reader says for it.
+template <typename Editor>
+struct LineField {
+  const char* name;
+  TextBox Editor::*entry;
+  FieldColumn column;
+  int entryLimit;
+  const char* caption;
+};
+
+// Everything the program knows of one line kind's fields, in line order (field 0 is the name): the
+// line builder, the readers, Copy, the model file's entry records, the control registry and the
+// editors' windows all walk this one table. Adding a field to a kind is one row here.
+template <typename Editor, std::size_t N>
+struct LineKind {
+  int baseLength;
+  std::array<LineField<Editor>, N> fields;
+};
+
+// The columns alone, for the code that only reads lines.
+template <typename Editor, std::size_t N>
+constexpr LineLayout<N> LayoutOf(const LineKind<Editor, N>& kind) {
+  LineLayout<N> layout{kind.baseLength, {}};
+  for (std::size_t i = 0; i < N; ++i) layout.fields[i] = kind.fields[i].column;
+  return layout;
+}
+
+inline constexpr LineKind<FrmDefineHW, kHWFieldCount> kHardwareLine{
+    39,
+    {{{"tbHWName", &FrmDefineHW::tbHWName, {1, 16, 1, 15}, 15, "Name"},
+      {"tbHWNum", &FrmDefineHW::tbHWNum, {17, 5, 17, 4}, 5, "Num"},
+      {"tbHWWeight", &FrmDefineHW::tbHWWeight, {22, 9, 22, 8}, 8, "Weight"},
+      {"tbHWPos", &FrmDefineHW::tbHWPos, {31, 9, 31, 8}, 8, "Position"}}}};
 
 // The density is read 9 long, taking in the blank that opens the cover block; the cover block
-// " C    " is six columns from 75, so its flag stands in column 76.
-inline constexpr LineLayout<kSheetFieldCount> kSheetLayout{80,
-                                                           {{{1, 16, 1, 15},
-                                                             {17, 5, 17, 4},
-                                                             {22, 9, 22, 8},
-                                                             {31, 9, 31, 8},
-                                                             {40, 9, 40, 8},
-                                                             {49, 9, 49, 8},
-                                                             {58, 9, 58, 8},
-                                                             {67, 8, 67, 9},
-                                                             {75, 6, 76, 1}}}};
+// " C    " is six columns from 75, so its flag stands in column 76. The flag is the check box
+// chCovered, which the sheet's builder and Copy handle beside the table.
+inline constexpr LineKind<FrmFus, kSheetFieldCount - 1> kSheetLine{
+    80,
+    {{{"tbFusName", &FrmFus::tbFusName, {1, 16, 1, 15}, 15, "Sheet Name"},
+      {"tbFusNum", &FrmFus::tbFusNum, {17, 5, 17, 4}, 4, "Sheet Num"},
+      {"tbFusFront", &FrmFus::tbFusFront, {22, 9, 22, 8}, 8, "Sheet Front"},
+      {"tbFusback", &FrmFus::tbFusback, {31, 9, 31, 8}, 8, "Sheet Back"},
+      {"tbFusFrHt", &FrmFus::tbFusFrHt, {40, 9, 40, 8}, 8, "Sheet Front Ht"},
+      {"tbFusBackHt", &FrmFus::tbFusBackHt, {49, 9, 49, 8}, 8, "Sheet Back Ht"},
+      {"tbFusThick", &FrmFus::tbFusThick, {58, 9, 58, 8}, 8, "Sheet Thick"},
+      {"tbFusDensity", &FrmFus::tbFusDensity, {67, 8, 67, 9}, 8, "Sheet Density"}}}};
+inline constexpr FieldColumn kSheetCoverColumn{75, 6, 76, 1};
 
-inline constexpr LineLayout<kFormFieldCount> kFormerLayout{
+inline constexpr LineKind<FrmFus, kFormFieldCount> kFormerLine{
     66,
-    {{{1, 16, 1, 15}, {17, 5, 17, 4}, {22, 9, 22, 8}, {31, 9, 31, 8}, {40, 9, 40, 8}, {49, 9, 49, 8}, {58, 9, 58, 8}}}};
+    {{{"tbFormName", &FrmFus::tbFormName, {1, 16, 1, 15}, 15, "Former Name"},
+      {"tbFormNum", &FrmFus::tbFormNum, {17, 5, 17, 4}, 4, "Former Num"},
+      {"tbFormPos", &FrmFus::tbFormPos, {22, 9, 22, 8}, 8, "Former Pos"},
+      {"tbFormWidth", &FrmFus::tbFormWidth, {31, 9, 31, 8}, 8, "Former Width"},
+      {"tbFormHeight", &FrmFus::tbFormHeight, {40, 9, 40, 8}, 8, "Former Height"},
+      {"tbFormThick", &FrmFus::tbFormThick, {49, 9, 49, 8}, 8, "Former Thick"},
+      {"tbFormDensity", &FrmFus::tbFormDensity, {58, 9, 58, 8}, 8, "Former Density"}}}};
 
-inline constexpr LineLayout<kSparFieldCount> kSparLayout{84,
-                                                         {{{1, 16, 1, 15},
-                                                           {17, 4, 17, 4},
-                                                           {21, 8, 21, 7},
-                                                           {29, 8, 29, 7},
-                                                           {37, 8, 37, 7},
-                                                           {45, 8, 45, 7},
-                                                           {53, 8, 53, 7},
-                                                           {61, 8, 61, 7},
-                                                           {69, 8, 69, 7},
-                                                           {77, 8, 77, 8}}}};
+inline constexpr LineKind<FlyingSurface, kSparFieldCount> kSparLine{
+    84,
+    {{{"tbSparName", &FlyingSurface::tbSparName, {1, 16, 1, 15}, 15, "Spar Name"},
+      {"tbSparNum", &FlyingSurface::tbSparNum, {17, 4, 17, 4}, 3, "Spar Num"},
+      {"tbSparRootFr", &FlyingSurface::tbSparRootFr, {21, 8, 21, 7}, 7, "Spar Root Fr."},
+      {"tbSparRootWd", &FlyingSurface::tbSparRootWd, {29, 8, 29, 7}, 7, "Spar Root Wd"},
+      {"tbSparTipFr", &FlyingSurface::tbSparTipFr, {37, 8, 37, 7}, 7, "Spar Tip Fr."},
+      {"tbSparTipWd", &FlyingSurface::tbSparTipWd, {45, 8, 45, 7}, 7, "Spar Tip Wd"},
+      {"tbSparRootTh", &FlyingSurface::tbSparRootTh, {53, 8, 53, 7}, 7, "Spar Root Th."},
+      {"tbSparTipTh", &FlyingSurface::tbSparTipTh, {61, 8, 61, 7}, 7, "Spar Tip Th"},
+      {"tbSparLength", &FlyingSurface::tbSparLength, {69, 8, 69, 7}, 7, "Spar Length"},
+      {"tbSparDensity", &FlyingSurface::tbSparDensity, {77, 8, 77, 8}, 8, "Spar Density"}}}};
 
 // The rib count is 4 wide and its entry takes 4 characters, so a four-character count runs
 // straight into the inner front position; reading by column is unaffected.
-inline constexpr LineLayout<kRibFieldCount> kRibLayout{91,
-                                                       {{{1, 16, 1, 15},
-                                                         {17, 4, 17, 4},
-                                                         {21, 7, 21, 7},
-                                                         {28, 7, 28, 7},
-                                                         {35, 7, 35, 7},
-                                                         {42, 7, 42, 7},
-                                                         {49, 7, 49, 7},
-                                                         {56, 7, 56, 7},
-                                                         {63, 7, 63, 7},
-                                                         {70, 7, 70, 7},
-                                                         {77, 7, 77, 7},
-                                                         {84, 8, 84, 8}}}};
+inline constexpr LineKind<FlyingSurface, kRibFieldCount> kRibLine{
+    91,
+    {{{"tbRibName", &FlyingSurface::tbRibName, {1, 16, 1, 15}, 15, "Rib Name"},
+      {"tbRibNum", &FlyingSurface::tbRibNum, {17, 4, 17, 4}, 4, "Rib Num"},
+      {"tbRibInFr", &FlyingSurface::tbRibInFr, {21, 7, 21, 7}, 6, "Rib Inner Front Pos"},
+      {"tbRibInFrHt", &FlyingSurface::tbRibInFrHt, {28, 7, 28, 7}, 6, "Rib Inner Front Height"},
+      {"tbRibInMid", &FlyingSurface::tbRibInMid, {35, 7, 35, 7}, 6, "Rib Inner Middle Pos"},
+      {"tbRibInMidHt", &FlyingSurface::tbRibInMidHt, {42, 7, 42, 7}, 6, "Rib Inner Middle Height"},
+      {"tbRibInBk", &FlyingSurface::tbRibInBk, {49, 7, 49, 7}, 6, "Rib Inner Back Pos"},
+      {"tbRibInBkHt", &FlyingSurface::tbRibInBkHt, {56, 7, 56, 7}, 6, "Rib Inner Back Height"},
+      {"tbRibOutFr", &FlyingSurface::tbRibOutFr, {63, 7, 63, 7}, 6, "Rib Outer Front"},
+      {"tbRibOutBk", &FlyingSurface::tbRibOutBk, {70, 7, 70, 7}, 6, "Rib Outer Back"},
+      {"tbRibThick", &FlyingSurface::tbRibThick, {77, 7, 77, 7}, 6, "Rib Thick"},
+      {"tbRibDensity", &FlyingSurface::tbRibDensity, {84, 8, 84, 8}, 8, "Rib Density"}}}};
+
+inline constexpr LineLayout<kHWFieldCount> kHardwareLayout = LayoutOf(kHardwareLine);
+inline constexpr LineLayout<kSheetFieldCount> kSheetLayout = [] {
+  LineLayout<kSheetFieldCount> layout{kSheetLine.baseLength, {}};
+  for (std::size_t i = 0; i < kSheetLine.fields.size(); ++i) layout.fields[i] = kSheetLine.fields[i].column;
+  layout.fields[kSheetCover] = kSheetCoverColumn;
+  return layout;
+}();
+inline constexpr LineLayout<kFormFieldCount> kFormerLayout = LayoutOf(kFormerLine);
+inline constexpr LineLayout<kSparFieldCount> kSparLayout = LayoutOf(kSparLine);
+inline constexpr LineLayout<kRibFieldCount> kRibLayout = LayoutOf(kRibLine);
+
+// Sets each entry's limit on typing from its kind's table.
+template <typename Editor, std::size_t N>
+void LimitEntries(Editor& editor, const LineKind<Editor, N>& kind) {
+  for (const LineField<Editor>& field : kind.fields) (editor.*field.entry).LimitTyping(field.entryLimit);
+}
 
 // The covering line is a single blank before its contribution columns.
 inline constexpr int kCoverBaseLength = 1;

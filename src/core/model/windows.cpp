@@ -1,6 +1,15 @@
 #include "model/windows.h"
 
+#include "model/line_formats.h"
+
 namespace tolvane {
+
+FrmDefineHW::FrmDefineHW() { LimitEntries(*this, kHardwareLine); }
+
+FrmFus::FrmFus() {
+  LimitEntries(*this, kSheetLine);
+  LimitEntries(*this, kFormerLine);
+}
 
 FlyingSurface::FlyingSurface(Kind surfaceKind) : kind(surfaceKind) {
   const bool wing = IsWing();
@@ -15,6 +24,8 @@ FlyingSurface::FlyingSurface(Kind surfaceKind) : kind(surfaceKind) {
   lbRibs2.SetCaption(wing ? "                      Pos   Height  Pos   Height  Pos   Height Front  Back"
                           : "                     Pos  Height  Pos   Height  Pos  Height  Front  Back");
   headSurfaceWt.SetCaption(wing ? "Wing Weight" : "Tail Weight");
+  LimitEntries(*this, kSparLine);
+  LimitEntries(*this, kRibLine);
 }
 
 }  // namespace tolvane

@@ -79,12 +79,17 @@ struct FrmTolvaneMain {
   FrmTolvaneMain& operator=(const FrmTolvaneMain&) = delete;
 };
 
+// The editors' entries that make up a line take their limits on typing from their line kind's table.
 struct FrmDefineHW {
+  FrmDefineHW();
+  FrmDefineHW(const FrmDefineHW&) = delete;
+  FrmDefineHW& operator=(const FrmDefineHW&) = delete;
+
   Window frm{"Define Hardware"};
-  TextBox tbHWName{"", 15};
-  TextBox tbHWNum{"1", 5};
-  TextBox tbHWWeight{"0", 8};
-  TextBox tbHWPos{"0", 8};
+  TextBox tbHWName{""};
+  TextBox tbHWNum{"1"};
+  TextBox tbHWWeight{"0"};
+  TextBox tbHWPos{"0"};
   Label lbListHead{"     Name         Num  Weight  Position    Wt   wt%  CG move"};
   ComponentList lstHWList;
   Label headHWWt{"HW Weight"};
@@ -98,6 +103,10 @@ struct FrmDefineHW {
 };
 
 struct FrmFus {
+  FrmFus();
+  FrmFus(const FrmFus&) = delete;
+  FrmFus& operator=(const FrmFus&) = delete;
+
   Window frm{"Define Fuselage"};
   Label lbRefPos{"Reference Pos."};
   TextBox tbRefPos{"0"};
@@ -105,14 +114,14 @@ struct FrmFus {
   Label lbSheetTitle{"Sheet and Stringer Definitions"};
   Label SheetHeading{
       "     Name        Num   Front    Back    Front Ht Back Ht   Thick  Density  Cover  Wt    wt%   CG move"};
-  TextBox tbFusName{"", 15};
-  TextBox tbFusNum{"1", 4};
-  TextBox tbFusFront{"0", 8};
-  TextBox tbFusback{"0", 8};
-  TextBox tbFusFrHt{"0", 8};
-  TextBox tbFusBackHt{"0", 8};
-  TextBox tbFusThick{"0", 8};
-  TextBox tbFusDensity{"0", 8};
+  TextBox tbFusName{""};
+  TextBox tbFusNum{"1"};
+  TextBox tbFusFront{"0"};
+  TextBox tbFusback{"0"};
+  TextBox tbFusFrHt{"0"};
+  TextBox tbFusBackHt{"0"};
+  TextBox tbFusThick{"0"};
+  TextBox tbFusDensity{"0"};
   CheckBox chCovered;
   ComponentList lstFusList;
   Button cmdFusAdd{"Add"};
@@ -123,13 +132,13 @@ struct FrmFus {
 
   Label lbFormerTitle{"Former Definitions"};
   Label lbFormers{"     Name        Num    Pos     Width    Height   Thick   Density     Wt   Wt %  CG move"};
-  TextBox tbFormName{"", 15};
-  TextBox tbFormNum{"1", 4};
-  TextBox tbFormPos{"0", 8};
-  TextBox tbFormWidth{"0", 8};
-  TextBox tbFormHeight{"0", 8};
-  TextBox tbFormThick{"0", 8};
-  TextBox tbFormDensity{"0", 8};
+  TextBox tbFormName{""};
+  TextBox tbFormNum{"1"};
+  TextBox tbFormPos{"0"};
+  TextBox tbFormWidth{"0"};
+  TextBox tbFormHeight{"0"};
+  TextBox tbFormThick{"0"};
+  TextBox tbFormDensity{"0"};
   ComponentList lstFormList;
   Button cmdFormAdd{"Add"};
   Button cmdFormReplace{"Replace"};
@@ -172,16 +181,16 @@ struct FlyingSurface {
 
   Label lbSparTitle{"Leading and Trailing Edges, Spars, Sheet"};
   Label SheetHeading;
-  TextBox tbSparName{"", 15};
-  TextBox tbSparNum{"1", 3};
-  TextBox tbSparRootFr{"0", 7};
-  TextBox tbSparRootWd{"0", 7};
-  TextBox tbSparTipFr{"0", 7};
-  TextBox tbSparTipWd{"0", 7};
-  TextBox tbSparRootTh{"0", 7};
-  TextBox tbSparTipTh{"0", 7};
-  TextBox tbSparLength{"0", 7};
-  TextBox tbSparDensity{"0", 8};
+  TextBox tbSparName{""};
+  TextBox tbSparNum{"1"};
+  TextBox tbSparRootFr{"0"};
+  TextBox tbSparRootWd{"0"};
+  TextBox tbSparTipFr{"0"};
+  TextBox tbSparTipWd{"0"};
+  TextBox tbSparRootTh{"0"};
+  TextBox tbSparTipTh{"0"};
+  TextBox tbSparLength{"0"};
+  TextBox tbSparDensity{"0"};
   ComponentList lstSparList;
   Button cmdSparAdd{"Add"};
   Button cmdSparReplace{"Replace"};
@@ -192,18 +201,18 @@ struct FlyingSurface {
   Label lbRibTitle{"Rib Definitions"};
   Label lbRibs1;  // lbRib1 in the tail editor
   Label lbRibs2;
-  TextBox tbRibName{"", 15};
-  TextBox tbRibNum{"1", 4};
-  TextBox tbRibInFr{"0", 6};
-  TextBox tbRibInFrHt{"0", 6};
-  TextBox tbRibInMid{"0", 6};
-  TextBox tbRibInMidHt{"0", 6};
-  TextBox tbRibInBk{"0", 6};
-  TextBox tbRibInBkHt{"0", 6};
-  TextBox tbRibOutFr{"0", 6};
-  TextBox tbRibOutBk{"0", 6};
-  TextBox tbRibThick{"0", 6};
-  TextBox tbRibDensity{"0", 8};
+  TextBox tbRibName{""};
+  TextBox tbRibNum{"1"};
+  TextBox tbRibInFr{"0"};
+  TextBox tbRibInFrHt{"0"};
+  TextBox tbRibInMid{"0"};
+  TextBox tbRibInMidHt{"0"};
+  TextBox tbRibInBk{"0"};
+  TextBox tbRibInBkHt{"0"};
+  TextBox tbRibOutFr{"0"};
+  TextBox tbRibOutBk{"0"};
+  TextBox tbRibThick{"0"};
+  TextBox tbRibDensity{"0"};
   ComponentList lstRibList;
   Button cmdRibAdd{"Add"};
   Button cmdRibReplace{"Replace"};
@@ -245,7 +254,7 @@ struct FrmConversions {
 struct FrmAbout {
   Window frm{"Tolvane"};
   Label lbInfo{"Tolvane"};
-  Label Label4{"Version 1.04"};
+  Label Label4{"Version " TOLVANE_ABOUT_VERSION};
   Label lbPurpose{"Weight and centre of gravity of a model aircraft, worked out from its parts."};
   Label lbCredits{"Written by the Tolvane developers."};
   Button cmdClose{"Close"};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/app_fixture.h"
+#include "support/case_name.h"
 
 namespace tolvane {
 namespace {
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConversionRows,
                                            RowCase{"EmptiedBoxGivesZero", true, 1, "", "0.00    "},
                                            RowCase{"PoundsPerCubicFootToKgPerCubicMetre", true, 3, "8", "128.15  "},
                                            RowCase{"GramsToOunces", false, 1, "28.3495", "1.00    "}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 // Changing a box on the side the user is not in does nothing.
 TEST_F(Conversions, TheOtherSideDoesNotDrive) {
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"NegativeVolume", false, {"-1", "1", "1", "1"}, "was"},
                       SampleCase{"LongResultIsCut", false, {"0.0000001", "0.0000001", "0.0000001", "1"}, "10799999"},
                       SampleCase{"WeightBeyondADouble", false, {"1", "1", "1", std::string(400, '9')}, "was"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST_F(Conversions, HideFormHidesTheWindowAndKeepsItsContents) {
   conv.frm.Show();

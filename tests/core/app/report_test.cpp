@@ -6,6 +6,7 @@
 
 #include "app/print_zones.h"
 #include "support/app_fixture.h"
+#include "support/case_name.h"
 
 namespace tolvane {
 namespace {
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ReportZones,
                                            ZoneCase{"TitleOf13KeepsPage2AtColumn14", "Lt Balsa", "Short trainer", false,
                                                     "Short trainer  .. Page 2"},
                                            ZoneCase{"MetricUnitsNamed", "Lt Balsa", "T", true, "Units are Metric"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 struct FontCase {
   const char* name;
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, ReportFont,
                                            FontCase{
                                                "NoMatchNoFixedPitchKeepsTheCurrentFont", {"Arial", "Times"}, "Current"},
                                            FontCase{"NoFontsAtAll", {}, "Current"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 // A failure inside a section shows its box and the report goes on with the next step; the
 // document is ended and the font set back.
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "up correctly  .. Print incomplete",
                                41},
                       StopCase{"UnlistedNumber", 2, 380, "Unknown Error  .. Print incomplete", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 }  // namespace
 }  // namespace tolvane

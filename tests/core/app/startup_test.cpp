@@ -65,6 +65,34 @@ TEST_F(Startup, ControlsHoldTheirStartValues) {
   for (const auto& [name, value] : expected) EXPECT_EQ(TextOf(registry, name), value) << name;
 }
 
+// How many characters each entry of a component line takes from the keyboard, in both surfaces.
+TEST_F(Startup, LineEntriesLimitTyping) {
+  const ControlRegistry registry(app);
+  std::vector<std::pair<std::string, int>> expected = {
+      {"frmDefineHW.tbHWName", 15}, {"frmDefineHW.tbHWNum", 5}, {"frmDefineHW.tbHWWeight", 8},
+      {"frmDefineHW.tbHWPos", 8},   {"frmFus.tbFusName", 15},   {"frmFus.tbFusNum", 4},
+      {"frmFus.tbFusFront", 8},     {"frmFus.tbFusback", 8},    {"frmFus.tbFusFrHt", 8},
+      {"frmFus.tbFusBackHt", 8},    {"frmFus.tbFusThick", 8},   {"frmFus.tbFusDensity", 8},
+      {"frmFus.tbFormName", 15},    {"frmFus.tbFormNum", 4},    {"frmFus.tbFormPos", 8},
+      {"frmFus.tbFormWidth", 8},    {"frmFus.tbFormHeight", 8}, {"frmFus.tbFormThick", 8},
+      {"frmFus.tbFormDensity", 8},
+  };
+  for (const char* surface : {"frmWing.", "frmTail."}) {
+    for (const auto& [name, limit] : std::vector<std::pair<std::string, int>>{
+             {"tbSparName", 15},  {"tbSparNum", 3},    {"tbSparRootFr", 7}, {"tbSparRootWd", 7}, {"tbSparTipFr", 7},
+             {"tbSparTipWd", 7},  {"tbSparRootTh", 7}, {"tbSparTipTh", 7},  {"tbSparLength", 7}, {"tbSparDensity", 8},
+             {"tbRibName", 15},   {"tbRibNum", 4},     {"tbRibInFr", 6},    {"tbRibInFrHt", 6},  {"tbRibInMid", 6},
+             {"tbRibInMidHt", 6}, {"tbRibInBk", 6},    {"tbRibInBkHt", 6},  {"tbRibOutFr", 6},   {"tbRibOutBk", 6},
+             {"tbRibThick", 6},   {"tbRibDensity", 8}})
+      expected.emplace_back(surface + name, limit);
+  }
+  for (const auto& [name, limit] : expected) {
+    const ControlRef* control = registry.Find(name);
+    ASSERT_NE(control, nullptr) << name;
+    EXPECT_EQ(std::get<TextBox*>(*control)->MaxLength(), limit) << name;
+  }
+}
+
 TEST_F(Startup, CoveringListsHoldOneBlankAndNothingIsModifiedOrCalculated) {
   for (const FlyingSurface* surface : {&app.frmWing, &app.frmTail}) {
     ASSERT_EQ(surface->lstCover.ListCount(), 1);

@@ -4,6 +4,7 @@
 #include "calc/trapezoid.h"
 #include "model/numbers.h"
 #include "support/app_fixture.h"
+#include "support/case_name.h"
 
 namespace tolvane {
 namespace {
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TrapezoidCase{"HigherAtTheFrontEdge", 1, 10, 0, 0, 2, 1, 10, 66.66666865348816},
                       TrapezoidCase{"FrontBehindBackGivesNegativeWeight", 1, 0, 10, 1, 1, 1, -10, -50},
                       TrapezoidCase{"CountZeroWeighsNothing", 0, 10, 0, 2, 1, 1, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST_F(AppTest, TrapezoidOverflowIsReportedAndWeighsNothing) {
   const ElementResult r = CalcTrapezoid(app, 1, 1e308, -1e308, 1, 1, 1);
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpanCase{
             "NegativeThicknessWeighsPositive", 1, 5, {0, 0.25, 0, 0.25, -0.25, -0.25, 30}, 2, 3.75, 3.75 * (5 + 0.125)},
         SpanCase{"CountZeroWeighsNothing", 0, 5, {0, 0.25, 0, 0.25, 0.25, 0.25, 30}, 2, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 struct ZeroLengthCase {
   const char* name;
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ZeroLengthSpan,
     ::testing::Values(ZeroLengthCase{"Swept", -1, "  Division by zero ... Calculations Incompete .. Check Data"},
                       ZeroLengthCase{"Unswept", 0, "   Overflow ... Calculations Incompete .. Check Data"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 }  // namespace
 }  // namespace tolvane

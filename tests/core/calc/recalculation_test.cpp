@@ -7,6 +7,7 @@
 
 #include "core/calc/model_lines.h"
 #include "support/app_fixture.h"
+#include "support/case_name.h"
 
 namespace tolvane {
 namespace {
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WingLoading,
     ::testing::Values(LoadingCase{"Imperial", false, "12", "6", "4.5", "15", "144.00 sqins", "16.00 oz/sqft"},
                       LoadingCase{"Metric", true, "25", "50", "2", "499", "2500.00 sqcms", "20.00 gms/dm2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 // The fuselage reference moves formers and sheets, never hardware; a former's count multiplies
 // it; the cover flag adds the fuselage covering over the sheet's area.
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TriggerCase{"WingTipWdLabel", [](App& a) { a.frmWing.lbTipWd.Click(); }, 1},
                       TriggerCase{"TailTipWdLabel", [](App& a) { a.frmTail.lbTipWd.Click(); }, 1},
                       TriggerCase{"Title", [](App& a) { a.frmTolvaneMain.tbTitle.SetText("Cub"); }, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 struct HugeCase {
   const char* name;
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Rib Calculation Error"},
                       HugeCase{"WingReference", [](App& a, const std::string& h) { a.frmWing.tbRef.SetText(h); },
                                "Spar/Covering Calculation Error"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 // A failure of DoCalcs' own steps ends the run: the list being walked keeps the line reached
 // selected, and no columns are written.

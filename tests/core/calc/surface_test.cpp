@@ -6,6 +6,7 @@
 #include "calc/surface_calc.h"
 #include "core/calc/model_lines.h"
 #include "support/app_fixture.h"
+#include "support/case_name.h"
 
 namespace tolvane {
 namespace {
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Covering,
                              CoveringCase{"TaperedSweptPanel", "5", "20", "8", "-3", "4", 0.74074, 0.41152, 240},
                              CoveringCase{"NoLength", "0", "0", "10", "0", "10", 0, 0, 0},
                              CoveringCase{"NegativeLength", "0", "-5", "10", "0", "10", 0, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 // A covering weight that reads as 0 divides 0 by 0 for the area: reported, and the surface has no
 // covering and no area.
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"R", "0", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "8"},
                 0,
                 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 // A single rib is not checked: with no chord it weighs what its two trapezoids give.
 TEST_F(SurfaceLists, SingleRibWithoutChordIsNotChecked) {
@@ -250,7 +251,7 @@ TEST_P(RibRunWithoutChord, ShowsItsBoxAndEndsTheWalk) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, RibRunWithoutChord,
                          ::testing::Values(ChordCase{"Two", "2"}, ChordCase{"Zero", "0"}, ChordCase{"Negative", "-3"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 // Moving the reference position by d moves every rib moment by d times its weight.
 TEST_F(SurfaceLists, ReferenceMovesRibMoments) {

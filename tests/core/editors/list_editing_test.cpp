@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/app_fixture.h"
+#include "support/case_name.h"
 
 namespace tolvane {
 namespace {
@@ -78,7 +79,7 @@ TEST_P(DeleteListLineCases, SelectsTheLineThatFollowedOrTheNewLast) {
 INSTANTIATE_TEST_SUITE_P(Positions, DeleteListLineCases,
                          ::testing::Values(DeleteCase{"Middle", 5, 2, 2}, DeleteCase{"Last", 5, 4, 3},
                                            DeleteCase{"First", 5, 0, 0}, DeleteCase{"Only", 1, 0, -1}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName);
 
 TEST_F(ListEditing, ReplaceAndDeleteWithoutSelectionBeepAndChangeNothing) {
   Fill(2);

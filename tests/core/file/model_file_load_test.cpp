@@ -6,6 +6,7 @@
 #include "core/file/file_fixture.h"
 #include "file/model_file.h"
 #include "file/model_file_sections.h"
+#include "support/case_name.h"
 
 namespace tolvane {
 namespace {
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodFile{
             "NothingAfterTheEndMarkerIsRead", "\"End of File\"\r\n\x01\x02 binary", "Enter Aircraft Name Here", {}},
         GoodFile{"NegativeCountReadsNoLines", "\"HWList\",-3,\"End of File\"", "Enter Aircraft Name Here", {}}),
-    [](const ::testing::TestParamInfo<GoodFile>& info) { return info.param.name; });
+    CaseName);
 
 // Files that do not load: every one ends with its message, empty lists and a recalculation.
 struct BadFile {
@@ -260,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                 Writes(std::string(10 * 1024 * 1024, 'x')),
                 {std::string(60, 'x') + "...Unknown String Found in File .. ", kNotLoaded}},
         BadFile{"TenMegabytesOfJunkInAnOpenQuote", Writes("\"HWList\",3,\"" + Junk(10 * 1024 * 1024)), {kPastEnd}}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+    CaseName);
 
 TEST_F(LoadModel, TenMegabytesOfRandomBytesEndWithTheFailureMessage) {
   WriteFile("model.txt", Junk(10 * 1024 * 1024));

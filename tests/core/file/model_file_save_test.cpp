@@ -2,6 +2,7 @@
 
 #include "core/file/file_fixture.h"
 #include "file/model_file.h"
+#include "support/case_name.h"
 
 namespace tolvane {
 namespace {
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "stale",
                                   std::nullopt,
                                   "stale"}),
-    [](const ::testing::TestParamInfo<SaveFailure>& info) { return info.param.name; });
+    CaseName);
 
 }  // namespace
 }  // namespace tolvane

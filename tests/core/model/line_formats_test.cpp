@@ -12,6 +12,26 @@ using LineFormats = AppTest;
 const char* const kRuler =
     "123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123";
 
+// A kind's fields follow one another from column 1 without a gap or an overlap, and the line's
+// base length ends with the last of them.
+template <std::size_t N>
+void ExpectFieldsTileTheLine(const LineLayout<N>& layout, const char* kind) {
+  int next = 1;
+  for (std::size_t i = 0; i < N; ++i) {
+    EXPECT_EQ(layout.fields[i].start, next) << kind << " field " << i;
+    next = layout.fields[i].start + layout.fields[i].width;
+  }
+  EXPECT_EQ(next - 1, layout.baseLength) << kind;
+}
+
+TEST(LineKinds, FieldsTileTheLine) {
+  ExpectFieldsTileTheLine(kHardwareLayout, "hardware");
+  ExpectFieldsTileTheLine(kSheetLayout, "sheet");
+  ExpectFieldsTileTheLine(kFormerLayout, "former");
+  ExpectFieldsTileTheLine(kSparLayout, "spar");
+  ExpectFieldsTileTheLine(kRibLayout, "rib");
+}
+
 TEST_F(LineFormats, HardwareLineKeepsItsColumns) {
   FrmDefineHW& hw = app.frmDefineHW;
   hw.tbHWName.SetText("Engine");

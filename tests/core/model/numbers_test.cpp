@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/errors.h"
+#include "support/case_name.h"
 
 namespace tolvane {
 namespace {
@@ -29,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"NoExponent", "1e3", 1}, ParseCase{"NoThousands", "1,000", 1},
                       ParseCase{"MaterialName", "Md Balsa", 0}, ParseCase{"SignAlone", "-", 0},
                       ParseCase{"PointAlone", ".", 0}, ParseCase{"TrailingPoint", "7.", 7}, ParseCase{"Tab", "\t4", 4}),
-    [](const auto& info) { return info.param.name; });
+    CaseName);
 
 TEST(LenientParseLimits, HugeNumbersAreInfiniteAndTinyOnesZero) {
   EXPECT_TRUE(std::isinf(ParseNumber("1" + std::string(400, '0'))));
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatFieldCases,
                                            FieldCase{"NegativeRoundingToZeroKeepsSign", -0.001, 7, "0.00", "-0.00  "},
                                            FieldCase{"ExactWidth", 1234.56, 7, "0.00", "1234.56"},
                                            FieldCase{"ConversionCut", 254000, 8, "0.00", "254000.0"}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName);
 
 TEST(FormatPlain, WritesAtMostFifteenSignificantDigitsWithoutTrailingZeros) {
   EXPECT_EQ(FormatPlain(4 * 16.02), "64.08");

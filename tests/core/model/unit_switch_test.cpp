@@ -5,6 +5,7 @@
 #include "core/calc/model_lines.h"
 #include "model/units.h"
 #include "support/app_fixture.h"
+#include "support/case_name.h"
 
 namespace tolvane {
 namespace {
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, UnconvertibleCovering,
                          ::testing::Values(CoveringCase{"Empty", ""}, CoveringCase{"Word", "tissue"},
                                            CoveringCase{"TrailingText", "2 oz"},
                                            CoveringCase{"HundredsOfDigits", std::string(400, '9')}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 // The strict conversion allows blanks around the number; a density reads leniently.
 TEST_F(UnitSwitch, BlanksAroundACoveringAndTextInADensity) {
