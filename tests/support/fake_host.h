@@ -45,7 +45,7 @@ public:
   int fontSize = 10;
   // "<FF>", "<END>" and "<ABORT>" stand for a new page, the end and a dropped document
   std::vector<std::vector<std::string>> lines;
-  int failOnLine = -1;                          // the index of the printed line that fails, -1 for none
+  int failOnLine = -1;  // the index of the printed line that fails, -1 for none
   int failNumber = kErrPrinter;
 
   int FontCount() override { return static_cast<int>(fonts.size()); }
