@@ -13,6 +13,5 @@ int main(int argc, char** argv) {
   tolvane::App app(host, printer);
   tolvane::ProgramWindows windows(app);
   host.SetParentWindow(&windows.Main());
-  windows.ShowMain();
   return application.exec();
 }

@@ -35,8 +35,6 @@ QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").a
 }  // namespace
 
 MainWindow::MainWindow(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
-  FrmTolvaneMain& main = app_.frmTolvaneMain;
-  BindWindow(this, main.frm);
   CreateMenus();
 
   auto* central = new QWidget(this);
@@ -48,6 +46,8 @@ MainWindow::MainWindow(App& app, QWidget* parent) : QMainWindow(parent), app_(ap
   layout->addLayout(middle);
   layout->addLayout(CreateResults(central));
   setCentralWidget(central);
+  // The core has shown the main window since start-up: it appears once it is complete.
+  BindWindow(this, app_.frmTolvaneMain.frm);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

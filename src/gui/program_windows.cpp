@@ -12,8 +12,7 @@
 namespace tolvane {
 
 ProgramWindows::ProgramWindows(App& app)
-    : app_(app),
-      main_(std::make_unique<MainWindow>(app)),
+    : main_(std::make_unique<MainWindow>(app)),
       hardware_(std::make_unique<HardwareEditor>(app.frmDefineHW)),
       fuselage_(std::make_unique<FuselageEditor>(app.frmFus)),
       wing_(std::make_unique<SurfaceEditor>(app.frmWing)),
@@ -23,7 +22,5 @@ ProgramWindows::ProgramWindows(App& app)
       about_(std::make_unique<AboutWindow>(app.frmAbout)) {}
 
 ProgramWindows::~ProgramWindows() = default;
-
-void ProgramWindows::ShowMain() { app_.frmTolvaneMain.frm.Show(); }
 
 }  // namespace tolvane

@@ -14,16 +14,14 @@ class ConversionsWindow;
 class AboutWindow;
 
 // Every window of the program over one App, all created at once: the main window and the windows
-// that are only shown and hidden. The App must outlive them.
+// that are only shown and hidden. Each appears when the core shows it, the main window at once.
+// The App must outlive them.
 class ProgramWindows {
 public:
   explicit ProgramWindows(App& app);
   ~ProgramWindows();
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
-
-  // Shows the main window; the others appear when the core shows them.
-  void ShowMain();
 
   MainWindow& Main() { return *main_; }
   HardwareEditor& Hardware() { return *hardware_; }
@@ -35,7 +33,6 @@ public:
   AboutWindow& About() { return *about_; }
 
 private:
-  App& app_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<HardwareEditor> hardware_;
   std::unique_ptr<FuselageEditor> fuselage_;
