@@ -59,8 +59,8 @@ Answer TextHost::MessageBox(const std::string& title, const std::string& text, B
     answer = answers_.front();
     answers_.pop_front();
     if (!Offers(buttons, answer))
-      throw ScenarioError("the answer " + AnswerName(answer) + " is not a button of the box [" +
-                          TranscriptText(title) + "] " + TranscriptText(text));
+      throw ScenarioError("the answer " + AnswerName(answer) + " is not a button of the box [" + TranscriptText(title) +
+                          "] " + TranscriptText(text));
   }
   shown_.emplace_back(title, text);
   out_ << "MSG [" << TranscriptText(title) << "] " << TranscriptText(text) << " -> " << AnswerName(answer) << '\n';

@@ -122,15 +122,15 @@ TEST_P(RunScenarioLongLines, AreReadUpToOneMebibyte) {
   EXPECT_EQ(r.err, GetParam().err);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, RunScenarioLongLines,
-    ::testing::Values(LongLine{"OneMebibyte", "#" + std::string(kMebibyte - 1, 'x') + "\n", 0, ""},
-                      LongLine{"OneMebibyteBeforeCarriageReturn", "#" + std::string(kMebibyte - 1, 'x') + "\r\n", 0, ""},
-                      LongLine{"OneByteMore", "\n#" + std::string(kMebibyte, 'x') + "\n", 2,
-                               "line 2: the line is longer than 1 MiB\n"},
-                      LongLine{"WithoutALineEnd", std::string(4 * kMebibyte, '\0'), 2,
-                               "line 1: the line is longer than 1 MiB\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, RunScenarioLongLines,
+                         ::testing::Values(LongLine{"OneMebibyte", "#" + std::string(kMebibyte - 1, 'x') + "\n", 0, ""},
+                                           LongLine{"OneMebibyteBeforeCarriageReturn",
+                                                    "#" + std::string(kMebibyte - 1, 'x') + "\r\n", 0, ""},
+                                           LongLine{"OneByteMore", "\n#" + std::string(kMebibyte, 'x') + "\n", 2,
+                                                    "line 2: the line is longer than 1 MiB\n"},
+                                           LongLine{"WithoutALineEnd", std::string(4 * kMebibyte, '\0'), 2,
+                                                    "line 1: the line is longer than 1 MiB\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A stream whose reading fails after its first lines, as a device with a read error does.
 class FailingReads : public std::streambuf {

@@ -1,7 +1,7 @@
+#include "support/fake_host.h"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-
-#include "support/fake_host.h"
 
 namespace tolvane {
 namespace {
