@@ -15,9 +15,9 @@
 namespace tolvane {
 namespace {
 
-// Shows the main window and the four editors, whose lists are the ones a recalculation rewrites.
-void ShowEditors(App& app, ProgramWindows& windows) {
-  windows.ShowMain();
+// Shows the four editors beside the main window, which is shown from the start; their lists are
+// the ones a recalculation rewrites.
+void ShowEditors(App& app) {
   app.frmDefineHW.frm.Show();
   app.frmFus.frm.Show();
   app.frmWing.frm.Show();
@@ -35,7 +35,7 @@ void BM_KeystrokeInDensityField(benchmark::State& state) {
   FillLargeModel(app, ComponentList::kMaxLines);
   std::optional<ProgramWindows> windows;
   if (state.range(0) != kNoWindows) windows.emplace(app);
-  if (state.range(0) == kShown) ShowEditors(app, *windows);
+  if (state.range(0) == kShown) ShowEditors(app);
   TextBox& density = app.frmTolvaneMain.tbDensityValue[1];
   density.SetText("9");
   QCoreApplication::processEvents();

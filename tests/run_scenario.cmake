@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 # Runs one scenario with tolvane-cli and compares its transcript and exit status with the
-# expected ones kept beside it. A NAME.cmd instead of a NAME.scn holds the tool's arguments on one
-# line; @ROOT@ in them stands for the source tree, and the source tree's path in the output is
-# written back as @ROOT@, so that the transcript does not depend on where the tree lies.
+# expected ones kept beside it, and its standard error with NAME.err where that exists. A NAME.cmd
+# instead of a NAME.scn holds the tool's arguments on one line; @ROOT@ in them stands for the
+# source tree, and the source tree's path in the output is written back as @ROOT@, so that the
+# transcript does not depend on where the tree lies.
 get_filename_component(dir ${SCENARIO} DIRECTORY)
 get_filename_component(name ${SCENARIO} NAME_WE)
 get_filename_component(extension ${SCENARIO} LAST_EXT)
@@ -45,6 +46,13 @@ execute_process(COMMAND diff -u ${dir}/${name}.out ${WORKDIR}/../${name}.actual
   OUTPUT_VARIABLE difference RESULT_VARIABLE differs)
 if(differs)
   message(FATAL_ERROR "transcript of ${name} differs from ${name}.out:\n${difference}\nstderr:\n${stderr}")
+endif()
+if(EXISTS ${dir}/${name}.err)
+  # The reason a run stopped is part of what the user sees.
+  file(READ ${dir}/${name}.err expected_stderr)
+  if(NOT stderr STREQUAL expected_stderr)
+    message(FATAL_ERROR "standard error of ${name} differs from ${name}.err:\n${stderr}")
+  endif()
 endif()
 if(NOT status STREQUAL expected_status)
   message(FATAL_ERROR "${name} exited with ${status}, expected ${expected_status}\nstderr:\n${stderr}")

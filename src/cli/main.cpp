@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
   if (command == "run" && argc == 3) {
     std::ifstream script(argv[2], std::ios::binary);
     if (!script) {
-      std::cerr << "tolvane-cli: cannot read " << argv[2] << '\n';
+      std::cerr << "tolvane-cli: cannot read " << argv[2] << ": " << std::strerror(errno) << '\n';
       return 2;
     }
     return tolvane::RunScenario(script, std::cout, std::cerr);

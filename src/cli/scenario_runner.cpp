@@ -9,7 +9,40 @@
 namespace tolvane {
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// A text of the program between double quotes, escaped as every transcript line is.
+std::string Quoted(const std::string& text) { return "\"" + TranscriptText(text) + "\""; }
+
+// Longer lines are refused rather than read without end (a script that is a device, say).
+constexpr std::size_t kMaxLineLength = 1024 * 1024;
+
+// Reads the next line of the script without its line end (LF, or CR LF); false at the end of the
+// script. A line beyond kMaxLineLength is refused as soon as it gets there, and so is a script
+// that cannot be read (the stream's buffer turns a failed read into the bad state).
+bool ReadScriptLine(std::istream& script, std::string& line) {
+  line.clear();
+  bool endedByLineFeed = false;
+  char c = 0;
+  while (!endedByLineFeed && script.get(c)) {
+    if (c == '\n') {
+      endedByLineFeed = true;
+    } else {
+      // One byte beyond the limit leaves room for the CR of a CR LF.
+      if (line.size() > kMaxLineLength) throw ScenarioError("the line is longer than 1 MiB");
+      line += c;
+    }
+  }
+  if (script.bad()) throw ScenarioError("the script cannot be read");
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > kMaxLineLength) throw ScenarioError("the line is longer than 1 MiB");
+  return endedByLineFeed || !line.empty();
+}
+
+// A comment runs from a '#' that is the first non-blank character to the end of its line,
+// whatever it holds (quotes included).
+bool IsComment(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  return first != std::string::npos && line[first] == '#';
+}
 
 int ParseWholeNumber(const std::string& word) {
   int value = 0;
@@ -32,6 +65,7 @@ public:
   explicit Runner(std::ostream& out) : out_(out), session_(out) {}
 
   void Execute(const std::vector<std::string>& words) {
+    if (words[0].empty()) throw ScenarioError("the first word is empty");
     static const std::map<std::string, std::pair<std::size_t, void (Runner::*)(const std::vector<std::string>&)>>
         commands = {
             {"set", {3, &Runner::Set}},       {"type", {3, &Runner::Type}},       {"key", {3, &Runner::Key}},
@@ -161,22 +195,21 @@ int RunScenario(std::istream& script, std::ostream& out, std::ostream& err) {
   Runner runner(out);
   std::string line;
   int lineNumber = 0;
-  while (std::getline(script, line)) {
+  while (true) {
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     try {
+      if (!ReadScriptLine(script, line)) return 0;
+      if (IsComment(line)) continue;
       const std::vector<std::string> words = SplitScenarioLine(line);
-      if (words.empty() || words[0].front() == '#') continue;
-      runner.Execute(words);
+      if (!words.empty()) runner.Execute(words);
     } catch (const ScenarioError& error) {
       out.flush();
-      err << "line " << lineNumber << ": " << error.what() << '\n';
+      err << "line " << lineNumber << ": " << TranscriptText(error.what()) << '\n';
       return 2;
     } catch (const ProgramExit&) {
       return 0;
     }
   }
-  return 0;
 }
 
 }  // namespace tolvane

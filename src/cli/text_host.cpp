@@ -18,20 +18,27 @@ bool Offers(Buttons buttons, Answer answer) {
   return false;
 }
 
-// A text holding a line break is written with the break as the two characters \n.
-std::string OneLine(const std::string& text) {
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    if (text[i] == '\n' || text[i] == '\r')
-      line += "\\n";
-    else
-      line += text[i];
-  }
-  return line;
-}
-
 }  // namespace
+
+std::string TranscriptText(std::string_view text) {
+  constexpr unsigned char kFirstPrintable = 0x20;
+  constexpr unsigned char kDelete = 0x7f;
+  constexpr std::string_view kHexDigits = "0123456789abcdef";
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n')
+      escaped += "\\n";
+    else if (c == '\r')
+      escaped += "\\r";
+    else if (byte < kFirstPrintable || byte == kDelete)
+      escaped.append("\\x").append(1, kHexDigits[byte >> 4]).append(1, kHexDigits[byte & 0xf]);
+    else
+      escaped += c;
+  }
+  return escaped;
+}
 
 std::string AnswerName(Answer answer) {
   switch (answer) {
@@ -47,15 +54,16 @@ Answer TextHost::MessageBox(const std::string& title, const std::string& text, B
   Answer answer = Answer::OK;
   if (buttons != Buttons::OK) {
     if (answers_.empty())
-      throw ScenarioError("a question box came up with no queued answer: [" + title + "] " + OneLine(text));
+      throw ScenarioError("a question box came up with no queued answer: [" + TranscriptText(title) + "] " +
+                          TranscriptText(text));
     answer = answers_.front();
     answers_.pop_front();
     if (!Offers(buttons, answer))
-      throw ScenarioError("the answer " + AnswerName(answer) + " is not a button of the box [" + title + "] " +
-                          OneLine(text));
+      throw ScenarioError("the answer " + AnswerName(answer) + " is not a button of the box [" + TranscriptText(title) +
+                          "] " + TranscriptText(text));
   }
   shown_.emplace_back(title, text);
-  out_ << "MSG [" << title << "] " << OneLine(text) << " -> " << AnswerName(answer) << '\n';
+  out_ << "MSG [" << TranscriptText(title) << "] " << TranscriptText(text) << " -> " << AnswerName(answer) << '\n';
   return answer;
 }
 
@@ -71,7 +79,7 @@ int TextPrinter::FontCount() { return static_cast<int>(kTextPrinterFonts.size())
 std::string TextPrinter::FontName(int index) { return kTextPrinterFonts.at(static_cast<std::size_t>(index)); }
 
 void TextPrinter::PrintLine(const std::vector<std::string>& items) {
-  out_ << "PRN|" << LayOutPrintZones(items) << '\n';
+  out_ << "PRN|" << TranscriptText(LayOutPrintZones(items)) << '\n';
 }
 
 void TextPrinter::NewPage() { out_ << "PRN|<FF>\n"; }

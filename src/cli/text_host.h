@@ -4,6 +4,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/host.h"
@@ -62,5 +63,10 @@ private:
 };
 
 std::string AnswerName(Answer answer);
+
+// A text of the program as a transcript line carries it: a line feed as the two characters \n, a
+// carriage return as \r, every other control byte and DEL as \xNN, so that no model text can
+// break a line of the transcript or reach the terminal as a control sequence.
+std::string TranscriptText(std::string_view text);
 
 }  // namespace tolvane

@@ -19,7 +19,6 @@ int main(int argc, char** argv) {
   tolvane::App app(host, printer);
   tolvane::ProgramWindows windows(app, &printer);
   host.SetParentWindow(&windows.Main());
-  windows.ShowMain();
   // A model named on the command line opens once the window is up.
   QTimer::singleShot(0, &windows.Main(), [&app] { tolvane::OpenModelFromArguments(app, QApplication::arguments()); });
   return application.exec();

@@ -50,10 +50,6 @@ QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").a
 }  // namespace
 
 MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent) : QMainWindow(parent), app_(app) {
-  FrmTolvaneMain& main = app_.frmTolvaneMain;
-  BindWindow(this, main.frm, [this] { return Title(); });
-  SubscribeWhileAlive(this, app_.DataModified, [this] { ShowTitle(); });
-  SubscribeWhileAlive(this, app_.CurrentModelFile, [this] { ShowTitle(); });
   if (printer) output_ = new ReportOutput(app_, *printer, this);
   recent_ = new RecentFiles(app_, this);
   CreateMenus();
@@ -73,6 +69,10 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent) : QMainWin
   setCentralWidget(central);
   // The status line is there from the start, so that the window keeps its size when it speaks.
   statusBar()->setObjectName(QStringLiteral("statusBar"));
+  // The core has shown the main window since start-up: it appears once it is complete.
+  BindWindow(this, app_.frmTolvaneMain.frm, [this] { return Title(); });
+  SubscribeWhileAlive(this, app_.DataModified, [this] { ShowTitle(); });
+  SubscribeWhileAlive(this, app_.CurrentModelFile, [this] { ShowTitle(); });
   ShowTitle();
 }
 

@@ -34,8 +34,7 @@ QIcon ProgramIcon() {
 // The other windows are tool windows of the main window. Each window is named after its control,
 // which is also where the settings keep its place.
 ProgramWindows::ProgramWindows(App& app, QtPrinter* printer)
-    : app_(app),
-      altGuard_(std::make_unique<AltLetterGuard>()),
+    : altGuard_(std::make_unique<AltLetterGuard>()),
       main_(std::make_unique<MainWindow>(app, printer)),
       hardware_(std::make_unique<HardwareEditor>(app.frmDefineHW, app.frmTolvaneMain, main_.get())),
       fuselage_(std::make_unique<FuselageEditor>(app.frmFus, app.frmTolvaneMain, main_.get())),
@@ -70,7 +69,5 @@ ProgramWindows::~ProgramWindows() {
   for (const QWidget* window : windows_)
     if (window->isVisible()) SavePlacement(*window);
 }
-
-void ProgramWindows::ShowMain() { app_.frmTolvaneMain.frm.Show(); }
 
 }  // namespace tolvane

@@ -20,7 +20,8 @@ class BalanceWindow;
 class AltLetterGuard;
 
 // Every window of the program over one App, all created at once: the main window and the windows
-// that are only shown and hidden. The App must outlive them.
+// that are only shown and hidden. Each appears when the core shows it, the main window at once.
+// The App must outlive them.
 class ProgramWindows {
 public:
   // The program's printer, when given, also serves Print Preview and Export PDF.
@@ -28,9 +29,6 @@ public:
   ~ProgramWindows();
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
-
-  // Shows the main window; the others appear when the core shows them.
-  void ShowMain();
 
   MainWindow& Main() { return *main_; }
   HardwareEditor& Hardware() { return *hardware_; }
@@ -43,7 +41,6 @@ public:
   BalanceWindow& Balance() { return *balance_; }
 
 private:
-  App& app_;
   std::unique_ptr<AltLetterGuard> altGuard_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<HardwareEditor> hardware_;

@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, RunScenarioBadLines,
                                                    "outside the list"},
                                            BadLine{"BadAnswer", "answer Maybe", "not an answer"},
                                            BadLine{"CheckValue", "check frmFus.chCovered 3", "0, 1 or 2"},
-                                           BadLine{"UnclosedQuote", "set frmFus.tbRefPos \"12", "not closed"}),
+                                           BadLine{"UnclosedQuote", "set frmFus.tbRefPos \"12", "not closed"},
+                                           BadLine{"EmptyFirstWord", "\"\" frmFus.tbRefPos 12", "first word is empty"},
+                                           BadLine{"EmptyWordAlone", "  \"\"", "first word is empty"}),
                          CaseName);
 
 TEST(RunScenario, ShowWritesOptionsCheckBoxesAndTheModifiedFlag) {
@@ -88,6 +90,71 @@ TEST(RunScenario, ShowWritesOptionsCheckBoxesAndTheModifiedFlag) {
             "frmWing.lstCover: count=1 index=-1 top=0\n"
             "  \" \"\n"
             "frmWing.Visible = \"0\"\n");
+}
+
+TEST(RunScenario, ACommentMayHoldAnythingAndAQuotedWordIsNoComment) {
+  const RunResult r = RunScript(
+      "# the \"wing\n"
+      " \t# \"\"\n"
+      "#show frmTolvaneMain.tbTitle\n"
+      "set frmTolvaneMain.tbTitle \"#1\"\n"
+      "show frmTolvaneMain.tbTitle\n"
+      "\"#\" frmTolvaneMain.tbTitle\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "frmTolvaneMain.tbTitle = \"#1\"\n");
+  EXPECT_EQ(r.err, "line 6: unknown command '#'\n");
+}
+
+constexpr std::size_t kMebibyte = 1024 * 1024;
+
+struct LongLine {
+  const char* name;
+  std::string script;
+  int status;
+  const char* err;
+};
+
+class RunScenarioLongLines : public ::testing::TestWithParam<LongLine> {};
+
+// A line of up to 1 MiB is read; a longer one stops the run at once, instead of being read on
+// without end.
+TEST_P(RunScenarioLongLines, AreReadUpToOneMebibyte) {
+  const RunResult r = RunScript(GetParam().script + "show frmTolvaneMain.lbCG\n");
+  EXPECT_EQ(r.status, GetParam().status);
+  EXPECT_EQ(r.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RunScenarioLongLines,
+                         ::testing::Values(LongLine{"OneMebibyte", "#" + std::string(kMebibyte - 1, 'x') + "\n", 0, ""},
+                                           LongLine{"OneMebibyteBeforeCarriageReturn",
+                                                    "#" + std::string(kMebibyte - 1, 'x') + "\r\n", 0, ""},
+                                           LongLine{"OneByteMore", "\n#" + std::string(kMebibyte, 'x') + "\n", 2,
+                                                    "line 2: the line is longer than 1 MiB\n"},
+                                           LongLine{"WithoutALineEnd", std::string(4 * kMebibyte, '\0'), 2,
+                                                    "line 1: the line is longer than 1 MiB\n"}),
+                         CaseName);
+
+// A stream whose reading fails after its first lines, as a device with a read error does.
+class FailingReads : public std::streambuf {
+public:
+  explicit FailingReads(std::string first) : first_(std::move(first)) {
+    setg(first_.data(), first_.data(), first_.data() + first_.size());
+  }
+
+protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+private:
+  std::string first_;
+};
+
+TEST(RunScenario, AReadErrorStopsTheRunWithStatusTwo) {
+  FailingReads buffer("show frmTolvaneMain.lbCG\nshow frmTo");
+  std::istream in(&buffer);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunScenario(in, out, err), 2);
+  EXPECT_EQ(out.str(), "frmTolvaneMain.lbCG = \"0\"\n");
+  EXPECT_EQ(err.str(), "line 2: the script cannot be read\n");
 }
 
 }  // namespace

@@ -91,7 +91,6 @@ TEST_F(WindowsTest, ButtonsAndMenuItemsClickTheCore) {
 // A mouse press runs the option's press handler and selects it, also when already selected; the
 // keyboard selects without the press handler.
 TEST_F(WindowsTest, OptionsTellMousePressFromKeyboardSelection) {
-  app.frmTolvaneMain.frm.Show();
   auto& options = app.frmTolvaneMain.rdDensity1;
   int presses = 0;
   int selections = 0;
@@ -141,10 +140,18 @@ TEST_F(WindowsTest, ToolWindowsFollowTheCoreAndHideOnClose) {
   EXPECT_EQ(app.frmFus.lstFusList.ListCount(), 1);
 }
 
+// The main window is on the screen from start-up on, with nothing but the core having shown it.
+TEST_F(WindowsTest, MainWindowIsShownFromStartUp) {
+  EXPECT_TRUE(app.frmTolvaneMain.frm.Visible());
+  EXPECT_TRUE(windows.Main().isVisible());
+  EXPECT_EQ(windows.Main().windowTitle(), "Tolvane Calculator");
+  ASSERT_NE(windows.Main().centralWidget(), nullptr);
+  EXPECT_TRUE(windows.Main().centralWidget()->isVisible());
+}
+
 // Closing the main window through its frame is the Exit command; the window stays when the
 // command does not end the program.
 TEST_F(WindowsTest, ClosingTheMainWindowRunsExit) {
-  windows.ShowMain();
   int exits = 0;
   app.frmTolvaneMain.cmdExit.onClick = [&exits] { ++exits; };
   windows.Main().close();

@@ -89,6 +89,7 @@ TEST_F(ListViewTest, TopIndexFollowsTheCoreBothWays) {
 TEST_F(WindowsTest, DirectoryListOpensOnDoubleClick) {
   app.frmSaveAs.frm.Show();
   ComponentList& dirs = app.frmSaveAs.dlbDir;
+  dirs.Clear();  // the working directory's lines from start-up
   for (const char* line : {"/", "home", "work"}) dirs.AddItem(line);
   std::string opened;
   dirs.onClick = [&] { opened = dirs.Text(); };

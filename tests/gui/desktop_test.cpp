@@ -19,6 +19,7 @@
 #include "gui/hardware_editor.h"
 #include "gui/main_window.h"
 #include "gui/surface_editor.h"
+#include "support/case_name.h"
 #include "windows_fixture.h"
 
 namespace tolvane {
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShortcutCase{"SaveAsFromAbout", [](ProgramWindows& w) -> QWidget& { return w.About(); },
                      [](App& a) -> Window& { return a.frmAbout.frm; }, Qt::Key_S,
                      Qt::ControlModifier | Qt::ShiftModifier, "Save Data To Disc in New File", kStartTitle}),
-    [](const ::testing::TestParamInfo<ShortcutCase>& info) { return info.param.name; });
+    CaseName);
 
 // The title carries the model's file name and a mark while the model is modified.
 TEST_F(WindowsTest, TitleShowsTheFileAndTheModifiedMark) {

@@ -138,7 +138,6 @@ TEST_F(DocumentFiles, AFileDroppedOnTheMainWindowOpens) {
   data.setUrls({QUrl::fromLocalFile(dir_.filePath(QStringLiteral("cub.txt")))});
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   EXPECT_TRUE(windows.Main().acceptDrops());
-  windows.ShowMain();
   ProcessEvents();
   // Straight to the window, as the drag and drop machinery delivers a drop that it has let in.
   static_cast<QObject&>(windows.Main()).event(&drop);
@@ -151,7 +150,6 @@ TEST_F(DocumentFiles, AFileDroppedOnTheMainWindowOpens) {
 }
 
 TEST_F(DocumentFiles, TypingReachesTheNameBoxEachTimeTheDialogOpens) {
-  windows.ShowMain();
   auto* name = Find<QLineEdit>(windows.SaveAs(), "tbFileName");
   for (const char* typed : {"glider", "trainer"}) {
     app.frmTolvaneMain.mnuSaveAs.Click();

@@ -7,6 +7,7 @@
 #include "gui/hardware_editor.h"
 #include "gui/main_window.h"
 #include "gui/surface_editor.h"
+#include "support/case_name.h"
 #include "windows_fixture.h"
 
 namespace tolvane {
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "read as 1"},
         MarkCase{"NameIsText", [](ProgramWindows& w) -> QWidget& { return w.Hardware(); }, "tbHWName", "12,5", ""},
         MarkCase{"TitleIsText", [](ProgramWindows& w) -> QWidget& { return w.Main(); }, "tbTitle", "abc", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 // The mark follows the text, whoever changes it.
 TEST_F(WindowsTest, NumberMarkGoesWhenTheTextIsMended) {

@@ -56,7 +56,6 @@ protected:
 // The program's texts keep one byte a character, the windows show them as typed, and the disk
 // gets the names as the system spells them.
 TEST_F(TextBeyondAscii, TypedNameIsSavedListedAndOpenedAsTyped) {
-  windows.ShowMain();
   TypeInto(windows.Main().findChild<QLineEdit*>(QStringLiteral("tbTitle")), QStringLiteral("Höhenleitwerk"));
   EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "H\xf6henleitwerk");
 
@@ -87,7 +86,6 @@ TEST_F(TextBeyondAscii, ExistingNameIsListedAndOpenedFromTheList) {
                         std::ios::binary);
     model << "\"title\"\r\n\"Caf\xe9 Racer\"\r\n\"End of File\"\r\n";
   }
-  windows.ShowMain();
   Trigger("Open");
   QListView* files = Files();
   const int row = static_cast<int>(Rows(files).indexOf(QStringLiteral("café.txt")));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <string>
 #include <vector>
@@ -10,7 +12,9 @@
 namespace tolvane {
 
 // A scripted host for tests: records every box and beep, answers questions from a queue (OK for
-// an OK-only box), and records an exit instead of ending anything.
+// an OK-only box), and records an exit instead of ending anything. A question that the test did
+// not script an answer for, or whose scripted answer is not one of its buttons, fails the test;
+// the box then gets the answer that changes nothing (Cancel or No).
 class FakeHost : public Host {
 public:
   struct Box {
@@ -27,9 +31,20 @@ public:
 
   Answer MessageBox(const std::string& title, const std::string& text, Buttons buttons) override {
     boxes.push_back({title, text, buttons});
-    if (buttons == Buttons::OK || answers.empty()) return buttons == Buttons::YesNo ? Answer::No : Answer::OK;
+    if (buttons == Buttons::OK) return Answer::OK;
+    const Answer keep = buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    if (answers.empty()) {
+      ADD_FAILURE() << "a question came up that the test did not script an answer for: [" << title << "] " << text;
+      return keep;
+    }
     const Answer answer = answers.front();
     answers.pop_front();
+    const bool offered = buttons == Buttons::YesNo ? (answer == Answer::Yes || answer == Answer::No)
+                                                   : (answer == Answer::OK || answer == Answer::Cancel);
+    if (!offered) {
+      ADD_FAILURE() << "the scripted answer is not a button of the question [" << title << "] " << text;
+      return keep;
+    }
     return answer;
   }
   void Beep() override { ++beeps; }

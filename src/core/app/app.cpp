@@ -9,6 +9,7 @@
 #include "calc/recalculation.h"
 #include "editors/editor_commands.h"
 #include "file/document_commands.h"
+#include "file/file_dialog.h"
 #include "model/unit_switch.h"
 #include "model/units.h"
 
@@ -32,6 +33,11 @@ App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter
   frmWing.lstCover.AddItem(" ");
   frmTail.lstCover.AddItem(" ");
   SetEditorDensities(*this, 1);
+
+  // The file dialog shows the working directory from the start, before it is first opened, and
+  // the main window stays on the screen until the program ends.
+  RefreshFileDialog(*this);
+  frmTolvaneMain.frm.Show();
 
   // The history starts after the start-up: it wraps the handlers wired above, and the conversion
   // names its own step.

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "model/errors.h"
-#include "model/numbers.h"
 
 namespace tolvane {
 namespace {
@@ -14,6 +13,12 @@ constexpr char kQuote = '"';
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
+
+// A count is written as an optional sign and digits, and nothing else: no blanks, no decimals.
+bool IsWholeNumber(std::string_view text) {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 }  // namespace
 
@@ -86,13 +91,12 @@ std::string ModelFileReader::ReadItem() {
 
 std::int16_t ModelFileReader::ReadCount() {
   const std::string item = ReadItem();
-  std::string_view digits = TrimBlanks(item);
-  if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
+  if (!IsWholeNumber(item)) throw Failure(kErrTypeMismatch);
+  // from_chars takes a minus sign but no plus sign.
+  std::string_view digits = item;
+  if (digits.front() == '+') digits.remove_prefix(1);
   long long value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  const bool whole =
-      end == digits.data() + digits.size() && (error == std::errc() || error == std::errc::result_out_of_range);
-  if (digits.empty() || !whole) throw Failure(kErrTypeMismatch);
+  const auto error = std::from_chars(digits.data(), digits.data() + digits.size(), value).ec;
   if (error == std::errc::result_out_of_range || value < std::numeric_limits<std::int16_t>::min() ||
       value > std::numeric_limits<std::int16_t>::max())
     throw Failure(kErrOverflow);

@@ -21,7 +21,8 @@ public:
 
   // The next item; reading past the last one fails with 62.
   std::string ReadItem();
-  // The next item as a count: a whole number (13 otherwise) that fits 16 bits (6 otherwise).
+  // The next item as a count: an optional sign and digits (13 otherwise) that fit 16 bits (6
+  // otherwise).
   std::int16_t ReadCount();
   void Close() { file_.Close(); }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/app_fixture.h"
+#include "support/case_name.h"
 #include "support/large_model.h"
 
 namespace tolvane {
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FitNumberTest,
                                            FitCase{"TooSmallForTheColumn", 0.0000254, 7, "0.00003", false},
                                            FitCase{"TooLargeForTheColumn", 283494716.0, 8, "99999999", false},
                                            FitCase{"NegativeTooLarge", -12345678.0, 7, "-999999", false}),
-                         [](const auto& info) { return info.param.name; });
+                         CaseName);
 
 // The history keeps what changed: on a model of 32,767 lines a list, a hundred field edits cost
 // less than one copy of the lines.

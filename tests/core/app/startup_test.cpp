@@ -103,6 +103,13 @@ TEST_F(Startup, CoveringListsHoldOneBlankAndNothingIsModifiedOrCalculated) {
   EXPECT_TRUE(host.boxes.empty());
 }
 
+TEST_F(Startup, OnlyTheMainWindowIsShown) {
+  EXPECT_TRUE(app.frmTolvaneMain.frm.Visible());
+  for (const Window* window : {&app.frmDefineHW.frm, &app.frmFus.frm, &app.frmWing.frm, &app.frmTail.frm,
+                               &app.frmSaveAs.frm, &app.frmConversions.frm, &app.frmAbout.frm})
+    EXPECT_FALSE(window->Visible()) << window->Caption();
+}
+
 TEST_F(Startup, TitleChangeMarksTheModelModified) {
   app.frmTolvaneMain.tbTitle.SetText("Trainer");
   EXPECT_TRUE(app.DataModified);

@@ -11,6 +11,7 @@
 #include "core/calc/model_lines.h"
 #include "model/numbers.h"
 #include "support/app_fixture.h"
+#include "support/case_name.h"
 
 namespace tolvane {
 namespace {
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Balance, NoSurfaceFigures,
                                            NoFiguresCase{"ZeroRootChord", {0, 50, 0, 0, 10}},
                                            NoFiguresCase{"NegativeRootChord", {0, 50, -3, 0, 10}},
                                            NoFiguresCase{"NegativeArea", {0, 50, 2, 0, -5}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 TEST(Balance, FlyingWingHasItsNeutralPointAtAQuarterMAC) {
   BalanceInputs in;
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Balance, Verdicts,
                                            VerdictCase{"AtTheAftLimit", 5.0, Verdict::InBand},
                                            VerdictCase{"AtTheForwardLimit", 15.0, Verdict::InBand},
                                            VerdictCase{"InFrontOfTheBand", 15.1, Verdict::NoseHeavy}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName);
 
 TEST(Balance, BallastThatWouldWeighLessThanNothingIsNoAnswer) {
   BalanceInputs in;
@@ -201,8 +202,8 @@ TEST_P(BalanceCorrection, BallastOrHardwareMoveBringsTheCGToTheTarget) {
   EXPECT_NEAR(app.calc.AircraftCG, Target(), 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(Balance, BalanceCorrection, ::testing::Values("120", "80"), [](const auto& info) {
-  return std::string(info.param == std::string("120") ? "NoseHeavy" : "TailHeavy");
+INSTANTIATE_TEST_SUITE_P(Balance, BalanceCorrection, ::testing::Values("120", "80"), [](const auto& testCase) {
+  return std::string(testCase.param == std::string("120") ? "NoseHeavy" : "TailHeavy");
 });
 
 TEST_F(BalanceOfModel, AdviceSaysWhatToMoveAndWhereBallastGoes) {

@@ -2,6 +2,7 @@
 
 #include "core/file/file_fixture.h"
 #include "file/model_file.h"
+#include "support/case_name.h"
 
 namespace tolvane {
 namespace {
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedTailCase{"OtherLabel", "\"balanceTB\"\r\n\"values\",\"0.8\",\"10\",\"5\",\"15\",\"\",\"\"\r\n"},
         DamagedTailCase{"Junk", "\x01\x02 not a record"},
         DamagedTailCase{"UnclosedQuote", "\"balanceTB\"\r\n\"settings\",\"0.8"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 }  // namespace
 }  // namespace tolvane

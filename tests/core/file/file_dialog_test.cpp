@@ -30,17 +30,26 @@ protected:
     list.onClick();
   }
 
+  void ExpectWorkingDirectoryShown(const FrmSaveAs& dialog) const {
+    EXPECT_EQ(Lines(dialog.drlbDrives), std::vector<std::string>{"/"});
+    EXPECT_EQ(Lines(dialog.dlbDir), (std::vector<std::string>{here_.string(), "..", "alpha", "beta"}));
+    EXPECT_EQ(dialog.dlbDir.ListIndex(), 0);
+    EXPECT_EQ(Lines(dialog.flbFiles), (std::vector<std::string>{".hidden", "alpha.txt", "zulu.txt"}));
+    EXPECT_EQ(dialog.flbFiles.ListIndex(), -1);
+  }
+
   fs::path here_;
 };
 
 TEST_F(FileDialog, SaveAsShowsTheWorkingDirectory) {
   app.frmTolvaneMain.mnuSaveAs.Click();
-  const FrmSaveAs& dialog = app.frmSaveAs;
-  EXPECT_EQ(Lines(dialog.drlbDrives), std::vector<std::string>{"/"});
-  EXPECT_EQ(Lines(dialog.dlbDir), (std::vector<std::string>{here_.string(), "..", "alpha", "beta"}));
-  EXPECT_EQ(dialog.dlbDir.ListIndex(), 0);
-  EXPECT_EQ(Lines(dialog.flbFiles), (std::vector<std::string>{".hidden", "alpha.txt", "zulu.txt"}));
-  EXPECT_EQ(dialog.flbFiles.ListIndex(), -1);
+  ExpectWorkingDirectoryShown(app.frmSaveAs);
+}
+
+// Before Open or Save As first shows the dialog, its lists already hold the working directory.
+TEST_F(FileDialog, ListsShowTheWorkingDirectoryFromStartUp) {
+  const App started(host, printer);
+  ExpectWorkingDirectoryShown(started.frmSaveAs);
 }
 
 TEST_F(FileDialog, ChoosingADirectoryMovesTheWorkingDirectoryAndTheLists) {

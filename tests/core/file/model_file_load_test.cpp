@@ -178,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodFile{"TextAfterAClosingQuoteIsPassedOver", "\"title\",\"T\"junk,\"End of File\"", "T", {}},
         GoodFile{
             "NothingAfterTheEndMarkerIsRead", "\"End of File\"\r\n\x01\x02 binary", "Enter Aircraft Name Here", {}},
-        GoodFile{"NegativeCountReadsNoLines", "\"HWList\",-3,\"End of File\"", "Enter Aircraft Name Here", {}}),
+        GoodFile{"NegativeCountReadsNoLines", "\"HWList\",-3,\"End of File\"", "Enter Aircraft Name Here", {}},
+        GoodFile{"CountWithPlusSignOrInQuotes",
+                 "\"HWList\",+1,\"a\",\"HWList\",\"1\",\"b\",\"End of File\"",
+                 "Enter Aircraft Name Here",
+                 {"a", "b"}}),
     CaseName);
 
 // Files that do not load: every one ends with its message, empty lists and a recalculation.
@@ -248,6 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"MaterialCountAboveSeven", Writes(Replaced(TrainerFile(), "7\r\n", "8\r\n")), {kUnknown}},
         BadFile{"CountNotAWholeNumber", Writes("\"HWList\",2.5,\"a\",\"b\",\"End of File\""), {kMismatch}},
         BadFile{"CountNotANumber", Writes("\"HWList\",two,\"End of File\""), {kMismatch}},
+        BadFile{"CountWithTwoSigns", Writes("\"HWList\",+-5,\"End of File\""), {kMismatch}},
+        BadFile{"CountWithSignsTheOtherWayRound", Writes("\"HWList\",-+5,\"End of File\""), {kMismatch}},
+        BadFile{"CountThatIsASignAlone", Writes("\"HWList\",+,\"End of File\""), {kMismatch}},
+        BadFile{"CountWithBlanksInsideItsQuotes", Writes("\"HWList\",\" 1 \",\"a\",\"End of File\""), {kMismatch}},
+        BadFile{"CountWithAnExponent", Writes("\"HWList\",1e1,\"End of File\""), {kMismatch}},
         BadFile{"HugeCount", Writes("\"HWList\",99999999999,\"a\",\"End of File\""), {kOverflow}},
         BadFile{"CountBeyondAnyNumber", Writes("\"Density\"," + std::string(400, '9') + "\r\n"), {kOverflow}},
         BadFile{"LargestCountWithFewLines", Writes("\"HWList\",32767,\"a\",\"End of File\""), {kPastEnd}},

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"TrailingLetters", "12abc", 12, false}, ReadingCase{"Exponent", "1e3", 1, false},
                       ReadingCase{"TwoPoints", "1.2.3", 1.2, false}, ReadingCase{"SignAlone", "-", 0, false},
                       ReadingCase{"BlankInside", "1 2", 1, false}, ReadingCase{"MaterialName", "Md Balsa", 0, false}),
-    [](const auto& info) { return info.param.name; });
+    CaseName);
 
 TEST(RoundToCount, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(RoundToCount(2.5), 2);
