@@ -118,10 +118,10 @@ TEST_F(BalanceWindowTest, BalanceSheetPrintsOnOnePage) {
   EXPECT_NE(windows.Main().findChild<QAction*>(QStringLiteral("mnuPrintBalance")), nullptr);
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  ASSERT_TRUE(PrintBalanceSheet(app, printer));
+  QPrinter sheetPrinter(QPrinter::HighResolution);
+  sheetPrinter.setOutputFormat(QPrinter::PdfFormat);
+  sheetPrinter.setOutputFileName(pdf);
+  ASSERT_TRUE(PrintBalanceSheet(app, sheetPrinter));
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();

@@ -99,7 +99,9 @@ TEST_P(Shortcut, WorksFromEveryWindow) {
   Activate(app, c.control(app), window, focus);
   QTest::keyClick(focus ? focus : &window, c.key, c.modifiers);
   EXPECT_EQ(app.frmSaveAs.frm.Visible(), !c.dialogCaption.empty());
-  if (!c.dialogCaption.empty()) EXPECT_EQ(app.frmSaveAs.frm.Caption(), c.dialogCaption);
+  if (!c.dialogCaption.empty()) {
+    EXPECT_EQ(app.frmSaveAs.frm.Caption(), c.dialogCaption);
+  }
   EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), c.title);
 }
 
