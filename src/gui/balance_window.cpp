@@ -88,13 +88,22 @@ QLayout* BalanceWindow::CreateSettings() {
         {&b.lbSM, "lbSM", &b.tbSM, "tbSM", kEntryColumns},
         {&b.lbBallastAt, "lbBallastAt", &b.tbBallastAt, "tbBallastAt", kEntryColumns},
         {&b.lbMoveHW, "lbMoveHW", &b.tbMoveHW, "tbMoveHW", kNameColumns}}) {
-    grid->addWidget(MakeLabel(*label, QString::fromLatin1(labelName), this), row, 0);
-    grid->addWidget(MakeEntry(*box, QString::fromLatin1(boxName), this, columns), row, 1, 1, 2);
+    QLabel* caption = MakeLabel(*label, QString::fromLatin1(labelName), this);
+    QLineEdit* entry = MakeEntry(*box, QString::fromLatin1(boxName), this, columns);
+    // The caption names its entry for a screen reader.
+    caption->setBuddy(entry);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(entry, row, 1, 1, 2);
     ++row;
   }
   grid->addWidget(MakeLabel(b.lbBand, QStringLiteral("lbBand"), this), row, 0);
-  grid->addWidget(MakeEntry(b.tbBandMin, QStringLiteral("tbBandMin"), this, kEntryColumns), row, 1);
-  grid->addWidget(MakeEntry(b.tbBandMax, QStringLiteral("tbBandMax"), this, kEntryColumns), row, 2);
+  QLineEdit* bandMin = MakeEntry(b.tbBandMin, QStringLiteral("tbBandMin"), this, kEntryColumns);
+  QLineEdit* bandMax = MakeEntry(b.tbBandMax, QStringLiteral("tbBandMax"), this, kEntryColumns);
+  // Two entries share the band's caption, so each is named for itself.
+  bandMin->setAccessibleName(ToQt(b.lbBand.Caption()) + QStringLiteral(" from"));
+  bandMax->setAccessibleName(ToQt(b.lbBand.Caption()) + QStringLiteral(" to"));
+  grid->addWidget(bandMin, row, 1);
+  grid->addWidget(bandMax, row, 2);
   return grid;
 }
 

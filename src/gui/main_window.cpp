@@ -69,7 +69,9 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent) : QMainWin
   setCentralWidget(central);
   // The status line is there from the start, so that the window keeps its size when it speaks.
   statusBar()->setObjectName(QStringLiteral("statusBar"));
-  // The core has shown the main window since start-up: it appears once it is complete.
+  // The core has shown the main window since start-up: it appears once it is complete, under the
+  // name its place is kept by.
+  setObjectName(QStringLiteral("frmTolvaneMain"));
   BindWindow(this, app_.frmTolvaneMain.frm, [this] { return Title(); });
   SubscribeWhileAlive(this, app_.DataModified, [this] { ShowTitle(); });
   SubscribeWhileAlive(this, app_.CurrentModelFile, [this] { ShowTitle(); });

@@ -144,7 +144,7 @@ TEST_F(WindowsTest, ToolWindowsFollowTheCoreAndHideOnClose) {
 TEST_F(WindowsTest, MainWindowIsShownFromStartUp) {
   EXPECT_TRUE(app.frmTolvaneMain.frm.Visible());
   EXPECT_TRUE(windows.Main().isVisible());
-  EXPECT_EQ(windows.Main().windowTitle(), "Tolvane Calculator");
+  EXPECT_EQ(ShownTitle(windows.Main()), "Tolvane Calculator");
   ASSERT_NE(windows.Main().centralWidget(), nullptr);
   EXPECT_TRUE(windows.Main().centralWidget()->isVisible());
 }

@@ -36,9 +36,9 @@ TEST_F(WindowsTest, EditMenuNamesTheStepAndIsGreyedWithoutOne) {
 
 TEST_F(WindowsTest, ConvertItemFollowsTheUnitsInForce) {
   QAction* convert = MenuItem(windows.Main(), "mnuConvertUnits");
-  EXPECT_EQ(convert->text(), "Convert Model to Metric");
+  EXPECT_EQ(convert->text(), "Convert &Model to Metric");
   app.frmTolvaneMain.rdMetric.Press();
-  EXPECT_EQ(convert->text(), "Convert Model to Imperial");
+  EXPECT_EQ(convert->text(), "Convert &Model to Imperial");
 }
 
 // Ctrl+Z in a box undoes the box's own typing while it has some; in a box without, it undoes the
