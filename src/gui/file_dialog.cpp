@@ -1,12 +1,14 @@
 #include "gui/file_dialog.h"
 
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QTimer>
 
 #include "gui/component_list_view.h"
 #include "gui/window_parts.h"
 #include "model/windows.h"
+#include "qtprint/qt_text.h"
 
 namespace tolvane {
 
@@ -70,6 +72,14 @@ FileDialog::FileDialog(FrmSaveAs& dialog, QWidget* parent) : ToolWindow(dialog.f
       if (dialog_.flbFiles.onClick) dialog_.flbFiles.onClick();
       dialog_.cmdOK.Click();
     });
+  });
+  // Typing over the selected name keeps the extension after the cursor; a user who types the
+  // whole name, extension and all, means that name and not one with the extension twice.
+  connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    const qsizetype cursor = name_->cursorPosition();
+    const QString kept = text.mid(cursor);
+    if (kept.startsWith(QLatin1Char('.')) && text.left(cursor).endsWith(kept, Qt::CaseInsensitive))
+      dialog_.tbFileName.SetText(FromQt(text.left(cursor)));
   });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);

@@ -151,14 +151,23 @@ TEST_F(DocumentFiles, AFileDroppedOnTheMainWindowOpens) {
 
 TEST_F(DocumentFiles, TypingReachesTheNameBoxEachTimeTheDialogOpens) {
   auto* name = Find<QLineEdit>(windows.SaveAs(), "tbFileName");
-  for (const char* typed : {"glider", "trainer"}) {
+  // The name before the extension is replaced; the extension and the rest stay, unless the typed
+  // name brings the same extension along.
+  const struct {
+    const char* typed;
+    const char* name;
+  } cases[] = {{"glider", "glider.txt"},
+               {"trainer", "trainer.txt"},
+               {"trainer.txt", "trainer.txt"},
+               {"notes.v2", "notes.v2.txt"},
+               {"TRAINER.TXT", "TRAINER.TXT"}};
+  for (const auto& [typed, expected] : cases) {
     app.frmTolvaneMain.mnuSaveAs.Click();
     ProcessEvents();
     QApplication::setActiveWindow(&windows.SaveAs());
     ASSERT_EQ(windows.SaveAs().focusWidget(), name) << typed;
     QTest::keyClicks(windows.SaveAs().focusWidget(), typed);
-    // The name before the extension is replaced; the extension and the rest stay.
-    EXPECT_EQ(app.frmSaveAs.tbFileName.Text(), std::string(typed) + ".txt");
+    EXPECT_EQ(app.frmSaveAs.tbFileName.Text(), expected) << typed;
     QTest::keyClick(&windows.SaveAs(), Qt::Key_Escape);
     EXPECT_FALSE(app.frmSaveAs.frm.Visible()) << "Escape cancels";
   }
