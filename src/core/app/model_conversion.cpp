@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <vector>
 
 #include "app/app.h"
@@ -22,32 +21,6 @@ constexpr std::string_view kConvertTitle = "Convert Model";
 constexpr std::string_view kUnfitHeading =
     "These numbers could not be written in their columns with 4 significant digits and were written as "
     "closely as the columns allow:";
-
-enum class Quantity { Length, Weight, Density };
-
-struct ConvertedColumn {
-  int field;
-  Quantity quantity;
-};
-
-constexpr ConvertedColumn kHardwareColumns[] = {{kHWWeight, Quantity::Weight}, {kHWPos, Quantity::Length}};
-constexpr ConvertedColumn kSheetColumns[] = {{kSheetFront, Quantity::Length},   {kSheetBack, Quantity::Length},
-                                             {kSheetFrontHt, Quantity::Length}, {kSheetBackHt, Quantity::Length},
-                                             {kSheetThick, Quantity::Length},   {kSheetDensity, Quantity::Density}};
-constexpr ConvertedColumn kFormerColumns[] = {{kFormPos, Quantity::Length},
-                                              {kFormWidth, Quantity::Length},
-                                              {kFormHeight, Quantity::Length},
-                                              {kFormThick, Quantity::Length},
-                                              {kFormDensity, Quantity::Density}};
-constexpr ConvertedColumn kSparColumns[] = {{kSparRootFr, Quantity::Length}, {kSparRootWd, Quantity::Length},
-                                            {kSparTipFr, Quantity::Length},  {kSparTipWd, Quantity::Length},
-                                            {kSparRootTh, Quantity::Length}, {kSparTipTh, Quantity::Length},
-                                            {kSparLength, Quantity::Length}, {kSparDensity, Quantity::Density}};
-constexpr ConvertedColumn kRibColumns[] = {{kRibInFr, Quantity::Length},  {kRibInFrHt, Quantity::Length},
-                                           {kRibInMid, Quantity::Length}, {kRibInMidHt, Quantity::Length},
-                                           {kRibInBk, Quantity::Length},  {kRibInBkHt, Quantity::Length},
-                                           {kRibOutFr, Quantity::Length}, {kRibOutBk, Quantity::Length},
-                                           {kRibThick, Quantity::Length}, {kRibDensity, Quantity::Density}};
 
 // The digits that carry the value: from the first one that is not zero.
 int SignificantDigits(std::string_view text) {
@@ -77,6 +50,10 @@ std::string LargestThatFits(double value, int width) {
 // Converts from the units in force into the other system.
 class Converter {
 public:
+  static bool Converted(Quantity quantity) {
+    return quantity == Quantity::Length || quantity == Quantity::Weight || quantity == Quantity::Density;
+  }
+
   Converter(App& app, bool toMetric) : app_(app), toMetric_(toMetric) {}
 
   double Convert(double value, Quantity quantity) const {
@@ -86,23 +63,25 @@ public:
     return toMetric_ ? value * factor : value / factor;
   }
 
-  // A number read as 0 (an empty column, a material name) is the same in both systems and stays
-  // as it is written.
-  template <std::size_t N>
-  void ConvertList(ComponentList& list, const LineLayout<N>& layout, std::span<const ConvertedColumn> columns,
-                   std::string_view what) {
+  // Every number in the columns of a line kind that hold a length, a weight or a density, in each
+  // line of the list and in the editor's entries for the next line. A number read as 0 (an empty
+  // column, a material name) is the same in both systems and stays as it is written.
+  template <typename Editor, std::size_t N>
+  void ConvertLines(Editor& editor, ComponentList& list, const LineKind<Editor, N>& kind, std::string_view what) {
     for (int i = 0; i < list.ListCount(); ++i) {
       std::string line = list.Line(i);
       bool changed = false;
       bool precise = true;
-      for (const ConvertedColumn& column : columns) {
-        const FieldColumn& field = layout.fields[static_cast<std::size_t>(column.field)];
-        const double value = ParseNumber(RawField(line, field));
+      for (const LineField<Editor>& field : kind.fields) {
+        if (!Converted(field.quantity)) continue;
+        const FieldColumn& column = field.column;
+        const double value = ParseNumber(RawField(line, column));
         if (value == 0.0 || !std::isfinite(value)) continue;
-        const FittedNumber fitted = FitNumber(Convert(value, column.quantity), std::min(field.width, field.readLength));
+        const FittedNumber fitted =
+            FitNumber(Convert(value, field.quantity), std::min(column.width, column.readLength));
         std::string text = fitted.text;
-        text.resize(static_cast<std::size_t>(field.width), ' ');
-        const auto start = static_cast<std::size_t>(field.start - 1);
+        text.resize(static_cast<std::size_t>(column.width), ' ');
+        const auto start = static_cast<std::size_t>(column.start - 1);
         if (line.size() < start + text.size()) line.resize(start + text.size(), ' ');
         line.replace(start, text.size(), text);
         changed = true;
@@ -111,12 +90,15 @@ public:
       if (changed) list.ReplaceItem(static_cast<std::int16_t>(i), std::move(line));
       if (!precise) unfit_.push_back(std::string(what) + ", line " + std::to_string(i + 1));
     }
+    for (const LineField<Editor>& field : kind.fields)
+      if (Converted(field.quantity))
+        ConvertBox(editor.*field.entry, std::string(what) + " entry " + field.caption, field.quantity);
   }
 
-  void ConvertBox(TextBox& box, std::string_view what) {
+  void ConvertBox(TextBox& box, std::string_view what, Quantity quantity = Quantity::Length) {
     const double value = ParseNumber(box.Text());
     if (value == 0.0 || !std::isfinite(value)) return;
-    const FittedNumber fitted = FitNumber(Convert(value, Quantity::Length), box.MaxLength());
+    const FittedNumber fitted = FitNumber(Convert(value, quantity), box.MaxLength());
     box.SetText(fitted.text);
     if (!fitted.precise) unfit_.emplace_back(what);
   }
@@ -131,8 +113,8 @@ private:
 
 void ConvertSurface(Converter& converter, FlyingSurface& s) {
   const std::string name = s.IsWing() ? "Wing" : "Tail";
-  converter.ConvertList(s.lstSparList, kSparLayout, kSparColumns, name + " spars");
-  converter.ConvertList(s.lstRibList, kRibLayout, kRibColumns, name + " ribs");
+  converter.ConvertLines(s, s.lstSparList, kSparLine, name + " spars");
+  converter.ConvertLines(s, s.lstRibList, kRibLine, name + " ribs");
   for (auto [box, label] : {std::pair{&s.tbRef, &s.lbRef},
                             {&s.tbLen, &s.lbLen},
                             {&s.tbRootWd, &s.lbRootWd},
@@ -169,9 +151,9 @@ void ConvertModelUnits(App& app) {
 
   const UndoHistory::Action action(&app.history, toMetric ? "Convert to Metric" : "Convert to Imperial");
   Converter converter(app, toMetric);
-  converter.ConvertList(app.frmDefineHW.lstHWList, kHardwareLayout, kHardwareColumns, "Hardware");
-  converter.ConvertList(app.frmFus.lstFusList, kSheetLayout, kSheetColumns, "Fuselage sheets");
-  converter.ConvertList(app.frmFus.lstFormList, kFormerLayout, kFormerColumns, "Formers");
+  converter.ConvertLines(app.frmDefineHW, app.frmDefineHW.lstHWList, kHardwareLine, "Hardware");
+  converter.ConvertLines(app.frmFus, app.frmFus.lstFusList, kSheetLine, "Fuselage sheets");
+  converter.ConvertLines(app.frmFus, app.frmFus.lstFormList, kFormerLine, "Formers");
   ConvertSurface(converter, app.frmWing);
   ConvertSurface(converter, app.frmTail);
   converter.ConvertBox(app.frmFus.tbRefPos, "Fuselage " + app.frmFus.lbRefPos.Caption());

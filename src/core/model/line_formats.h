@@ -68,9 +68,12 @@ enum RibField {
   kRibFieldCount
 };
 
+// What a field holds, so that a conversion between the unit systems knows what to convert.
+enum class Quantity { Text, Count, Length, Weight, Density };
+
 // One entry field of a line kind: the name of its control, the control in its editor, where the
-// line keeps it, how many characters its entry takes from the keyboard, and the caption a screen
-// reader says for it.
+// line keeps it, how many characters its entry takes from the keyboard, the caption a screen
+// reader says for it, and what it holds.
 template <typename Editor>
 struct LineField {
   const char* name;
@@ -78,6 +81,7 @@ struct LineField {
   FieldColumn column;
   int entryLimit;
   const char* caption;
+  Quantity quantity;
 };
 
 // Everything the program knows of one line kind's fields, in line order (field 0 is the name): the
@@ -99,65 +103,65 @@ constexpr LineLayout<N> LayoutOf(const LineKind<Editor, N>& kind) {
 
 inline constexpr LineKind<FrmDefineHW, kHWFieldCount> kHardwareLine{
     39,
-    {{{"tbHWName", &FrmDefineHW::tbHWName, {1, 16, 1, 15}, 15, "Name"},
-      {"tbHWNum", &FrmDefineHW::tbHWNum, {17, 5, 17, 4}, 5, "Num"},
-      {"tbHWWeight", &FrmDefineHW::tbHWWeight, {22, 9, 22, 8}, 8, "Weight"},
-      {"tbHWPos", &FrmDefineHW::tbHWPos, {31, 9, 31, 8}, 8, "Position"}}}};
+    {{{"tbHWName", &FrmDefineHW::tbHWName, {1, 16, 1, 15}, 15, "Name", Quantity::Text},
+      {"tbHWNum", &FrmDefineHW::tbHWNum, {17, 5, 17, 4}, 5, "Num", Quantity::Count},
+      {"tbHWWeight", &FrmDefineHW::tbHWWeight, {22, 9, 22, 8}, 8, "Weight", Quantity::Weight},
+      {"tbHWPos", &FrmDefineHW::tbHWPos, {31, 9, 31, 8}, 8, "Position", Quantity::Length}}}};
 
 // The density is read 9 long, taking in the blank that opens the cover block; the cover block
 // " C    " is six columns from 75, so its flag stands in column 76. The flag is the check box
 // chCovered, which the sheet's builder and Copy handle beside the table.
 inline constexpr LineKind<FrmFus, kSheetFieldCount - 1> kSheetLine{
     80,
-    {{{"tbFusName", &FrmFus::tbFusName, {1, 16, 1, 15}, 15, "Sheet Name"},
-      {"tbFusNum", &FrmFus::tbFusNum, {17, 5, 17, 4}, 4, "Sheet Num"},
-      {"tbFusFront", &FrmFus::tbFusFront, {22, 9, 22, 8}, 8, "Sheet Front"},
-      {"tbFusback", &FrmFus::tbFusback, {31, 9, 31, 8}, 8, "Sheet Back"},
-      {"tbFusFrHt", &FrmFus::tbFusFrHt, {40, 9, 40, 8}, 8, "Sheet Front Ht"},
-      {"tbFusBackHt", &FrmFus::tbFusBackHt, {49, 9, 49, 8}, 8, "Sheet Back Ht"},
-      {"tbFusThick", &FrmFus::tbFusThick, {58, 9, 58, 8}, 8, "Sheet Thick"},
-      {"tbFusDensity", &FrmFus::tbFusDensity, {67, 8, 67, 9}, 8, "Sheet Density"}}}};
+    {{{"tbFusName", &FrmFus::tbFusName, {1, 16, 1, 15}, 15, "Sheet Name", Quantity::Text},
+      {"tbFusNum", &FrmFus::tbFusNum, {17, 5, 17, 4}, 4, "Sheet Num", Quantity::Count},
+      {"tbFusFront", &FrmFus::tbFusFront, {22, 9, 22, 8}, 8, "Sheet Front", Quantity::Length},
+      {"tbFusback", &FrmFus::tbFusback, {31, 9, 31, 8}, 8, "Sheet Back", Quantity::Length},
+      {"tbFusFrHt", &FrmFus::tbFusFrHt, {40, 9, 40, 8}, 8, "Sheet Front Ht", Quantity::Length},
+      {"tbFusBackHt", &FrmFus::tbFusBackHt, {49, 9, 49, 8}, 8, "Sheet Back Ht", Quantity::Length},
+      {"tbFusThick", &FrmFus::tbFusThick, {58, 9, 58, 8}, 8, "Sheet Thick", Quantity::Length},
+      {"tbFusDensity", &FrmFus::tbFusDensity, {67, 8, 67, 9}, 8, "Sheet Density", Quantity::Density}}}};
 inline constexpr FieldColumn kSheetCoverColumn{75, 6, 76, 1};
 
 inline constexpr LineKind<FrmFus, kFormFieldCount> kFormerLine{
     66,
-    {{{"tbFormName", &FrmFus::tbFormName, {1, 16, 1, 15}, 15, "Former Name"},
-      {"tbFormNum", &FrmFus::tbFormNum, {17, 5, 17, 4}, 4, "Former Num"},
-      {"tbFormPos", &FrmFus::tbFormPos, {22, 9, 22, 8}, 8, "Former Pos"},
-      {"tbFormWidth", &FrmFus::tbFormWidth, {31, 9, 31, 8}, 8, "Former Width"},
-      {"tbFormHeight", &FrmFus::tbFormHeight, {40, 9, 40, 8}, 8, "Former Height"},
-      {"tbFormThick", &FrmFus::tbFormThick, {49, 9, 49, 8}, 8, "Former Thick"},
-      {"tbFormDensity", &FrmFus::tbFormDensity, {58, 9, 58, 8}, 8, "Former Density"}}}};
+    {{{"tbFormName", &FrmFus::tbFormName, {1, 16, 1, 15}, 15, "Former Name", Quantity::Text},
+      {"tbFormNum", &FrmFus::tbFormNum, {17, 5, 17, 4}, 4, "Former Num", Quantity::Count},
+      {"tbFormPos", &FrmFus::tbFormPos, {22, 9, 22, 8}, 8, "Former Pos", Quantity::Length},
+      {"tbFormWidth", &FrmFus::tbFormWidth, {31, 9, 31, 8}, 8, "Former Width", Quantity::Length},
+      {"tbFormHeight", &FrmFus::tbFormHeight, {40, 9, 40, 8}, 8, "Former Height", Quantity::Length},
+      {"tbFormThick", &FrmFus::tbFormThick, {49, 9, 49, 8}, 8, "Former Thick", Quantity::Length},
+      {"tbFormDensity", &FrmFus::tbFormDensity, {58, 9, 58, 8}, 8, "Former Density", Quantity::Density}}}};
 
 inline constexpr LineKind<FlyingSurface, kSparFieldCount> kSparLine{
     84,
-    {{{"tbSparName", &FlyingSurface::tbSparName, {1, 16, 1, 15}, 15, "Spar Name"},
-      {"tbSparNum", &FlyingSurface::tbSparNum, {17, 4, 17, 4}, 3, "Spar Num"},
-      {"tbSparRootFr", &FlyingSurface::tbSparRootFr, {21, 8, 21, 7}, 7, "Spar Root Fr."},
-      {"tbSparRootWd", &FlyingSurface::tbSparRootWd, {29, 8, 29, 7}, 7, "Spar Root Wd"},
-      {"tbSparTipFr", &FlyingSurface::tbSparTipFr, {37, 8, 37, 7}, 7, "Spar Tip Fr."},
-      {"tbSparTipWd", &FlyingSurface::tbSparTipWd, {45, 8, 45, 7}, 7, "Spar Tip Wd"},
-      {"tbSparRootTh", &FlyingSurface::tbSparRootTh, {53, 8, 53, 7}, 7, "Spar Root Th."},
-      {"tbSparTipTh", &FlyingSurface::tbSparTipTh, {61, 8, 61, 7}, 7, "Spar Tip Th"},
-      {"tbSparLength", &FlyingSurface::tbSparLength, {69, 8, 69, 7}, 7, "Spar Length"},
-      {"tbSparDensity", &FlyingSurface::tbSparDensity, {77, 8, 77, 8}, 8, "Spar Density"}}}};
+    {{{"tbSparName", &FlyingSurface::tbSparName, {1, 16, 1, 15}, 15, "Spar Name", Quantity::Text},
+      {"tbSparNum", &FlyingSurface::tbSparNum, {17, 4, 17, 4}, 3, "Spar Num", Quantity::Count},
+      {"tbSparRootFr", &FlyingSurface::tbSparRootFr, {21, 8, 21, 7}, 7, "Spar Root Fr.", Quantity::Length},
+      {"tbSparRootWd", &FlyingSurface::tbSparRootWd, {29, 8, 29, 7}, 7, "Spar Root Wd", Quantity::Length},
+      {"tbSparTipFr", &FlyingSurface::tbSparTipFr, {37, 8, 37, 7}, 7, "Spar Tip Fr.", Quantity::Length},
+      {"tbSparTipWd", &FlyingSurface::tbSparTipWd, {45, 8, 45, 7}, 7, "Spar Tip Wd", Quantity::Length},
+      {"tbSparRootTh", &FlyingSurface::tbSparRootTh, {53, 8, 53, 7}, 7, "Spar Root Th.", Quantity::Length},
+      {"tbSparTipTh", &FlyingSurface::tbSparTipTh, {61, 8, 61, 7}, 7, "Spar Tip Th", Quantity::Length},
+      {"tbSparLength", &FlyingSurface::tbSparLength, {69, 8, 69, 7}, 7, "Spar Length", Quantity::Length},
+      {"tbSparDensity", &FlyingSurface::tbSparDensity, {77, 8, 77, 8}, 8, "Spar Density", Quantity::Density}}}};
 
 // The rib count is 4 wide and its entry takes 4 characters, so a four-character count runs
 // straight into the inner front position; reading by column is unaffected.
 inline constexpr LineKind<FlyingSurface, kRibFieldCount> kRibLine{
     91,
-    {{{"tbRibName", &FlyingSurface::tbRibName, {1, 16, 1, 15}, 15, "Rib Name"},
-      {"tbRibNum", &FlyingSurface::tbRibNum, {17, 4, 17, 4}, 4, "Rib Num"},
-      {"tbRibInFr", &FlyingSurface::tbRibInFr, {21, 7, 21, 7}, 6, "Rib Inner Front Pos"},
-      {"tbRibInFrHt", &FlyingSurface::tbRibInFrHt, {28, 7, 28, 7}, 6, "Rib Inner Front Height"},
-      {"tbRibInMid", &FlyingSurface::tbRibInMid, {35, 7, 35, 7}, 6, "Rib Inner Middle Pos"},
-      {"tbRibInMidHt", &FlyingSurface::tbRibInMidHt, {42, 7, 42, 7}, 6, "Rib Inner Middle Height"},
-      {"tbRibInBk", &FlyingSurface::tbRibInBk, {49, 7, 49, 7}, 6, "Rib Inner Back Pos"},
-      {"tbRibInBkHt", &FlyingSurface::tbRibInBkHt, {56, 7, 56, 7}, 6, "Rib Inner Back Height"},
-      {"tbRibOutFr", &FlyingSurface::tbRibOutFr, {63, 7, 63, 7}, 6, "Rib Outer Front"},
-      {"tbRibOutBk", &FlyingSurface::tbRibOutBk, {70, 7, 70, 7}, 6, "Rib Outer Back"},
-      {"tbRibThick", &FlyingSurface::tbRibThick, {77, 7, 77, 7}, 6, "Rib Thick"},
-      {"tbRibDensity", &FlyingSurface::tbRibDensity, {84, 8, 84, 8}, 8, "Rib Density"}}}};
+    {{{"tbRibName", &FlyingSurface::tbRibName, {1, 16, 1, 15}, 15, "Rib Name", Quantity::Text},
+      {"tbRibNum", &FlyingSurface::tbRibNum, {17, 4, 17, 4}, 4, "Rib Num", Quantity::Count},
+      {"tbRibInFr", &FlyingSurface::tbRibInFr, {21, 7, 21, 7}, 6, "Rib Inner Front Pos", Quantity::Length},
+      {"tbRibInFrHt", &FlyingSurface::tbRibInFrHt, {28, 7, 28, 7}, 6, "Rib Inner Front Height", Quantity::Length},
+      {"tbRibInMid", &FlyingSurface::tbRibInMid, {35, 7, 35, 7}, 6, "Rib Inner Middle Pos", Quantity::Length},
+      {"tbRibInMidHt", &FlyingSurface::tbRibInMidHt, {42, 7, 42, 7}, 6, "Rib Inner Middle Height", Quantity::Length},
+      {"tbRibInBk", &FlyingSurface::tbRibInBk, {49, 7, 49, 7}, 6, "Rib Inner Back Pos", Quantity::Length},
+      {"tbRibInBkHt", &FlyingSurface::tbRibInBkHt, {56, 7, 56, 7}, 6, "Rib Inner Back Height", Quantity::Length},
+      {"tbRibOutFr", &FlyingSurface::tbRibOutFr, {63, 7, 63, 7}, 6, "Rib Outer Front", Quantity::Length},
+      {"tbRibOutBk", &FlyingSurface::tbRibOutBk, {70, 7, 70, 7}, 6, "Rib Outer Back", Quantity::Length},
+      {"tbRibThick", &FlyingSurface::tbRibThick, {77, 7, 77, 7}, 6, "Rib Thick", Quantity::Length},
+      {"tbRibDensity", &FlyingSurface::tbRibDensity, {84, 8, 84, 8}, 8, "Rib Density", Quantity::Density}}}};
 
 inline constexpr LineLayout<kHWFieldCount> kHardwareLayout = LayoutOf(kHardwareLine);
 inline constexpr LineLayout<kSheetFieldCount> kSheetLayout = [] {
