@@ -118,6 +118,8 @@ private:
       (*label)->Click();
     else if (OptionButton* const* option = std::get_if<OptionButton*>(control))
       (*option)->Press();
+    else if (CheckBox* const* box = std::get_if<CheckBox*>(control))
+      (*box)->Click();
     else
       throw ScenarioError("'" + w[1] + "' cannot be clicked");
   }
@@ -133,8 +135,7 @@ private:
     const int index = ParseWholeNumber(w[2]);
     if (index < -1 || index >= list->ListCount())
       throw ScenarioError("index " + w[2] + " is outside the list of " + std::to_string(list->ListCount()) + " lines");
-    list->SetListIndex(static_cast<std::int16_t>(index));
-    if (list->onClick) list->onClick();
+    list->ClickLine(static_cast<std::int16_t>(index));
   }
 
   void Show(const std::vector<std::string>& w) {

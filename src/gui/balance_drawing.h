@@ -26,9 +26,6 @@ public:
   // Where a point of the aircraft (span station, position on the axis) lands in the target.
   QPointF Map(double spanStation, double axisPosition, const QRectF& target) const;
 
-  // Nothing to draw: neither surface has a planform.
-  bool Empty() const { return !figures_.wing && !figures_.tail; }
-
   static inline const QColor kSurfaceFill{222, 232, 244};
   static inline const QColor kSparFill{176, 128, 72};
   static inline const QColor kBandFill{60, 180, 75, 90};

@@ -191,7 +191,7 @@ ThreeStateCheckBox::ThreeStateCheckBox(CheckBox& control, QWidget* parent) : QCh
 }
 
 void ThreeStateCheckBox::nextCheckState() {
-  control_.SetValue(control_.Value() == 0 ? 1 : 0);
+  control_.Click();
   ShowValue();
 }
 

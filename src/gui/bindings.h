@@ -38,8 +38,7 @@ void BindOption(QRadioButton* radio, OptionButton& option);
 // selection between them, as the keyboard does in a radio group.
 void BindOptionKeys(const std::vector<QRadioButton*>& radios);
 
-// A check box with the values 0, 1 and 2 (greyed). A click ticks an unticked box and clears a
-// ticked or greyed one; the grey value only comes from the program.
+// A check box with the values 0, 1 and 2 (greyed); a click does what the core's check box says.
 class ThreeStateCheckBox : public QCheckBox {
   Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "gui/component_list_model.h"
 
+#include <QScopedValueRollback>
+
 #include "gui/bindings.h"
 
 namespace tolvane {
@@ -17,11 +19,7 @@ QVariant ComponentListModel::data(const QModelIndex& index, int role) const {
 }
 
 void ComponentListModel::Follow(const ListChange& change) {
-  following_ = true;
-  const struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{following_};
+  const QScopedValueRollback following(following_, true);
   switch (change.kind) {
     case ListChange::Kind::Inserted:
       beginInsertRows({}, change.first, change.last);

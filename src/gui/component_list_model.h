@@ -14,7 +14,6 @@ class ComponentListModel : public QAbstractListModel {
 public:
   explicit ComponentListModel(ComponentList& list, QObject* parent = nullptr);
 
-  ComponentList& List() { return list_; }
   // True while the model passes a change of the core on to the views: whatever a view does to its
   // selection or scrolling then is not the user's doing.
   bool Following() const { return following_; }

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -14,19 +15,6 @@ namespace {
 
 // The component lists show their lines in Courier New 8.25 or the nearest fixed-pitch font.
 constexpr double kListFontPoints = 8.25;
-
-// Sets a flag for the length of a scope, also when the scope is left by an exception.
-class FlagScope {
-public:
-  explicit FlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = old_; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-  bool& flag_;
-  bool old_;
-};
 
 }  // namespace
 
@@ -52,12 +40,12 @@ ComponentListView::ComponentListView(ComponentList& list, ClickOn clickOn, QWidg
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ComponentListView::UserSelected);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ComponentListView::UserScrolled);
   connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-    if (clickOn_ == ClickOn::Choice && index.row() == list_.ListIndex()) RunClick();
+    if (clickOn_ == ClickOn::Choice && index.row() == list_.ListIndex()) RunClick(index.row());
   });
   connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
     if (clickOn_ != ClickOn::Opening || index.row() != list_.ListIndex()) return;
     // Opening a line may refill this very list; that waits until the view has finished its event.
-    QTimer::singleShot(0, this, [this] { RunClick(); });
+    QTimer::singleShot(0, this, [this, row = index.row()] { RunClick(row); });
   });
 
   ShowSelection(list_.ListIndex());
@@ -69,13 +57,13 @@ int ComponentListView::HeightForLines(int lines) const {
 }
 
 void ComponentListView::updateGeometries() {
-  FlagScope following(syncing_);
+  const QScopedValueRollback following(syncing_, true);
   QListView::updateGeometries();
   ShowTop(list_.TopIndex());
 }
 
 void ComponentListView::mousePressEvent(QMouseEvent* event) {
-  FlagScope down(mouseDown_);
+  const QScopedValueRollback down(mouseDown_, true);
   QListView::mousePressEvent(event);
 }
 
@@ -108,7 +96,7 @@ void ComponentListView::paintEvent(QPaintEvent* event) {
 }
 
 void ComponentListView::ShowSelection(int index) {
-  FlagScope following(syncing_);
+  const QScopedValueRollback following(syncing_, true);
   // The core's selection never scrolls the list: the first line shown is the core's top index.
   const bool autoScrolls = hasAutoScroll();
   setAutoScroll(false);
@@ -121,7 +109,7 @@ void ComponentListView::ShowSelection(int index) {
 }
 
 void ComponentListView::ShowTop(int top) {
-  FlagScope following(syncing_);
+  const QScopedValueRollback following(syncing_, true);
   verticalScrollBar()->setValue(top);
 }
 
@@ -133,9 +121,12 @@ void ComponentListView::UserSelected() {
     ShowSelection(list_.ListIndex());
     return;
   }
-  list_.SetListIndex(static_cast<std::int16_t>(rows.front().row()));
+  const int row = rows.front().row();
   // A mouse choice runs the click handler when the button comes up; the keyboard's at once.
-  if (clickOn_ == ClickOn::Choice && !mouseDown_) RunClick();
+  if (clickOn_ == ClickOn::Choice && !mouseDown_)
+    RunClick(row);
+  else
+    list_.SetListIndex(static_cast<std::int16_t>(row));
 }
 
 void ComponentListView::UserScrolled(int value) {
@@ -143,8 +134,6 @@ void ComponentListView::UserScrolled(int value) {
   list_.SetTopIndex(static_cast<std::int16_t>(value));
 }
 
-void ComponentListView::RunClick() {
-  if (list_.onClick) list_.onClick();
-}
+void ComponentListView::RunClick(int row) { list_.ClickLine(static_cast<std::int16_t>(row)); }
 
 }  // namespace tolvane

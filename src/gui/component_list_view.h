@@ -19,7 +19,6 @@ public:
 
   ComponentListView(ComponentList& list, ClickOn clickOn = ClickOn::Choice, QWidget* parent = nullptr);
 
-  ComponentListModel& Model() { return *model_; }
   // The height that shows this many lines without a scroll bar.
   int HeightForLines(int lines) const;
   // The Delete key in the list presses this button, as the mouse would.
@@ -38,7 +37,7 @@ private:
   void ShowTop(int top);
   void UserSelected();
   void UserScrolled(int value);
-  void RunClick();
+  void RunClick(int row);
   bool FollowingCore() const { return syncing_ || model_->Following(); }
 
   ComponentList& list_;

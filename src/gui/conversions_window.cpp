@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/control_registry.h"
 #include "gui/bindings.h"
 #include "gui/window_parts.h"
 #include "model/windows.h"
@@ -18,8 +19,6 @@ constexpr int kBoxColumns = 12;
 // keeps its size.
 constexpr int kHeadingColumns = 100;
 constexpr int kHeadingGap = 2;
-
-QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
 // A heading in the fixed-pitch font over a row of boxes, each box centred under its words of the
 // heading: the heading's words are shared out evenly among the boxes, so that "Width  in" stands
@@ -96,8 +95,8 @@ ConversionsWindow::ConversionsWindow(FrmConversions& tool, QWidget* parent) : To
   for (int i = 0; i < 4; ++i) {
     const auto at = static_cast<std::size_t>(i);
     rows->addWidget(MakeHeadedBoxes(*headings[at], headingNames[at],
-                                    {MakeEntry(tool.tbLeft[at], Indexed("tbLeft", i), this, kBoxColumns),
-                                     MakeEntry(tool.tbRight[at], Indexed("tbRight", i), this, kBoxColumns)},
+                                    {MakeEntry(tool.tbLeft[at], ToQt(Indexed("tbLeft", at)), this, kBoxColumns),
+                                     MakeEntry(tool.tbRight[at], ToQt(Indexed("tbRight", at)), this, kBoxColumns)},
                                     this),
                     i, 0);
   }
@@ -107,8 +106,8 @@ ConversionsWindow::ConversionsWindow(FrmConversions& tool, QWidget* parent) : To
 
   std::vector<QWidget*> calculator;
   for (int i = 0; i < 4; ++i)
-    calculator.push_back(
-        MakeEntry(tool.tbCalcDens[static_cast<std::size_t>(i)], Indexed("tbCalcDens", i), this, kBoxColumns));
+    calculator.push_back(MakeEntry(tool.tbCalcDens[static_cast<std::size_t>(i)],
+                                   ToQt(Indexed("tbCalcDens", static_cast<std::size_t>(i))), this, kBoxColumns));
   // The result stands under the last words of the heading, with "    =" in front of it.
   auto* result = new QWidget(this);
   auto* resultRow = new QHBoxLayout(result);

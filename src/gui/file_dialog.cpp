@@ -68,8 +68,8 @@ FileDialog::FileDialog(FrmSaveAs& dialog, QWidget* parent) : ToolWindow(dialog.f
   // list.
   connect(files, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
     if (index.row() != dialog_.flbFiles.ListIndex()) return;
-    QTimer::singleShot(0, this, [this] {
-      if (dialog_.flbFiles.onClick) dialog_.flbFiles.onClick();
+    QTimer::singleShot(0, this, [this, row = index.row()] {
+      dialog_.flbFiles.ClickLine(static_cast<std::int16_t>(row));
       dialog_.cmdOK.Click();
     });
   });

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/control_registry.h"
 #include "file/document_commands.h"
 #include "gui/bindings.h"
 #include "gui/model_opening.h"
@@ -44,8 +45,6 @@ QString MenuTitle(const Button& menu) { return QLatin1Char('&') + ToQt(menu.Capt
 
 // Room for a result with its unit, "45.60 ozs/sqft" say.
 constexpr int kResultWidth = 15;
-
-QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
 }  // namespace
 
@@ -219,7 +218,7 @@ QWidget* MainWindow::CreateMaterialColumn(QWidget* parent) {
   std::vector<QRadioButton*> options;
   for (int i = 0; i < static_cast<int>(main.rdDensity1.size()); ++i) {
     auto* option = new QRadioButton(densities);
-    option->setObjectName(Indexed("rdDensity1", i));
+    option->setObjectName(ToQt(Indexed("rdDensity1", static_cast<std::size_t>(i))));
     BindOption(option, main.rdDensity1[static_cast<std::size_t>(i)]);
     densityLayout->addWidget(option, i, 0);
     options.push_back(option);
@@ -227,8 +226,8 @@ QWidget* MainWindow::CreateMaterialColumn(QWidget* parent) {
   BindOptionKeys(options);
   for (int i = 0; i < static_cast<int>(main.rdDensity1.size()); ++i) {
     OptionButton& material = main.rdDensity1[static_cast<std::size_t>(i)];
-    QLineEdit* box =
-        MakeEntry(main.tbDensityValue[static_cast<std::size_t>(i)], Indexed("tbDensityValue", i), densities);
+    QLineEdit* box = MakeEntry(main.tbDensityValue[static_cast<std::size_t>(i)],
+                               ToQt(Indexed("tbDensityValue", static_cast<std::size_t>(i))), densities);
     // A density box is named after its material, whose name a model file may change.
     const auto name = [box, &material] { box->setAccessibleName(ToQt(material.Caption())); };
     name();

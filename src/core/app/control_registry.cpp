@@ -10,8 +10,6 @@ namespace {
 using LabelEntry = std::pair<const char*, Label*>;
 using BoxEntry = std::pair<const char*, TextBox*>;
 
-std::string Indexed(const std::string& name, std::size_t index) { return name + "(" + std::to_string(index) + ")"; }
-
 // The entry fields of a line kind, under their window's prefix.
 template <typename Editor, std::size_t N>
 std::array<BoxEntry, N> Entries(Editor& editor, const LineKind<Editor, N>& kind) {
@@ -21,6 +19,10 @@ std::array<BoxEntry, N> Entries(Editor& editor, const LineKind<Editor, N>& kind)
 }
 
 }  // namespace
+
+std::string Indexed(std::string_view name, std::size_t index) {
+  return std::string(name) + "(" + std::to_string(index) + ")";
+}
 
 void ControlRegistry::Add(std::string name, ControlRef control) { controls_.emplace(std::move(name), control); }
 

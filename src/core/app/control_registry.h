@@ -32,6 +32,9 @@ private:
   std::map<std::string, ControlRef, std::less<>> controls_;
 };
 
+// The name of one control of an array: "tbDensityValue(3)".
+std::string Indexed(std::string_view name, std::size_t index);
+
 // What a control shows as a single value: a text box its text, a label, button, frame or window
 // its caption, a check box 0, 1 or 2, an option 1 when selected and 0 when not. A list has no
 // single value.

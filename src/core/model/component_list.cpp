@@ -15,6 +15,11 @@ void ComponentList::SetListIndex(std::int16_t index) {
   Notify({ListChange::Kind::Selection, index, index});
 }
 
+void ComponentList::ClickLine(std::int16_t index) {
+  SetListIndex(index);
+  if (onClick) onClick();
+}
+
 void ComponentList::SetTopIndex(std::int16_t top) {
   if (top < 0 || (top >= ListCount() && top != 0)) throw Failure(kErrSubscript);
   if (top == top_) return;

@@ -74,6 +74,9 @@ public:
 
   // A click on a line by the user (the file dialog's lists react to it); component lists have none.
   Handler onClick;
+  // The user's choice of line `index`: it becomes the selection, then the click handler runs. The
+  // windows call it on a click, or in a directory list when a line is opened (a double-click).
+  void ClickLine(std::int16_t index);
 
 private:
   void KeepTopInRange();

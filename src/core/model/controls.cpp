@@ -103,6 +103,8 @@ void CheckBox::SetValue(int value) {
   Notify();
 }
 
+void CheckBox::Click() { SetValue(value_ == 0 ? 1 : 0); }
+
 Window::Window(std::string caption) : caption_(std::move(caption)) {}
 
 void Window::SetCaption(std::string caption) {

@@ -131,6 +131,9 @@ public:
 
   int Value() const { return value_; }
   void SetValue(int value);
+  // A click ticks an unticked box and clears a ticked or greyed one: the grey value only comes
+  // from the program.
+  void Click();
   void RecordInto(UndoHistory* history) { history_ = history; }
 
 private:

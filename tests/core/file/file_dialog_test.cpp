@@ -25,11 +25,6 @@ protected:
     here_ = fs::canonical(".");
   }
 
-  void Pick(ComponentList& list, std::int16_t index) {
-    list.SetListIndex(index);
-    list.onClick();
-  }
-
   void ExpectWorkingDirectoryShown(const FrmSaveAs& dialog) const {
     EXPECT_EQ(Lines(dialog.drlbDrives), std::vector<std::string>{"/"});
     EXPECT_EQ(Lines(dialog.dlbDir), (std::vector<std::string>{here_.string(), "..", "alpha", "beta"}));
@@ -54,14 +49,14 @@ TEST_F(FileDialog, ListsShowTheWorkingDirectoryFromStartUp) {
 
 TEST_F(FileDialog, ChoosingADirectoryMovesTheWorkingDirectoryAndTheLists) {
   app.frmTolvaneMain.Open.Click();
-  Pick(app.frmSaveAs.dlbDir, 3);
+  app.frmSaveAs.dlbDir.ClickLine(3);
   EXPECT_EQ(fs::current_path(), here_ / "beta");
   EXPECT_EQ(Lines(app.frmSaveAs.dlbDir), (std::vector<std::string>{(here_ / "beta").string(), ".."}));
   EXPECT_EQ(Lines(app.frmSaveAs.flbFiles), std::vector<std::string>{"inner.txt"});
 
-  Pick(app.frmSaveAs.dlbDir, 1);
+  app.frmSaveAs.dlbDir.ClickLine(1);
   EXPECT_EQ(fs::current_path(), here_);
-  Pick(app.frmSaveAs.dlbDir, 0);
+  app.frmSaveAs.dlbDir.ClickLine(0);
   EXPECT_EQ(fs::current_path(), here_);
   EXPECT_EQ(host.beeps, 0);
 }
@@ -84,7 +79,7 @@ TEST_F(FileDialog, ADirectoryThatCannotBeChosenBeepsAndStays) {
 
 TEST_F(FileDialog, ChoosingTheDriveGoesToTheRoot) {
   app.frmTolvaneMain.Open.Click();
-  Pick(app.frmSaveAs.drlbDrives, 0);
+  app.frmSaveAs.drlbDrives.ClickLine(0);
   EXPECT_EQ(fs::current_path(), fs::path("/"));
   EXPECT_EQ(app.frmSaveAs.dlbDir.Line(0), "/");
   EXPECT_NE(app.frmSaveAs.dlbDir.Line(1), "..");
@@ -93,7 +88,7 @@ TEST_F(FileDialog, ChoosingTheDriveGoesToTheRoot) {
 TEST_F(FileDialog, AClickedFileGivesItsBareName) {
   app.frmTolvaneMain.Open.Click();
   ChooseDirectory(app, "beta");
-  Pick(app.frmSaveAs.flbFiles, 0);
+  app.frmSaveAs.flbFiles.ClickLine(0);
   EXPECT_EQ(app.frmSaveAs.tbFileName.Text(), "inner.txt");
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/errors.h"
 
 namespace tolvane {
@@ -32,6 +35,18 @@ TEST(ComponentList, SelectionFollowsItsLineWhenOthersComeAndGo) {
   EXPECT_EQ(list.Text(), "line 2");
   list.AddItem("after", 4);
   EXPECT_EQ(list.Text(), "line 2");
+}
+
+TEST(ComponentList, AClickOnALineSelectsItBeforeTheHandlerRuns) {
+  ComponentList list;
+  Fill(list, 3);
+  list.ClickLine(1);
+  EXPECT_EQ(list.ListIndex(), 1);
+  std::vector<std::string> seen;
+  list.onClick = [&] { seen.push_back(list.Text()); };
+  list.ClickLine(2);
+  list.ClickLine(2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"line 2", "line 2"}));
 }
 
 TEST(ComponentList, RemovingTheSelectedLineOrClearingLeavesNoSelection) {
