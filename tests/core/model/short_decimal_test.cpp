@@ -93,6 +93,26 @@ TEST(FixedFormatting, WritesTheSameDigitsAsTheExactExpansion) {
     for (int decimals : {1, 2}) EXPECT_EQ(FormatFixed(value, decimals), ExactFixed(value, decimals)) << value;
 }
 
+// Counts round as the library's rounding to the nearest whole number does, halves to the even
+// neighbour, over the whole range of a count: every quarter, the neighbours of every half and
+// random values.
+TEST(CountRounding, RoundsAsTheLibraryDoesOverTheWholeRange) {
+  const auto check = [](double value) {
+    if (!(value >= -32768.5 && value < 32767.5)) return;  // beyond a count: an overflow
+    ASSERT_EQ(RoundToCount(value), static_cast<std::int16_t>(std::nearbyint(value))) << value;
+  };
+  for (int quarter = -4 * 32768 - 2; quarter < 4 * 32767 + 2; ++quarter) {
+    const double value = quarter / 4.0;
+    check(value);
+    check(std::nextafter(value, -1e9));
+    check(std::nextafter(value, 1e9));
+  }
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> anywhere(-32768.5, 32767.5);
+  for (int n = 0; n < 200000; ++n) check(anywhere(random));
+  for (double value : {-0.0, 0.0, 1e-300, -1e-300, 0.49999999999999994, -0.49999999999999994}) check(value);
+}
+
 // A contribution column as the general path writes it: the exact expansion, an exact zero
 // without its sign, cut to the width or filled with blanks after it.
 std::string ReferenceColumn(double value, int width, int decimals) {
