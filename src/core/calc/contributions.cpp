@@ -1,5 +1,6 @@
 #include "calc/contributions.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/app.h"
@@ -47,8 +48,14 @@ void WriteContributions(App& app, ComponentList& list, int baseLength, const Lin
       WriteFormatField(&columns[1], weight, kColumnWidth, kWeightDecimals);
       WriteFormatField(&columns[1 + kColumnWidth], share, kColumnWidth, kShareDecimals);
       WriteFormatField(&columns[1 + 2 * kColumnWidth], move, kColumnWidth, kMoveDecimals);
-      line.resize(base, ' ');
-      line.append(columns.data(), columns.size());
+      // A line that already has its columns (every run after the first) takes the new ones in
+      // place.
+      if (line.size() == base + columns.size()) {
+        std::copy(columns.begin(), columns.end(), line.begin() + static_cast<std::ptrdiff_t>(base));
+      } else {
+        line.resize(base, ' ');
+        line.append(columns.data(), columns.size());
+      }
     });
   } catch (const Failure& failure) {
     list.SetListIndex(static_cast<std::int16_t>(reached));

@@ -1,8 +1,10 @@
 #include "model/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "model/errors.h"
@@ -62,8 +64,29 @@ double ConvertSpan(std::string_view text, NumberSpan span) {
 // Room for any double in fixed notation with the decimals the program asks for.
 using FixedBuffer = std::array<char, 400>;
 
+// The two digits of every number below 100, so that the digits go out two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t n = 0; n < 100; ++n) {
+    pairs[2 * n] = static_cast<char>('0' + n / 10);
+    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+  }
+  return pairs;
+}();
+
+char* WriteDigitPair(char* begin, std::uint32_t pair) {
+  begin -= 2;
+  begin[0] = kDigitPairs[2 * pair];
+  begin[1] = kDigitPairs[2 * pair + 1];
+  return begin;
+}
+
+// The quick way writes at most 12 characters: 10 digits below 2^31, the point and a sign.
+constexpr std::size_t kMostFastLength = 12;
+
 // Writes the digits backwards from `end`; returns where they begin, or nullptr when the value is
-// not one the quick way may take.
+// not one the quick way may take (a zero of either sign prints without one; not a number and the
+// infinities go the exact way).
 char* WriteFixedFast(char* end, double value, int decimals) {
   constexpr double kLargestScaled = 2147483648.0;  // 2^31
   constexpr double kHalfMargin = 1e-6;
@@ -77,17 +100,41 @@ char* WriteFixedFast(char* end, double value, int decimals) {
   auto scaled = whole + (fraction > 0.5 ? 1u : 0u);
 
   char* begin = end;
-  for (int written = 0; written < decimals; ++written) {
+  int decimalsLeft = decimals;
+  for (; decimalsLeft >= 2; decimalsLeft -= 2) {
+    begin = WriteDigitPair(begin, scaled % 100);
+    scaled /= 100;
+  }
+  if (decimalsLeft > 0) {
     *--begin = static_cast<char>('0' + scaled % 10);
     scaled /= 10;
   }
   if (decimals > 0) *--begin = '.';
-  do {
-    *--begin = static_cast<char>('0' + scaled % 10);
-    scaled /= 10;
-  } while (scaled > 0);
+  for (; scaled >= 100; scaled /= 100) begin = WriteDigitPair(begin, scaled % 100);
+  if (scaled >= 10)
+    begin = WriteDigitPair(begin, scaled);
+  else
+    *--begin = static_cast<char>('0' + scaled);
   if (value < 0) *--begin = '-';  // a negative value that rounds to zero keeps its sign
   return begin;
+}
+
+// Copies `size` characters, at most twice the word it moves at a time: two overlapping moves of
+// one word cover every size from one word to two, without a loop over the characters.
+void CopyColumn(char* out, const char* text, std::size_t size) {
+  const auto copyTwoWords = [&](auto word) {
+    constexpr std::size_t kWord = sizeof word;
+    std::memcpy(&word, text, kWord);
+    std::memcpy(out, &word, kWord);
+    std::memcpy(&word, text + size - kWord, kWord);
+    std::memcpy(out + size - kWord, &word, kWord);
+  };
+  if (size >= sizeof(std::uint64_t))
+    copyTwoWords(std::uint64_t{});
+  else if (size >= sizeof(std::uint32_t))
+    copyTwoWords(std::uint32_t{});
+  else
+    for (std::size_t i = 0; i < size; ++i) out[i] = text[i];
 }
 
 // Fixed notation into `buffer`; returns the text.
@@ -122,7 +169,11 @@ NumberReading ReadNumberText(std::string_view text) {
 
 std::int16_t RoundToCount(double value) {
   if (!(value >= -32768.5 && value < 32767.5)) throw Failure(kErrOverflow);
-  const double rounded = std::nearbyint(value);  // the default rounding mode sends halves to even
+  // Adding and taking away 1.5 * 2^52 rounds to a whole number exactly as the default rounding
+  // mode does, halves to the even neighbour, without a call into the maths library: in between,
+  // the sum's last bit is worth 1. Only the sign of a zero may differ, which the count drops.
+  constexpr double kRoundingShift = 6755399441055744.0;
+  const double rounded = (value + kRoundingShift) - kRoundingShift;
   return static_cast<std::int16_t>(rounded);
 }
 
@@ -162,10 +213,20 @@ std::string FormatPlain(double value) {
 }
 
 void WriteFormatField(char* out, double value, int width, int decimals) {
+  const auto size = static_cast<std::size_t>(width);
+  // The quick digits end where as many blanks begin, so that a column of any width up to that
+  // length is one plain copy.
+  std::array<char, 2 * kMostFastLength> quick;
+  char* const end = quick.data() + kMostFastLength;
+  if (size <= kMostFastLength) {
+    if (const char* begin = WriteFixedFast(end, value, decimals)) {
+      std::fill(end, quick.data() + quick.size(), ' ');
+      CopyColumn(out, begin, size);
+      return;
+    }
+  }
   FixedBuffer buffer;
   const std::string_view text = WriteFixed(buffer, value, decimals);
-  // A column is a few characters wide: a plain loop costs less than calls to copy and fill it.
-  const auto size = static_cast<std::size_t>(width);
   for (std::size_t i = 0; i < size; ++i) out[i] = i < text.size() ? text[i] : ' ';
 }
 

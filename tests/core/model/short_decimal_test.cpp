@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -90,6 +91,84 @@ TEST(FixedFormatting, WritesTheSameDigitsAsTheExactExpansion) {
   }
   for (double value : {0.125, 0.375, 2.675, 1.005, -0.005, 0.05, 1e-300, 2147483.645, 21474836.475, 0.15, 2.5})
     for (int decimals : {1, 2}) EXPECT_EQ(FormatFixed(value, decimals), ExactFixed(value, decimals)) << value;
+}
+
+// Counts round as the library's rounding to the nearest whole number does, halves to the even
+// neighbour, over the whole range of a count: every quarter, the neighbours of every half and
+// random values.
+TEST(CountRounding, RoundsAsTheLibraryDoesOverTheWholeRange) {
+  const auto check = [](double value) {
+    if (!(value >= -32768.5 && value < 32767.5)) return;  // beyond a count: an overflow
+    ASSERT_EQ(RoundToCount(value), static_cast<std::int16_t>(std::nearbyint(value))) << value;
+  };
+  for (int quarter = -4 * 32768 - 2; quarter < 4 * 32767 + 2; ++quarter) {
+    const double value = quarter / 4.0;
+    check(value);
+    check(std::nextafter(value, -1e9));
+    check(std::nextafter(value, 1e9));
+  }
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> anywhere(-32768.5, 32767.5);
+  for (int n = 0; n < 200000; ++n) check(anywhere(random));
+  for (double value : {-0.0, 0.0, 1e-300, -1e-300, 0.49999999999999994, -0.49999999999999994}) check(value);
+}
+
+// A contribution column as the general path writes it: the exact expansion, an exact zero
+// without its sign, cut to the width or filled with blanks after it.
+std::string ReferenceColumn(double value, int width, int decimals) {
+  std::string text = ExactFixed(value == 0.0 ? 0.0 : value, decimals);
+  text.resize(static_cast<std::size_t>(width), ' ');
+  return text;
+}
+
+std::string Column(double value, int width, int decimals) {
+  std::string text(static_cast<std::size_t>(width), '#');
+  WriteFormatField(text.data(), value, width, decimals);
+  return text;
+}
+
+// The columns written straight into a line hold what the exact expansion gives, for every width
+// and for values at and next to the halves the rounding decides between, zeros of both signs,
+// values too large for the quick way and the infinities.
+TEST(FixedFormatting, ColumnsHoldTheExactExpansionCutOrFilledToTheirWidth) {
+  std::mt19937_64 random(2024);
+  std::uniform_real_distribution<double> magnitude(-9.0, 12.0);
+  std::uniform_int_distribution<int> width(1, 14);
+  std::uniform_int_distribution<int> decimals(0, 3);
+  std::uniform_int_distribution<long long> whole(0, 3000000000LL);
+  for (int n = 0; n < 300000; ++n) {
+    const int places = decimals(random);
+    const double scale = std::pow(10.0, places);
+    double value = std::pow(10.0, magnitude(random));
+    if (n % 4 == 1) {
+      // A half of the last decimal and its neighbours a few steps away.
+      value = (static_cast<double>(whole(random) % (n % 8 == 1 ? 1000 : 3000000000LL)) + 0.5) / scale;
+      for (int step = n % 5; step-- > 0;) value = std::nextafter(value, n % 3 == 0 ? 0.0 : 1e300);
+    }
+    if (n % 2 == 0) value = -value;
+    const int w = width(random);
+    ASSERT_EQ(Column(value, w, places), ReferenceColumn(value, w, places)) << value << " in " << w;
+  }
+  const double specials[] = {0.0,
+                             -0.0,
+                             0.05,
+                             -0.05,
+                             0.005,
+                             -0.004,
+                             2147483647.0,
+                             214748364.75,
+                             99.95,
+                             999.95,
+                             1e15,
+                             -1e300,
+                             1.5e-300,
+                             123456.789,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+  for (double value : specials)
+    for (int w : {1, 3, 7, 12, 13, 20})
+      for (int places : {0, 1, 2})
+        EXPECT_EQ(Column(value, w, places), ReferenceColumn(value, w, places)) << value << " in " << w;
 }
 
 }  // namespace
