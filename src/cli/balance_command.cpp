@@ -70,7 +70,7 @@ std::optional<BalanceArguments> ParseBalanceArguments(const std::vector<std::str
 }
 
 void ApplySettings(App& app, const BalanceArguments& a) {
-  FrmBalance& b = app.frmBalance;
+  FrmBalance& b = app.model.frmBalance;
   for (auto [text, box] : {std::pair{&a.eta, &b.tbEta},
                            {&a.sm, &b.tbSM},
                            {&a.bandMin, &b.tbBandMin},

@@ -80,8 +80,8 @@ public:
   Converter(App& app, bool toMetric) : app_(app), toMetric_(toMetric) {}
 
   double Convert(double value, Quantity quantity) const {
-    const double factor = quantity == Quantity::Length   ? app_.ConvFactor[0]
-                          : quantity == Quantity::Weight ? app_.ConvFactor[1]
+    const double factor = quantity == Quantity::Length   ? app_.model.frmConversions.ConvFactor[0]
+                          : quantity == Quantity::Weight ? app_.model.frmConversions.ConvFactor[1]
                                                          : kDensitySwitchFactor;
     return toMetric_ ? value * factor : value / factor;
   }
@@ -162,21 +162,21 @@ FittedNumber FitNumber(double value, int width) {
 }
 
 void ConvertModelUnits(App& app) {
-  const bool toMetric = ImperialInForce(app);
+  const bool toMetric = ImperialInForce(app.model);
   const std::string question = std::string("Convert every dimension and weight of this model to ") +
                                (toMetric ? "metric" : "Imperial") + " units?";
   if (app.host.MessageBox(std::string(kConvertTitle), question, Buttons::OKCancel) != Answer::OK) return;
 
   const UndoHistory::Action action(&app.history, toMetric ? "Convert to Metric" : "Convert to Imperial");
   Converter converter(app, toMetric);
-  converter.ConvertList(app.frmDefineHW.lstHWList, kHardwareLayout, kHardwareColumns, "Hardware");
-  converter.ConvertList(app.frmFus.lstFusList, kSheetLayout, kSheetColumns, "Fuselage sheets");
-  converter.ConvertList(app.frmFus.lstFormList, kFormerLayout, kFormerColumns, "Formers");
-  ConvertSurface(converter, app.frmWing);
-  ConvertSurface(converter, app.frmTail);
-  converter.ConvertBox(app.frmFus.tbRefPos, "Fuselage " + app.frmFus.lbRefPos.Caption());
+  converter.ConvertList(app.model.frmDefineHW.lstHWList, kHardwareLayout, kHardwareColumns, "Hardware");
+  converter.ConvertList(app.model.frmFus.lstFusList, kSheetLayout, kSheetColumns, "Fuselage sheets");
+  converter.ConvertList(app.model.frmFus.lstFormList, kFormerLayout, kFormerColumns, "Formers");
+  ConvertSurface(converter, app.model.frmWing);
+  ConvertSurface(converter, app.model.frmTail);
+  converter.ConvertBox(app.model.frmFus.tbRefPos, "Fuselage " + app.model.frmFus.lbRefPos.Caption());
   // The switch converts the material densities and the coverings and recalculates.
-  (toMetric ? app.frmTolvaneMain.rdMetric : app.frmTolvaneMain.rdImperial).Select();
+  (toMetric ? app.model.frmTolvaneMain.rdMetric : app.model.frmTolvaneMain.rdImperial).Select();
 
   if (converter.Unfit().empty()) return;
   std::string message(kUnfitHeading);
@@ -185,7 +185,7 @@ void ConvertModelUnits(App& app) {
 }
 
 void WireModelConversion(App& app) {
-  FrmTolvaneMain& main = app.frmTolvaneMain;
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
   main.mnuConvertUnits.onClick = [&app] { ConvertModelUnits(app); };
   // The caption names the system the model would be converted to.
   main.rdImperial.Subscribe([&main] {

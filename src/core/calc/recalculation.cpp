@@ -60,7 +60,7 @@ void AddLine(App& app, LineResults& results, int i, double weight, double moment
 
 // Hardware positions are absolute; the count, weight and position are read at their columns.
 void CalcHardware(App& app, RunSums& sums) {
-  ComponentList& list = app.frmDefineHW.lstHWList;
+  ComponentList& list = app.model.frmDefineHW.lstHWList;
   LineResults& results = app.calc.hardware;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
   WalkList(list, [&](int i, std::string_view line) {
@@ -75,10 +75,10 @@ void CalcHardware(App& app, RunSums& sums) {
 
 // A former is a solid rectangular plate at its position behind the fuselage reference.
 void CalcFormers(App& app, double fusRef, RunSums& sums) {
-  ComponentList& list = app.frmFus.lstFormList;
+  ComponentList& list = app.model.frmFus.lstFormList;
   LineResults& results = app.calc.formers;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
-  const MaterialTable materials(app);
+  const MaterialTable materials(app.model);
   WalkList(list, [&](int i, std::string_view line) {
     const LineFields f(line, kFormerLayout);
     const std::int16_t n = f.Count(kFormNum);
@@ -94,11 +94,11 @@ void CalcFormers(App& app, double fusRef, RunSums& sums) {
 // position, with its back height at the back and its front height at the front. A sheet with the
 // cover flag carries the fuselage covering as well.
 void CalcSheets(App& app, double fusRef, RunSums& sums) {
-  ComponentList& list = app.frmFus.lstFusList;
+  ComponentList& list = app.model.frmFus.lstFusList;
   LineResults& results = app.calc.sheets;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
-  const double cover = CheckFinite(ParseNumber(app.frmTolvaneMain.tbFusCover.Text()) * app.CoverFactor);
-  const MaterialTable materials(app);
+  const double cover = CheckFinite(ParseNumber(app.model.frmTolvaneMain.tbFusCover.Text()) * app.model.CoverFactor);
+  const MaterialTable materials(app.model);
   WalkList(list, [&](int i, std::string_view line) {
     const LineFields f(line, kSheetLayout);
     const std::int16_t n = f.Count(kSheetNum);
@@ -126,9 +126,9 @@ std::string Result(double value, std::string_view unit) {
 // The totals, wing area, wing loading and CG in the main window; the CG is worked out just before
 // it is shown.
 void ShowResults(App& app, const RunSums& sums) {
-  FrmTolvaneMain& main = app.frmTolvaneMain;
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
   CalcState& calc = app.calc;
-  const ResultUnits& units = ImperialInForce(app) ? kImperialResults : kMetricResults;
+  const ResultUnits& units = ImperialInForce(app.model) ? kImperialResults : kMetricResults;
   const double weight = calc.TotalWeight;
   main.lbTotalWeight.SetCaption(Result(weight, units.weight));
   main.lbWingArea.SetCaption(Result(sums.wingArea, units.area));
@@ -143,48 +143,48 @@ void ShowResults(App& app, const RunSums& sums) {
 
 void WriteAllContributions(App& app) {
   CalcState& calc = app.calc;
-  WriteContributions(app, app.frmDefineHW.lstHWList, kHardwareLayout.baseLength, calc.hardware);
-  WriteContributions(app, app.frmFus.lstFusList, kSheetLayout.baseLength, calc.sheets);
-  WriteContributions(app, app.frmFus.lstFormList, kFormerLayout.baseLength, calc.formers);
-  WriteContributions(app, app.frmWing.lstSparList, kSparLayout.baseLength, calc.wing.spars);
-  WriteContributions(app, app.frmWing.lstRibList, kRibLayout.baseLength, calc.wing.ribs);
-  WriteContributions(app, app.frmTail.lstSparList, kSparLayout.baseLength, calc.tail.spars);
-  WriteContributions(app, app.frmTail.lstRibList, kRibLayout.baseLength, calc.tail.ribs);
-  WriteContributions(app, app.frmWing.lstCover, kCoverBaseLength, calc.wing.cover);
-  WriteContributions(app, app.frmTail.lstCover, kCoverBaseLength, calc.tail.cover);
+  WriteContributions(app, app.model.frmDefineHW.lstHWList, kHardwareLayout.baseLength, calc.hardware);
+  WriteContributions(app, app.model.frmFus.lstFusList, kSheetLayout.baseLength, calc.sheets);
+  WriteContributions(app, app.model.frmFus.lstFormList, kFormerLayout.baseLength, calc.formers);
+  WriteContributions(app, app.model.frmWing.lstSparList, kSparLayout.baseLength, calc.wing.spars);
+  WriteContributions(app, app.model.frmWing.lstRibList, kRibLayout.baseLength, calc.wing.ribs);
+  WriteContributions(app, app.model.frmTail.lstSparList, kSparLayout.baseLength, calc.tail.spars);
+  WriteContributions(app, app.model.frmTail.lstRibList, kRibLayout.baseLength, calc.tail.ribs);
+  WriteContributions(app, app.model.frmWing.lstCover, kCoverBaseLength, calc.wing.cover);
+  WriteContributions(app, app.model.frmTail.lstCover, kCoverBaseLength, calc.tail.cover);
 }
 
 void RecalculateModel(App& app) {
-  app.DataModified = true;
+  app.model.DataModified = true;
   CalcState& calc = app.calc;
   calc.TotalWeight = 0.0;
   calc.TotalMoment = 0.0;
   RunSums sums;
   try {
-    const double fusRef = ParseNumber(app.frmFus.tbRefPos.Text());
+    const double fusRef = ParseNumber(app.model.frmFus.tbRefPos.Text());
     // The order of the sums: hardware, formers, sheets, the coverings, the spars, the ribs.
     CalcHardware(app, sums);
     CalcFormers(app, fusRef, sums);
     CalcSheets(app, fusRef, sums);
-    CalcSurfaceCovering(app, app.frmWing, calc.wing.cover, sums.wingArea, sums.wing);
-    CalcSurfaceCovering(app, app.frmTail, calc.tail.cover, sums.tailArea, sums.tail);
-    CalcSurfaceSpars(app, app.frmWing, calc.wing.spars, sums.wing);
-    CalcSurfaceSpars(app, app.frmTail, calc.tail.spars, sums.tail);
-    CalcSurfaceRibs(app, app.frmWing, calc.wing.ribs, sums.wing);
-    CalcSurfaceRibs(app, app.frmTail, calc.tail.ribs, sums.tail);
+    CalcSurfaceCovering(app, app.model.frmWing, calc.wing.cover, sums.wingArea, sums.wing);
+    CalcSurfaceCovering(app, app.model.frmTail, calc.tail.cover, sums.tailArea, sums.tail);
+    CalcSurfaceSpars(app, app.model.frmWing, calc.wing.spars, sums.wing);
+    CalcSurfaceSpars(app, app.model.frmTail, calc.tail.spars, sums.tail);
+    CalcSurfaceRibs(app, app.model.frmWing, calc.wing.ribs, sums.wing);
+    CalcSurfaceRibs(app, app.model.frmTail, calc.tail.ribs, sums.tail);
 
-    app.frmFus.lbFusWt.SetCaption(EditorWeight(sums.fuselage));
-    app.frmDefineHW.lbHWWt.SetCaption(EditorWeight(sums.hardware));
-    app.frmWing.lbSurfaceWt.SetCaption(EditorWeight(sums.wing));
-    app.frmTail.lbSurfaceWt.SetCaption(EditorWeight(sums.tail));
+    app.model.frmFus.lbFusWt.SetCaption(EditorWeight(sums.fuselage));
+    app.model.frmDefineHW.lbHWWt.SetCaption(EditorWeight(sums.hardware));
+    app.model.frmWing.lbSurfaceWt.SetCaption(EditorWeight(sums.wing));
+    app.model.frmTail.lbSurfaceWt.SetCaption(EditorWeight(sums.tail));
 
     // No division by a zero weight: the area, the CG and every contribution column keep what
     // they held.
     if (calc.TotalWeight == 0.0) {
-      const ResultUnits& units = ImperialInForce(app) ? kImperialResults : kMetricResults;
-      app.frmTolvaneMain.lbTotalWeight.SetCaption(Result(0.0, units.weight));
-      app.frmTolvaneMain.lbWingLoading.SetCaption(std::string(kWeightZero));
-      app.frmTolvaneMain.lbCG.SetCaption(std::string(kWeightZero));
+      const ResultUnits& units = ImperialInForce(app.model) ? kImperialResults : kMetricResults;
+      app.model.frmTolvaneMain.lbTotalWeight.SetCaption(Result(0.0, units.weight));
+      app.model.frmTolvaneMain.lbWingLoading.SetCaption(std::string(kWeightZero));
+      app.model.frmTolvaneMain.lbCG.SetCaption(std::string(kWeightZero));
       return;
     }
     ShowResults(app, sums);
@@ -208,12 +208,12 @@ void DoCalcs(App& app) {
 
 void WireCalcTriggers(App& app) {
   const auto recalculate = [&app] { DoCalcs(app); };
-  FrmTolvaneMain& main = app.frmTolvaneMain;
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
   for (TextBox& density : main.tbDensityValue) density.onChange = recalculate;
   main.tbFusCover.onChange = recalculate;
   main.tbWingCover.onChange = recalculate;
-  app.frmFus.tbRefPos.onChange = recalculate;
-  for (FlyingSurface* surface : {&app.frmWing, &app.frmTail}) {
+  app.model.frmFus.tbRefPos.onChange = recalculate;
+  for (FlyingSurface* surface : {&app.model.frmWing, &app.model.frmTail}) {
     for (TextBox* dimension :
          {&surface->tbRef, &surface->tbLen, &surface->tbRootWd, &surface->tbTipFr, &surface->tbTipWd})
       dimension->onChange = recalculate;

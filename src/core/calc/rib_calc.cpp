@@ -57,7 +57,7 @@ void AddRib(App& app, const RibOutline& rib, double arealWeight, double ref, Lin
 void CalcSurfaceRibs(App& app, FlyingSurface& s, LineResults& ribs, double& surfaceSum) {
   ribs.Reset(static_cast<std::size_t>(s.lstRibList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
-  const MaterialTable materials(app);
+  const MaterialTable materials(app.model);
   try {
     WalkList(s.lstRibList, [&](int i, std::string_view text) {
       const LineFields f(text, kRibLayout);

@@ -74,7 +74,7 @@ void CalcSurfaceCovering(App& app, const FlyingSurface& s, LineResults& cover, d
                            kCoveringThickness,
                            length};
     // The tail is covered with the wing's covering weight.
-    const double rho = CheckFinite(ParseNumber(app.frmTolvaneMain.tbWingCover.Text()) * app.CoverFactor);
+    const double rho = CheckFinite(ParseNumber(app.model.frmTolvaneMain.tbWingCover.Text()) * app.model.CoverFactor);
     const ElementResult result = CalcSpanElement(app, kCoveringSkins, ParseNumber(s.tbRef.Text()), skin, rho);
     // A covering weight of 0 divides 0 by 0 here: the surface then has no covering and no area.
     const double surfaceArea = CheckedDivide(result.weight, rho) / kPanels;
@@ -94,7 +94,7 @@ void CalcSurfaceCovering(App& app, const FlyingSurface& s, LineResults& cover, d
 void CalcSurfaceSpars(App& app, FlyingSurface& s, LineResults& spars, double& surfaceSum) {
   spars.Reset(static_cast<std::size_t>(s.lstSparList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
-  const MaterialTable materials(app);
+  const MaterialTable materials(app.model);
   try {
     WalkList(s.lstSparList, [&](int i, std::string_view line) {
       const LineFields f(line, kSparLayout);

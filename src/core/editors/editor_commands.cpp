@@ -45,14 +45,14 @@ void WireSurfaceEditor(App& app, FlyingSurface& s) {
 }  // namespace
 
 void WireEditorCommands(App& app) {
-  FrmDefineHW& hw = app.frmDefineHW;
+  FrmDefineHW& hw = app.model.frmDefineHW;
   WireListButtons(
       app, hw.lstHWList, [&hw] { return BuildHWBuffer(hw); }, hw.cmdHWAdd, hw.cmdHWReplace, hw.cmdHWDelete,
       hw.cmdClearHW, "Hardware");
   hw.cmdHWCopy.onClick = [&app] { CopyHWLine(app); };
   hw.cmdCloseDefineHW.onClick = [&hw] { hw.frm.Hide(); };
 
-  FrmFus& fus = app.frmFus;
+  FrmFus& fus = app.model.frmFus;
   WireListButtons(
       app, fus.lstFusList, [&fus] { return BuildSheetBuffer(fus); }, fus.cmdFusAdd, fus.cmdFusReplace, fus.cmdFusDelete,
       fus.cmdClearFus, "Sheet & Stringer");
@@ -63,8 +63,8 @@ void WireEditorCommands(App& app) {
   fus.cmdFormCopy.onClick = [&app] { CopyFormerLine(app); };
   fus.cmdCloseDefineFus.onClick = [&fus] { fus.frm.Hide(); };
 
-  WireSurfaceEditor(app, app.frmWing);
-  WireSurfaceEditor(app, app.frmTail);
+  WireSurfaceEditor(app, app.model.frmWing);
+  WireSurfaceEditor(app, app.model.frmTail);
 }
 
 }  // namespace tolvane

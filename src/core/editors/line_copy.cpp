@@ -21,7 +21,7 @@ void FillEntries(Editor& editor, const LineKind<Editor, N>& kind, const std::arr
 
 // The hardware editor trims the name it copies and beeps when no line is selected.
 void CopyHWLine(App& app) {
-  FrmDefineHW& e = app.frmDefineHW;
+  FrmDefineHW& e = app.model.frmDefineHW;
   if (e.lstHWList.ListIndex() < 0) {
     app.host.Beep();
     return;
@@ -34,7 +34,7 @@ void CopyHWLine(App& app) {
 // The fuselage, wing and tail editors copy the name untrimmed (15 characters, so that Replace
 // rebuilds the same line); they stay silent with no selection, except the rib Copy, which beeps.
 void CopySheetLine(App& app) {
-  FrmFus& e = app.frmFus;
+  FrmFus& e = app.model.frmFus;
   if (e.lstFusList.ListIndex() < 0) return;
   const std::string line = e.lstFusList.Text();
   const SheetFields fields = ReadSheetBuffer(line);
@@ -44,7 +44,7 @@ void CopySheetLine(App& app) {
 }
 
 void CopyFormerLine(App& app) {
-  FrmFus& e = app.frmFus;
+  FrmFus& e = app.model.frmFus;
   if (e.lstFormList.ListIndex() < 0) return;
   const std::string line = e.lstFormList.Text();
   e.tbFormName.SetText(std::string(NameOfLine(line)));

@@ -56,7 +56,7 @@ std::string KeyForMessage(const std::string& key) {
 void BelongTo(App& app, const std::string& name) {
   std::error_code ec;
   const fs::path path = fs::absolute(name, ec);
-  app.CurrentModelFile = ec ? name : path.lexically_normal().string();
+  app.model.CurrentModelFile = ec ? name : path.lexically_normal().string();
 }
 
 void Tell(App& app, std::string_view title, const std::string& text) {
@@ -97,7 +97,7 @@ void WriteModelFile(App& app, const std::string& name, Overwrite overwrite, bool
   app.host.SetBusy(false);
   busy = false;
   // Only a save that reached its end leaves the model unmodified.
-  app.DataModified = false;
+  app.model.DataModified = false;
   Tell(app, kSaveMessageTitle, "Data Saved to " + name + " OK");
   if (file.QuotesReplaced()) Tell(app, kSaveMessageTitle, std::string(kQuotesNotice));
 }
@@ -126,8 +126,8 @@ void LoadModelFile(App& app, const std::string& name) {
   app.host.SetBusy(true);
   ClearAllLists(app);
   // A file without balance settings, or with a damaged tail, loads with the usual ones.
-  ResetBalanceSettings(app.frmBalance);
-  app.DataModified = false;
+  ResetBalanceSettings(app.model.frmBalance);
+  app.model.DataModified = false;
   const std::string path = app.host.SystemFileName(name);
   try {
     ModelFileReader file(path);
@@ -136,10 +136,10 @@ void LoadModelFile(App& app, const std::string& name) {
       app.host.SetBusy(false);
       Tell(app, kLoadErrorTitle, std::string(kNotLoaded));
       ClearAllLists(app);
-      app.CurrentModelFile = "";
+      app.model.CurrentModelFile = "";
       file.Close();
     } else {
-      ReadBalanceTail(app.frmBalance, file);
+      ReadBalanceTail(app.model.frmBalance, file);
       app.host.SetBusy(false);
       file.Close();
       BelongTo(app, path);
@@ -150,7 +150,7 @@ void LoadModelFile(App& app, const std::string& name) {
     ShowError(app, failure.Number(), kNotLoaded, kLoadErrorTitle);
     ClearAllLists(app);
     // What is left of the model is no longer that file's.
-    app.CurrentModelFile = "";
+    app.model.CurrentModelFile = "";
   }
   DoCalcs(app);
 }
