@@ -121,7 +121,7 @@ void SaveModelFile(App& app, const std::string& name, Overwrite overwrite) {
   }
 }
 
-void LoadModelFile(App& app, const std::string& name) {
+LoadOutcome LoadModelFile(App& app, const std::string& name) {
   const ReportBatch batch(app.host);
   app.host.SetBusy(true);
   ClearAllLists(app);
@@ -129,6 +129,7 @@ void LoadModelFile(App& app, const std::string& name) {
   ResetBalanceSettings(app.model.frmBalance);
   app.model.DataModified = false;
   const std::string path = app.host.SystemFileName(name);
+  LoadOutcome outcome = LoadOutcome::Loaded;
   try {
     ModelFileReader file(path);
     if (const std::optional<std::string> unknownKey = ReadSections(app, file)) {
@@ -138,6 +139,7 @@ void LoadModelFile(App& app, const std::string& name) {
       ClearAllLists(app);
       app.model.CurrentModelFile = "";
       file.Close();
+      outcome = LoadOutcome::UnknownKey;
     } else {
       ReadBalanceTail(app.model.frmBalance, file);
       app.host.SetBusy(false);
@@ -151,8 +153,10 @@ void LoadModelFile(App& app, const std::string& name) {
     ClearAllLists(app);
     // What is left of the model is no longer that file's.
     app.model.CurrentModelFile = "";
+    outcome = LoadOutcome::Failed;
   }
   DoCalcs(app);
+  return outcome;
 }
 
 }  // namespace tolvane

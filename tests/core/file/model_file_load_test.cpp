@@ -151,7 +151,7 @@ class GoodFiles : public FileTest, public ::testing::WithParamInterface<GoodFile
 
 TEST_P(GoodFiles, Load) {
   WriteFile("model.txt", GetParam().bytes);
-  LoadModelFile(app, "model.txt");
+  EXPECT_EQ(LoadModelFile(app, "model.txt"), LoadOutcome::Loaded);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kLoaded});
   EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), GetParam().title);
   std::vector<std::string> hardware;
@@ -199,9 +199,11 @@ class BadFiles : public FileTest, public ::testing::WithParamInterface<BadFile> 
 TEST_P(BadFiles, FailWithTheirMessageAndEmptyLists) {
   GetParam().prepare();
   app.model.frmDefineHW.lstHWList.AddItem("dropped by the load");
-  LoadModelFile(app, "model.txt");
+  const LoadOutcome outcome = LoadModelFile(app, "model.txt");
 
   EXPECT_EQ(BoxTexts(), GetParam().boxes);
+  // An unknown key is the one outcome told in two boxes: the key, then " File Not Loaded".
+  EXPECT_EQ(outcome, GetParam().boxes.size() == 2 ? LoadOutcome::UnknownKey : LoadOutcome::Failed);
   for (const FakeHost::Box& box : host.boxes) EXPECT_EQ(box.title, "File Load Error");
   for (const ComponentList* list :
        {&app.model.frmDefineHW.lstHWList, &app.model.frmFus.lstFusList, &app.model.frmFus.lstFormList,
