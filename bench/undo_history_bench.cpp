@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/app.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "support/fake_host.h"
 #include "support/large_model.h"
 

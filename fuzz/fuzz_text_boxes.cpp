@@ -7,8 +7,8 @@
 
 #include "app/app.h"
 #include "app/control_registry.h"
+#include "app/recalculate.h"
 #include "app/report.h"
-#include "calc/recalculation.h"
 #include "fuzz_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

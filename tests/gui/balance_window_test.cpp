@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "gui/balance_drawing.h"
 #include "gui/main_window.h"
 #include "gui/windows_fixture.h"

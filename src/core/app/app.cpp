@@ -5,12 +5,12 @@
 #include "app/entry_readings.h"
 #include "app/main_window.h"
 #include "app/model_conversion.h"
+#include "app/recalculate.h"
 #include "app/undo_commands.h"
-#include "calc/recalculation.h"
+#include "app/unit_switch.h"
 #include "editors/editor_commands.h"
 #include "file/document_commands.h"
 #include "file/file_dialog.h"
-#include "model/unit_switch.h"
 #include "model/units.h"
 
 namespace tolvane {

@@ -23,6 +23,7 @@ public:
   Host& host;
   Printer& printer;
   ErrorTable errorTable;
+  ErrorReporter reporter{host, errorTable};
   CalcState calc;
   UndoHistory history;
 };

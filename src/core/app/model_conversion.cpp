@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/unit_switch.h"
 #include "model/line_formats.h"
 #include "model/numbers.h"
-#include "model/unit_switch.h"
 #include "model/units.h"
 
 namespace tolvane {

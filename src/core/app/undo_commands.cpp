@@ -4,8 +4,8 @@
 
 #include "app/app.h"
 #include "app/control_registry.h"
-#include "calc/recalculation.h"
-#include "model/unit_switch.h"
+#include "app/recalculate.h"
+#include "app/unit_switch.h"
 
 namespace tolvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/app.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "editors/line_copy.h"
 #include "editors/list_editing.h"
 #include "model/line_formats.h"

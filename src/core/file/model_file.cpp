@@ -4,7 +4,7 @@
 
 #include "app/app.h"
 #include "app/balance_window.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "file/file_system.h"
 #include "file/model_file_sections.h"
 

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "app/balance_window.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "core/calc/model_lines.h"
 #include "model/numbers.h"
 #include "support/app_fixture.h"

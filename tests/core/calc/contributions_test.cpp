@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "core/calc/model_lines.h"
 #include "support/app_fixture.h"
 
@@ -94,7 +94,7 @@ TEST_F(Contributions, FailureStopsTheListAtTheLineReached) {
   LineResults results;
   results.Reset(3);
   results.weights = {0, 1e10, 0};
-  WriteContributions(app, hw, 1, results);
+  WriteContributions(app.calc, app.reporter, hw, 1, results);
   EXPECT_EQ(hw.Line(0), "A 0.0    0.00   0.00   ");
   EXPECT_EQ(hw.Line(1), "B");
   EXPECT_EQ(hw.Line(2), "C");

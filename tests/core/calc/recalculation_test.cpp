@@ -1,10 +1,9 @@
-#include "calc/recalculation.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "app/recalculate.h"
 #include "core/calc/model_lines.h"
 #include "support/app_fixture.h"
 #include "support/case_name.h"

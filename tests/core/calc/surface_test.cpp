@@ -42,7 +42,7 @@ TEST_P(Covering, GivesSkinWeightMomentAndArea) {
     LineResults cover;
     double area = 0;
     double sum = 0;
-    CalcSurfaceCovering(app, *s, cover, area, sum);
+    CalcSurfaceCovering(app.model, app.calc, app.reporter, *s, cover, area, sum);
     ASSERT_EQ(cover.weights.size(), 1u);
     EXPECT_NEAR(cover.weights[0], c.weight, 5e-5);
     EXPECT_NEAR(cover.moments[0], c.moment, 5e-5);
@@ -76,7 +76,7 @@ TEST_F(AppTest, CoveringWeightZeroIsReportedAndLeavesTheAreaZero) {
     LineResults cover;
     double area = 0;
     double sum = 0;
-    CalcSurfaceCovering(app, app.model.frmWing, cover, area, sum);
+    CalcSurfaceCovering(app.model, app.calc, app.reporter, app.model.frmWing, cover, area, sum);
     EXPECT_EQ(area, 0.0);
     EXPECT_EQ(sum, 0.0);
     EXPECT_EQ(cover.weights[0], 0.0);
@@ -96,7 +96,7 @@ TEST_F(AppTest, TailCoveringFollowsTheWingCovering) {
   double area = 0;
   double sum = 0;
   app.calc = {};
-  CalcSurfaceCovering(app, app.model.frmTail, cover, area, sum);
+  CalcSurfaceCovering(app.model, app.calc, app.reporter, app.model.frmTail, cover, area, sum);
   EXPECT_NEAR(cover.weights[0], 2 * 1.851851851851852, 1e-12);
 }
 
@@ -109,12 +109,12 @@ protected:
   void RunSpars() {
     app.calc = {};
     sum = 0;
-    CalcSurfaceSpars(app, wing, results, sum);
+    CalcSurfaceSpars(app.model, app.calc, app.reporter, wing, results, sum);
   }
   void RunRibs() {
     app.calc = {};
     sum = 0;
-    CalcSurfaceRibs(app, wing, results, sum);
+    CalcSurfaceRibs(app.model, app.calc, app.reporter, wing, results, sum);
   }
 };
 

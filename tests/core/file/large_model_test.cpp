@@ -3,7 +3,7 @@
 #include "support/large_model.h"
 
 #include "app/control_registry.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "core/file/file_fixture.h"
 #include "file/model_file.h"
 

@@ -2,7 +2,7 @@
 #include <map>
 
 #include "app/control_registry.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "core/file/file_fixture.h"
 #include "file/model_file.h"
 #include "file/model_file_sections.h"

@@ -1,4 +1,4 @@
-#include "model/unit_switch.h"
+#include "app/unit_switch.h"
 
 #include <cmath>
 #include <functional>
@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "app/conversions.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "model/numbers.h"
 #include "model/units.h"
 
