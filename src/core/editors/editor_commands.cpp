@@ -37,8 +37,8 @@ void WireSurfaceEditor(App& app, FlyingSurface& s) {
   WireListButtons(
       app, s.lstRibList, [&s] { return BuildRibBuffer(s); }, s.cmdRibAdd, s.cmdRibReplace, s.cmdRibDelete,
       s.cmdClearRib, "Rib");
-  s.cmdSparCopy.onClick = [&app, &s] { CopySparLine(app, s); };
-  s.cmdRibCopy.onClick = [&app, &s] { CopyRibLine(app, s); };
+  s.cmdSparCopy.onClick = [&s] { CopySparLine(s); };
+  s.cmdRibCopy.onClick = [&app, &s] { CopyRibLine(s, app.host); };
   s.cmdWingHide.onClick = [&s] { s.frm.Hide(); };
 }
 
@@ -49,7 +49,7 @@ void WireEditorCommands(App& app) {
   WireListButtons(
       app, hw.lstHWList, [&hw] { return BuildHWBuffer(hw); }, hw.cmdHWAdd, hw.cmdHWReplace, hw.cmdHWDelete,
       hw.cmdClearHW, "Hardware");
-  hw.cmdHWCopy.onClick = [&app] { CopyHWLine(app); };
+  hw.cmdHWCopy.onClick = [&app] { CopyHWLine(app.model.frmDefineHW, app.host); };
   hw.cmdCloseDefineHW.onClick = [&hw] { hw.frm.Hide(); };
 
   FrmFus& fus = app.model.frmFus;
@@ -59,8 +59,8 @@ void WireEditorCommands(App& app) {
   WireListButtons(
       app, fus.lstFormList, [&fus] { return BuildFormerBuffer(fus); }, fus.cmdFormAdd, fus.cmdFormReplace,
       fus.cmdFormDelete, fus.cmdClearForm, "Formers");
-  fus.cmdFusCopy.onClick = [&app] { CopySheetLine(app); };
-  fus.cmdFormCopy.onClick = [&app] { CopyFormerLine(app); };
+  fus.cmdFusCopy.onClick = [&fus] { CopySheetLine(fus); };
+  fus.cmdFormCopy.onClick = [&fus] { CopyFormerLine(fus); };
   fus.cmdCloseDefineFus.onClick = [&fus] { fus.frm.Hide(); };
 
   WireSurfaceEditor(app, app.model.frmWing);
