@@ -5,6 +5,7 @@
 #include <map>
 
 #include "file/document_commands.h"
+#include "file/file_dialog.h"
 
 namespace tolvane {
 namespace {

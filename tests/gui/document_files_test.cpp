@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "file/document_commands.h"
+#include "file/file_dialog.h"
 #include "file/model_file.h"
 #include "gui/file_dialog.h"
 #include "gui/main_window.h"

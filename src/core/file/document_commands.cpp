@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "file/file_dialog.h"
 #include "file/model_file.h"
+#include "file/model_file_sections.h"
 
 namespace tolvane {
 namespace {
@@ -33,7 +34,7 @@ void BlankCoverLine(FlyingSurface& surface) {
 void NewAircraft(App& app) {
   if (!app.model.DataModified || Confirmed(app, "New Aircraft", kLoseChanges)) {
     app.model.frmTolvaneMain.tbTitle.SetText("");
-    ClearAllLists(app);
+    ClearAllLists(app.model);
     ResetSurface(app.model.frmWing);
     ResetSurface(app.model.frmTail);
     app.model.CurrentModelFile = "";

@@ -124,7 +124,7 @@ void SaveModelFile(App& app, const std::string& name, Overwrite overwrite) {
 LoadOutcome LoadModelFile(App& app, const std::string& name) {
   const ReportBatch batch(app.host);
   app.host.SetBusy(true);
-  ClearAllLists(app);
+  ClearAllLists(app.model);
   // A file without balance settings, or with a damaged tail, loads with the usual ones.
   ResetBalanceSettings(app.model.frmBalance);
   app.model.DataModified = false;
@@ -136,7 +136,7 @@ LoadOutcome LoadModelFile(App& app, const std::string& name) {
       Tell(app, kLoadErrorTitle, KeyForMessage(*unknownKey) + std::string(kUnknownKey));
       app.host.SetBusy(false);
       Tell(app, kLoadErrorTitle, std::string(kNotLoaded));
-      ClearAllLists(app);
+      ClearAllLists(app.model);
       app.model.CurrentModelFile = "";
       file.Close();
       outcome = LoadOutcome::UnknownKey;
@@ -150,7 +150,7 @@ LoadOutcome LoadModelFile(App& app, const std::string& name) {
   } catch (const Failure& failure) {
     app.host.SetBusy(false);
     ShowError(app, failure.Number(), kNotLoaded, kLoadErrorTitle);
-    ClearAllLists(app);
+    ClearAllLists(app.model);
     // What is left of the model is no longer that file's.
     app.model.CurrentModelFile = "";
     outcome = LoadOutcome::Failed;

@@ -25,7 +25,5 @@ LoadOutcome LoadModelFile(App& app, const std::string& name);
 // The name under which a save reaches `fullPath` from the working directory: its bare name when
 // it lies there, else its relative path.
 std::string NameFromWorkingDirectory(const std::string& fullPath);
-// Empties the seven component lists; the covering lines stay and nothing is recalculated.
-void ClearAllLists(App& app);
 
 }  // namespace tolvane

@@ -121,8 +121,8 @@ void ReadCoverings(App& app, ModelFileReader& file) {
 
 }  // namespace
 
-void ClearAllLists(App& app) {
-  for (const auto& section : ListSections(app.model)) section.second->Clear();
+void ClearAllLists(AircraftModel& model) {
+  for (const auto& section : ListSections(model)) section.second->Clear();
 }
 
 void WriteList(const ComponentList& list, std::string_view key, ModelFileWriter& file) {

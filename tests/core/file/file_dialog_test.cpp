@@ -1,3 +1,5 @@
+#include "file/file_dialog.h"
+
 #include "core/file/file_fixture.h"
 #include "file/document_commands.h"
 

@@ -333,7 +333,7 @@ TEST_F(LoadModel, AnyUnitTextButImperialSelectsMetric) {
 
 TEST_F(LoadModel, ClearAllListsLeavesTheCoveringLines) {
   app.model.frmFus.lstFormList.AddItem("former");
-  ClearAllLists(app);
+  ClearAllLists(app.model);
   EXPECT_EQ(app.model.frmFus.lstFormList.ListCount(), 0);
   EXPECT_EQ(app.model.frmWing.lstCover.ListCount(), 1);
   EXPECT_EQ(app.model.frmTail.lstCover.ListCount(), 1);
