@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "support/fake_host.h"
 #include "support/large_model.h"
 

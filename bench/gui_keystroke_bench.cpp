@@ -18,10 +18,10 @@ namespace {
 // Shows the four editors beside the main window, which is shown from the start; their lists are
 // the ones a recalculation rewrites.
 void ShowEditors(App& app) {
-  app.frmDefineHW.frm.Show();
-  app.frmFus.frm.Show();
-  app.frmWing.frm.Show();
-  app.frmTail.frm.Show();
+  app.model.frmDefineHW.frm.Show();
+  app.model.frmFus.frm.Show();
+  app.model.frmWing.frm.Show();
+  app.model.frmTail.frm.Show();
 }
 
 enum Views { kNoWindows = -1, kHidden = 0, kShown = 1 };
@@ -36,7 +36,7 @@ void BM_KeystrokeInDensityField(benchmark::State& state) {
   std::optional<ProgramWindows> windows;
   if (state.range(0) != kNoWindows) windows.emplace(app);
   if (state.range(0) == kShown) ShowEditors(app);
-  TextBox& density = app.frmTolvaneMain.tbDensityValue[1];
+  TextBox& density = app.model.frmTolvaneMain.tbDensityValue[1];
   density.SetText("9");
   QCoreApplication::processEvents();
 

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "app/app.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "file/model_file.h"
 #include "support/fake_host.h"
 #include "support/large_model.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/app.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "support/fake_host.h"
 #include "support/large_model.h"
 
@@ -21,8 +21,9 @@ constexpr double kBytesPerKilobyte = 1024.0;
 std::size_t ModelLineBytes(const App& app) {
   std::size_t bytes = 0;
   for (const ComponentList* list :
-       {&app.frmDefineHW.lstHWList, &app.frmFus.lstFusList, &app.frmFus.lstFormList, &app.frmWing.lstSparList,
-        &app.frmWing.lstRibList, &app.frmTail.lstSparList, &app.frmTail.lstRibList})
+       {&app.model.frmDefineHW.lstHWList, &app.model.frmFus.lstFusList, &app.model.frmFus.lstFormList,
+        &app.model.frmWing.lstSparList, &app.model.frmWing.lstRibList, &app.model.frmTail.lstSparList,
+        &app.model.frmTail.lstRibList})
     for (int i = 0; i < list->ListCount(); ++i) bytes += sizeof(std::string) + list->Line(i).capacity();
   return bytes;
 }
@@ -43,7 +44,7 @@ void MeasureSteps(benchmark::State& state, const std::function<void(App&, int)>&
     state.ResumeTiming();
     for (int i = 0; i < kSteps; ++i) step(*app, i);
     historyBytes = app->history.MemoryUsed();
-    for (int i = 0; i < kSteps; ++i) app->frmTolvaneMain.mnuUndo.Click();
+    for (int i = 0; i < kSteps; ++i) app->model.frmTolvaneMain.mnuUndo.Click();
   }
   state.counters["history_KB"] = static_cast<double>(historyBytes) / kBytesPerKilobyte;
   state.counters["model_KB"] = static_cast<double>(modelBytes) / kBytesPerKilobyte;
@@ -53,8 +54,8 @@ void MeasureSteps(benchmark::State& state, const std::function<void(App&, int)>&
 // A hundred edits of a recalculating field, each its own step (the focus enters it anew).
 void BM_UndoFieldEdits(benchmark::State& state) {
   MeasureSteps(state, [](App& app, int i) {
-    app.frmFus.tbRefPos.Focus();
-    app.frmFus.tbRefPos.SetText(std::to_string(12 + i));
+    app.model.frmFus.tbRefPos.Focus();
+    app.model.frmFus.tbRefPos.SetText(std::to_string(12 + i));
   });
 }
 BENCHMARK(BM_UndoFieldEdits)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -62,10 +63,10 @@ BENCHMARK(BM_UndoFieldEdits)->Unit(benchmark::kMillisecond)->Iterations(1);
 // A hundred Replace steps on the wing's spar list, one line each.
 void BM_UndoReplaceLines(benchmark::State& state) {
   MeasureSteps(state, [](App& app, int i) {
-    app.frmWing.lstSparList.SetListIndex(static_cast<std::int16_t>(i));
-    app.frmWing.cmdSparCopy.Click();
-    app.frmWing.tbSparLength.SetText(std::to_string(40 + i));
-    app.frmWing.cmdSparReplace.Click();
+    app.model.frmWing.lstSparList.SetListIndex(static_cast<std::int16_t>(i));
+    app.model.frmWing.cmdSparCopy.Click();
+    app.model.frmWing.tbSparLength.SetText(std::to_string(40 + i));
+    app.model.frmWing.cmdSparReplace.Click();
   });
 }
 BENCHMARK(BM_UndoReplaceLines)->Unit(benchmark::kMillisecond)->Iterations(1);

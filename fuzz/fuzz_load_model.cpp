@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/recalculate.h"
 #include "app/report.h"
-#include "calc/recalculation.h"
 #include "file/model_file.h"
 #include "fuzz_host.h"
 

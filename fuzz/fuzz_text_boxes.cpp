@@ -7,8 +7,8 @@
 
 #include "app/app.h"
 #include "app/control_registry.h"
+#include "app/recalculate.h"
 #include "app/report.h"
-#include "calc/recalculation.h"
 #include "fuzz_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (choice < 0xF0) {
       boxes[choice % boxes.size()]->SetText(text);
     } else if (choice == 0xF0) {
-      app.frmTolvaneMain.rdMetric.Press();
+      app.model.frmTolvaneMain.rdMetric.Press();
     } else if (choice == 0xF1) {
-      app.frmTolvaneMain.rdImperial.Press();
+      app.model.frmTolvaneMain.rdImperial.Press();
     } else {
       buttons[text.size() % buttons.size()]->Click();
     }

@@ -9,6 +9,7 @@
 #include "app/balance_window.h"
 #include "cli/report_command.h"
 #include "cli/text_host.h"
+#include "file/model_file.h"
 #include "model/numbers.h"
 
 namespace tolvane {
@@ -70,7 +71,7 @@ std::optional<BalanceArguments> ParseBalanceArguments(const std::vector<std::str
 }
 
 void ApplySettings(App& app, const BalanceArguments& a) {
-  FrmBalance& b = app.frmBalance;
+  FrmBalance& b = app.model.frmBalance;
   for (auto [text, box] : {std::pair{&a.eta, &b.tbEta},
                            {&a.sm, &b.tbSM},
                            {&a.bandMin, &b.tbBandMin},
@@ -128,7 +129,7 @@ int RunBalanceCommand(const std::vector<std::string>& args, std::ostream& out, s
   TextHost host(transcript);
   TextPrinter printer(transcript);
   App app(host, printer);
-  const bool loaded = LoadForCommand(app, host, parsed->model);
+  const bool loaded = LoadModelFile(app, parsed->model) == LoadOutcome::Loaded;
   ApplySettings(app, *parsed);
   if (parsed->json)
     WriteJson(out, CurrentBalance(app).figures);

@@ -10,9 +10,6 @@
 namespace tolvane {
 namespace {
 
-constexpr std::string_view kLoadedTitle = "File Load Message";
-constexpr std::string_view kLoadedText = " Loaded OK";
-
 struct ReportArguments {
   std::string model;
   std::optional<std::string> pdfPath;
@@ -87,7 +84,7 @@ private:
 
 int LoadAndPrint(const std::string& model, TextHost& host, Printer& printer) {
   App app(host, printer);
-  const bool loaded = LoadForCommand(app, host, model);
+  const bool loaded = LoadModelFile(app, model) == LoadOutcome::Loaded;
   host.QueueAnswer(Answer::OK);
   PrintReport(app);
   return loaded ? kReportLoaded : kReportLoadFailed;
@@ -103,17 +100,6 @@ bool UsableModelName(const std::string& model, std::ostream& err) {
     return false;
   }
   return true;
-}
-
-bool LoadForCommand(App& app, const TextHost& host, const std::string& model) {
-  const std::size_t firstBox = host.Shown().size();
-  LoadModelFile(app, model);
-  const auto& shown = host.Shown();
-  for (std::size_t i = firstBox; i < shown.size(); ++i) {
-    const auto& [title, text] = shown[i];
-    if (title == kLoadedTitle && text.ends_with(kLoadedText)) return true;
-  }
-  return false;
 }
 
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

@@ -19,14 +19,8 @@ inline constexpr int kReportLoaded = 0;
 inline constexpr int kReportLoadFailed = 1;
 inline constexpr int kReportUsage = 2;
 
-class App;
-class TextHost;
-
 // True when MODEL can be typed into the file dialog's name box; otherwise says why on `err`.
 bool UsableModelName(const std::string& model, std::ostream& err);
-
-// Loads MODEL as the file dialog's OK does; true when the load ended with its " Loaded OK" message.
-bool LoadForCommand(App& app, const TextHost& host, const std::string& model);
 
 // `tolvane-cli report MODEL [--pdf OUT.pdf]`, given the words after "report": loads MODEL as the
 // file dialog's OK does, then prints the report as the Print command does with "Print Data?"

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "file/document_commands.h"
+#include "file/file_dialog.h"
 
 namespace tolvane {
 namespace {
@@ -141,7 +142,7 @@ private:
   void Show(const std::vector<std::string>& w) {
     std::string value;
     if (w[1] == "DataModified") {
-      value = session_.app.DataModified ? "True" : "False";
+      value = session_.app.model.DataModified ? "True" : "False";
     } else {
       const ControlRef* control = session_.registry.Find(w[1]);
       if (!control) throw ScenarioError("no control named '" + w[1] + "'");

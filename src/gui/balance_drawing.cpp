@@ -26,7 +26,7 @@ const QColor kTargetInk{20, 130, 40};
 
 BalanceDrawing::BalanceDrawing(const App& app) : figures_(CurrentBalance(app).figures) {
   std::vector<double> positions;
-  for (auto [surface, model] : {std::pair{&wing_, &app.frmWing}, {&tail_, &app.frmTail}}) {
+  for (auto [surface, model] : {std::pair{&wing_, &app.model.frmWing}, {&tail_, &app.model.frmTail}}) {
     const double ref = ParseNumber(model->tbRef.Text());
     const double halfSpan = ParseNumber(model->tbLen.Text());
     surface->figures = CalcSurfaceFigures({ref, halfSpan, ParseNumber(model->tbRootWd.Text()),

@@ -40,8 +40,8 @@ BalanceView::BalanceView(App& app, QWidget* parent) : QWidget(parent), app_(app)
   setMinimumSize(kViewMinimum);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   // Every recalculation and every setting rewrites the advice and the figures.
-  SubscribeWhileAlive(this, app_.frmBalance.lbAdvice, [this] { update(); });
-  for (Label& figure : app_.frmBalance.lbFigures) SubscribeWhileAlive(this, figure, [this] { update(); });
+  SubscribeWhileAlive(this, app_.model.frmBalance.lbAdvice, [this] { update(); });
+  for (Label& figure : app_.model.frmBalance.lbFigures) SubscribeWhileAlive(this, figure, [this] { update(); });
 }
 
 void BalanceView::paintEvent(QPaintEvent*) {
@@ -50,8 +50,8 @@ void BalanceView::paintEvent(QPaintEvent*) {
   BalanceDrawing(app_).Paint(painter, QRectF(rect()));
 }
 
-BalanceWindow::BalanceWindow(App& app, QWidget* parent) : ToolWindow(app.frmBalance.frm, parent), app_(app) {
-  FrmBalance& b = app_.frmBalance;
+BalanceWindow::BalanceWindow(App& app, QWidget* parent) : ToolWindow(app.model.frmBalance.frm, parent), app_(app) {
+  FrmBalance& b = app_.model.frmBalance;
   auto* layout = new QVBoxLayout(this);
   auto* body = new QHBoxLayout;
   auto* left = new QVBoxLayout;
@@ -80,7 +80,7 @@ BalanceWindow::BalanceWindow(App& app, QWidget* parent) : ToolWindow(app.frmBala
 }
 
 QLayout* BalanceWindow::CreateSettings() {
-  FrmBalance& b = app_.frmBalance;
+  FrmBalance& b = app_.model.frmBalance;
   auto* grid = new QGridLayout;
   int row = 0;
   for (auto [label, labelName, box, boxName, columns] :
@@ -110,7 +110,7 @@ QLayout* BalanceWindow::CreateSettings() {
 // The surface figures side by side, wing and tail, under their column headings; then the
 // aircraft's, one a row.
 QLayout* BalanceWindow::CreateFigures() {
-  FrmBalance& b = app_.frmBalance;
+  FrmBalance& b = app_.model.frmBalance;
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(tr("Wing"), this), 0, 1);
   grid->addWidget(new QLabel(tr("Tail"), this), 0, 2);
@@ -165,7 +165,7 @@ void PaintBalanceSheet(const App& app, QPainter& painter, const QRectF& page) {
   painter.save();
   painter.setFont(FixedPitchFont(kSheetFontPoints));
   const double line = painter.fontMetrics().lineSpacing();
-  const QString title = QStringLiteral("Balance of ") + ToQt(app.frmTolvaneMain.tbTitle.Text());
+  const QString title = QStringLiteral("Balance of ") + ToQt(app.model.frmTolvaneMain.tbTitle.Text());
   painter.drawText(QPointF(page.left(), page.top() + line), title);
 
   const QRectF drawing(page.left(), page.top() + 2 * line, page.width(), page.height() * kDrawingShare);
@@ -195,7 +195,7 @@ bool PrintBalanceSheet(const App& app, QPagedPaintDevice& device) {
 
 void BalanceWindow::Print() {
   QPrinter printer(QPrinter::HighResolution);
-  const QString title = QStringLiteral("Balance of ") + ToQt(app_.frmTolvaneMain.tbTitle.Text());
+  const QString title = QStringLiteral("Balance of ") + ToQt(app_.model.frmTolvaneMain.tbTitle.Text());
   printer.setDocName(title);
   QString pdf;
   if (QPrinterInfo::availablePrinters().isEmpty()) {

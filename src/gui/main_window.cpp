@@ -71,28 +71,28 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent) : QMainWin
   // The core has shown the main window since start-up: it appears once it is complete, under the
   // name its place is kept by.
   setObjectName(QStringLiteral("frmTolvaneMain"));
-  BindWindow(this, app_.frmTolvaneMain.frm, [this] { return Title(); });
-  SubscribeWhileAlive(this, app_.DataModified, [this] { ShowTitle(); });
-  SubscribeWhileAlive(this, app_.CurrentModelFile, [this] { ShowTitle(); });
+  BindWindow(this, app_.model.frmTolvaneMain.frm, [this] { return Title(); });
+  SubscribeWhileAlive(this, app_.model.DataModified, [this] { ShowTitle(); });
+  SubscribeWhileAlive(this, app_.model.CurrentModelFile, [this] { ShowTitle(); });
   ShowTitle();
 }
 
 QString MainWindow::Title() const {
-  const QString caption = ToQt(app_.frmTolvaneMain.frm.Caption());
-  const QString file = QFileInfo(QFile::decodeName(app_.CurrentModelFile.Value().c_str())).fileName();
+  const QString caption = ToQt(app_.model.frmTolvaneMain.frm.Caption());
+  const QString file = QFileInfo(QFile::decodeName(app_.model.CurrentModelFile.Value().c_str())).fileName();
   // Qt puts the modified mark where "[*]" stands.
   return file.isEmpty() ? caption + QLatin1String("[*]") : file + QStringLiteral("[*] \u2014 ") + caption;
 }
 
 void MainWindow::ShowTitle() {
   setWindowTitle(Title());
-  setWindowModified(app_.DataModified);
+  setWindowModified(app_.model.DataModified);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The program ends only through the Exit command, which asks first and ends it through the host.
   event->ignore();
-  app_.frmTolvaneMain.cmdExit.Click();
+  app_.model.frmTolvaneMain.cmdExit.Click();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -108,7 +108,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::CreateMenus() {
-  FrmTolvaneMain& main = app_.frmTolvaneMain;
+  FrmTolvaneMain& main = app_.model.frmTolvaneMain;
   QMenu* file = menuBar()->addMenu(MenuTitle(main.mnuFile));
   file->setObjectName(QStringLiteral("mnuFile"));
   AddMenuItem(file, main.mnuNew, "mnuNew", QKeySequence::New, QLatin1Char('N'));
@@ -145,7 +145,7 @@ void MainWindow::CreateMenus() {
 // Undo and redo name the step they act on ("&Undo Add Spar"), are greyed when there is none, and
 // work from every window of the program, where most of the editing happens.
 void MainWindow::CreateEditMenu() {
-  FrmTolvaneMain& main = app_.frmTolvaneMain;
+  FrmTolvaneMain& main = app_.model.frmTolvaneMain;
   QMenu* edit = menuBar()->addMenu(MenuTitle(main.mnuEdit));
   edit->setObjectName(QStringLiteral("mnuEdit"));
   const UndoHistory& history = app_.history;
@@ -165,7 +165,7 @@ void MainWindow::CreateEditMenu() {
 }
 
 QLayout* MainWindow::CreateTitleRow(QWidget* parent) {
-  FrmTolvaneMain& main = app_.frmTolvaneMain;
+  FrmTolvaneMain& main = app_.model.frmTolvaneMain;
   auto* row = new QHBoxLayout;
   QLabel* label = MakeLabel(main.lbTitle, "lbTitle", parent);
   QLineEdit* title = MakeEntry(main.tbTitle, "tbTitle", parent);
@@ -176,7 +176,7 @@ QLayout* MainWindow::CreateTitleRow(QWidget* parent) {
 }
 
 QWidget* MainWindow::CreateDefineColumn(QWidget* parent) {
-  FrmTolvaneMain& main = app_.frmTolvaneMain;
+  FrmTolvaneMain& main = app_.model.frmTolvaneMain;
   auto* column = new QWidget(parent);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -205,7 +205,7 @@ QWidget* MainWindow::CreateDefineColumn(QWidget* parent) {
 }
 
 QWidget* MainWindow::CreateMaterialColumn(QWidget* parent) {
-  FrmTolvaneMain& main = app_.frmTolvaneMain;
+  FrmTolvaneMain& main = app_.model.frmTolvaneMain;
   auto* column = new QWidget(parent);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -254,7 +254,7 @@ QWidget* MainWindow::CreateMaterialColumn(QWidget* parent) {
 }
 
 QLayout* MainWindow::CreateResults(QWidget* parent) {
-  FrmTolvaneMain& main = app_.frmTolvaneMain;
+  FrmTolvaneMain& main = app_.model.frmTolvaneMain;
   auto* grid = new QGridLayout;
   const auto result = [&](Label& heading, const char* headingName, Label& value, const char* valueName, int row,
                           int column) {

@@ -36,17 +36,17 @@ QIcon ProgramIcon() {
 ProgramWindows::ProgramWindows(App& app, QtPrinter* printer)
     : altGuard_(std::make_unique<AltLetterGuard>()),
       main_(std::make_unique<MainWindow>(app, printer)),
-      hardware_(std::make_unique<HardwareEditor>(app.frmDefineHW, app.frmTolvaneMain, main_.get())),
-      fuselage_(std::make_unique<FuselageEditor>(app.frmFus, app.frmTolvaneMain, main_.get())),
-      wing_(std::make_unique<SurfaceEditor>(app.frmWing, app.frmTolvaneMain, main_.get())),
-      tail_(std::make_unique<SurfaceEditor>(app.frmTail, app.frmTolvaneMain, main_.get())),
-      saveAs_(std::make_unique<FileDialog>(app.frmSaveAs, main_.get())),
-      conversions_(std::make_unique<ConversionsWindow>(app.frmConversions, main_.get())),
-      about_(std::make_unique<AboutWindow>(app.frmAbout, main_.get())),
+      hardware_(std::make_unique<HardwareEditor>(app.model.frmDefineHW, app.model.frmTolvaneMain, main_.get())),
+      fuselage_(std::make_unique<FuselageEditor>(app.model.frmFus, app.model.frmTolvaneMain, main_.get())),
+      wing_(std::make_unique<SurfaceEditor>(app.model.frmWing, app.model.frmTolvaneMain, main_.get())),
+      tail_(std::make_unique<SurfaceEditor>(app.model.frmTail, app.model.frmTolvaneMain, main_.get())),
+      saveAs_(std::make_unique<FileDialog>(app.model.frmSaveAs, main_.get())),
+      conversions_(std::make_unique<ConversionsWindow>(app.model.frmConversions, main_.get())),
+      about_(std::make_unique<AboutWindow>(app.model.frmAbout, main_.get())),
       balance_(std::make_unique<BalanceWindow>(app, main_.get())) {
   // The windowed program prints the balance sheet with its drawing; without windows it is the
   // figures alone.
-  app.frmTolvaneMain.mnuPrintBalance.onClick = [this] { balance_->Print(); };
+  app.model.frmTolvaneMain.mnuPrintBalance.onClick = [this] { balance_->Print(); };
   QApplication::setWindowIcon(ProgramIcon());
   QApplication::instance()->installEventFilter(altGuard_.get());
   const std::pair<QWidget*, const char*> names[] = {{main_.get(), "frmTolvaneMain"},

@@ -25,8 +25,8 @@ RecentFiles::RecentFiles(App& app, QWidget* parent) : QMenu(parent), app_(app) {
   setTitle(QStringLiteral("Open &Recent"));
   files_ = Settings().value(QString::fromLatin1(kSettingsKey)).toStringList().mid(0, kMaxFiles);
   Rebuild();
-  SubscribeWhileAlive(this, app_.CurrentModelFile, [this] {
-    const std::string& file = app_.CurrentModelFile;
+  SubscribeWhileAlive(this, app_.model.CurrentModelFile, [this] {
+    const std::string& file = app_.model.CurrentModelFile;
     if (!file.empty()) Remember(QFile::decodeName(file.c_str()));
   });
 }

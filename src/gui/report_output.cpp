@@ -51,12 +51,13 @@ void ReportOutput::ExportPdf() {
 }
 
 QString ReportOutput::SuggestedPdfFile() const {
-  const std::string& file = app_.CurrentModelFile;
+  const std::string& file = app_.model.CurrentModelFile;
   if (!file.empty()) {
     const QFileInfo model(QFile::decodeName(file.c_str()));
     return model.dir().filePath(model.completeBaseName() + QStringLiteral(".pdf"));
   }
-  return QDir::current().filePath(DocumentBaseName(ToQt(app_.frmTolvaneMain.tbTitle.Text())) + QStringLiteral(".pdf"));
+  return QDir::current().filePath(DocumentBaseName(ToQt(app_.model.frmTolvaneMain.tbTitle.Text())) +
+                                  QStringLiteral(".pdf"));
 }
 
 QString ReportOutput::AskPdfFile(const QString& caption) {

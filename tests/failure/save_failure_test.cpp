@@ -104,7 +104,7 @@ protected:
       if (trap && !trap()) ::_exit(kChildFailed);
       const int before = OpenDescriptorCount();
       SaveModelFile(app, target);
-      std::string report = std::to_string(host.busyDepth) + ' ' + std::to_string(app.DataModified) + ' ' +
+      std::string report = std::to_string(host.busyDepth) + ' ' + std::to_string(app.model.DataModified) + ' ' +
                            std::to_string(OpenDescriptorCount() - before) + '\n';
       for (const FakeHost::Box& box : host.boxes)
         report += box.title + '\n' + box.text + '\n' + std::to_string(static_cast<int>(box.buttons)) + '\n';
@@ -158,7 +158,7 @@ void ExpectFile(const std::string& name, const FileAfter& after, const std::stri
 TEST_P(SaveOntoFailingFileSystem, ReportsOnceAndLosesNoFile) {
   const TrappedSave& c = GetParam();
   if (c.prepare) c.prepare();
-  app.frmTolvaneMain.tbTitle.SetText("Trainer");
+  app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
   FillLargeModel(app, c.lines);
   ModelFileWriter expected;
   WriteModel(app, expected);

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "gui/balance_drawing.h"
 #include "gui/main_window.h"
 #include "gui/windows_fixture.h"
@@ -24,8 +24,8 @@ namespace {
 class BalanceWindowTest : public WindowsTest {
 protected:
   void SetUp() override {
-    for (auto [surface, dims] : {std::pair{&app.frmWing, std::array{"40", "30", "10", "-1", "8"}},
-                                 {&app.frmTail, std::array{"8", "12", "6", "-1", "4"}}}) {
+    for (auto [surface, dims] : {std::pair{&app.model.frmWing, std::array{"40", "30", "10", "-1", "8"}},
+                                 {&app.model.frmTail, std::array{"8", "12", "6", "-1", "4"}}}) {
       surface->tbRef.SetText(dims[0]);
       surface->tbLen.SetText(dims[1]);
       surface->tbRootWd.SetText(dims[2]);
@@ -33,10 +33,10 @@ protected:
       surface->tbTipWd.SetText(dims[4]);
     }
     //                                 name            num  rootFr  rootWd  tipFr   tipWd   rootTh  tipTh   length
-    app.frmWing.lstSparList.AddItem(
+    app.model.frmWing.lstSparList.AddItem(
         "Leading edge    1   0       1       -1      1       0.5     0.5     30      Md Balsa");
-    app.frmDefineHW.lstHWList.AddItem("Engine          1    20       50      ");
-    app.frmDefineHW.lstHWList.AddItem("Battery         1    8        38      ");
+    app.model.frmDefineHW.lstHWList.AddItem("Engine          1    20       50      ");
+    app.model.frmDefineHW.lstHWList.AddItem("Battery         1    8        38      ");
     DoCalcs(app);
   }
 
@@ -53,7 +53,7 @@ TEST_F(BalanceWindowTest, ToolsBalanceShowsTheWindowAndItsFiguresFollowAKeystrok
   QLabel* target = Find<QLabel>(Window(), QStringLiteral("lbCGTarget"));
   QLabel* advice = Find<QLabel>(Window(), QStringLiteral("lbAdvice"));
   ASSERT_TRUE(target && advice);
-  EXPECT_EQ(target->text().toStdString(), app.frmBalance.lbFigures[23].Caption());
+  EXPECT_EQ(target->text().toStdString(), app.model.frmBalance.lbFigures[23].Caption());
   const QString before = target->text();
   EXPECT_TRUE(before.endsWith(QStringLiteral(" in"))) << before.toStdString();
 
@@ -64,11 +64,11 @@ TEST_F(BalanceWindowTest, ToolsBalanceShowsTheWindowAndItsFiguresFollowAKeystrok
   margin->end(false);
   QTest::keyClick(margin, Qt::Key_Backspace);
   QTest::keyClick(margin, Qt::Key_2);
-  EXPECT_EQ(app.frmBalance.tbSM.Text(), "12");
+  EXPECT_EQ(app.model.frmBalance.tbSM.Text(), "12");
   EXPECT_NE(target->text(), before);
   EXPECT_GT(target->text().section(QLatin1Char(' '), 0, 0).toDouble(),
             before.section(QLatin1Char(' '), 0, 0).toDouble());
-  EXPECT_EQ(advice->text().toStdString(), app.frmBalance.lbAdvice.Caption());
+  EXPECT_EQ(advice->text().toStdString(), app.model.frmBalance.lbAdvice.Caption());
   EXPECT_FALSE(advice->text().isEmpty());
 }
 

@@ -20,21 +20,21 @@ namespace {
 TEST_F(WindowsTest, TypingGoesIntoTheCoreOnceAKey) {
   auto* title = Find<QLineEdit>(windows.Main(), "tbTitle");
   int changes = 0;
-  app.frmTolvaneMain.tbTitle.onChange = [&changes] { ++changes; };
+  app.model.frmTolvaneMain.tbTitle.onChange = [&changes] { ++changes; };
   title->selectAll();
   QTest::keyClicks(title, "Ka 8");
-  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Ka 8");
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Ka 8");
   EXPECT_EQ(changes, 4);
 }
 
 TEST_F(WindowsTest, CoreTextShowsInTheBoxWithTheCursorKept) {
-  app.frmDefineHW.frm.Show();
+  app.model.frmDefineHW.frm.Show();
   auto* name = Find<QLineEdit>(windows.Hardware(), "tbHWName");
   QApplication::setActiveWindow(&windows.Hardware());
   name->setFocus();
   QTest::keyClicks(name, "Servo");
   name->setCursorPosition(2);
-  app.frmDefineHW.tbHWName.SetText("Servos");
+  app.model.frmDefineHW.tbHWName.SetText("Servos");
   EXPECT_EQ(name->text(), "Servos");
   EXPECT_EQ(name->cursorPosition(), 2);
 }
@@ -43,18 +43,18 @@ TEST_F(WindowsTest, CoreTextShowsInTheBoxWithTheCursorKept) {
 // it is refused.
 TEST_F(WindowsTest, ProgramTextLongerThanTheLimitIsShownWhole) {
   auto* count = Find<QLineEdit>(windows.Hardware(), "tbHWNum");
-  app.frmDefineHW.tbHWNum.SetText("1234567");
+  app.model.frmDefineHW.tbHWNum.SetText("1234567");
   EXPECT_EQ(count->text(), "1234567");
   QTest::keyClicks(count, "8");
-  EXPECT_EQ(app.frmDefineHW.tbHWNum.Text(), "1234567");
+  EXPECT_EQ(app.model.frmDefineHW.tbHWNum.Text(), "1234567");
 }
 
 TEST_F(WindowsTest, FocusAndEnterReachTheCore) {
-  app.frmSaveAs.frm.Show();
+  app.model.frmSaveAs.frm.Show();
   int focus = 0;
   int enter = 0;
-  app.frmSaveAs.tbFileName.onFocus = [&focus] { ++focus; };
-  app.frmSaveAs.tbFileName.onEnter = [&enter] { ++enter; };
+  app.model.frmSaveAs.tbFileName.onFocus = [&focus] { ++focus; };
+  app.model.frmSaveAs.tbFileName.onEnter = [&enter] { ++enter; };
   auto* name = Find<QLineEdit>(windows.SaveAs(), "tbFileName");
   QApplication::setActiveWindow(&windows.SaveAs());
   name->setFocus();
@@ -65,33 +65,33 @@ TEST_F(WindowsTest, FocusAndEnterReachTheCore) {
 }
 
 TEST_F(WindowsTest, LabelsFollowTheirCaptionsAndForwardClicks) {
-  app.frmWing.frm.Show();
+  app.model.frmWing.frm.Show();
   int clicks = 0;
-  app.frmWing.lbTipWd.onClick = [&clicks] { ++clicks; };
+  app.model.frmWing.lbTipWd.onClick = [&clicks] { ++clicks; };
   auto* tipWd = Find<QLabel>(windows.Wing(), "lbTipWd");
   QTest::mouseClick(tipWd, Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
-  app.frmTolvaneMain.lbTotalWeight.SetCaption("12.34 oz");
+  app.model.frmTolvaneMain.lbTotalWeight.SetCaption("12.34 oz");
   EXPECT_EQ(Find<QLabel>(windows.Main(), "lbTotalWeight")->text(), "12.34 oz");
 }
 
 TEST_F(WindowsTest, ButtonsAndMenuItemsClickTheCore) {
   int define = 0;
   int print = 0;
-  app.frmTolvaneMain.cmdDefineWing.onClick = [&define] { ++define; };
-  app.frmTolvaneMain.mnuPrint.onClick = [&print] { ++print; };
+  app.model.frmTolvaneMain.cmdDefineWing.onClick = [&define] { ++define; };
+  app.model.frmTolvaneMain.mnuPrint.onClick = [&print] { ++print; };
   QTest::mouseClick(Find<QPushButton>(windows.Main(), "cmdDefineWing"), Qt::LeftButton);
   Find<QAction>(windows.Main(), "mnuPrint")->trigger();
   EXPECT_EQ(define, 1);
   EXPECT_EQ(print, 1);
-  app.frmSaveAs.cmdOK.SetCaption("Load");
+  app.model.frmSaveAs.cmdOK.SetCaption("Load");
   EXPECT_EQ(Find<QPushButton>(windows.SaveAs(), "cmdOK")->text(), "Load");
 }
 
 // A mouse press runs the option's press handler and selects it, also when already selected; the
 // keyboard selects without the press handler.
 TEST_F(WindowsTest, OptionsTellMousePressFromKeyboardSelection) {
-  auto& options = app.frmTolvaneMain.rdDensity1;
+  auto& options = app.model.frmTolvaneMain.rdDensity1;
   int presses = 0;
   int selections = 0;
   options[0].onMouseDown = [&presses] { ++presses; };
@@ -117,32 +117,32 @@ TEST_F(WindowsTest, OptionsTellMousePressFromKeyboardSelection) {
 TEST_F(WindowsTest, CheckBoxHasThreeValuesAndTheUserTwo) {
   auto* covered = Find<QCheckBox>(windows.Fuselage(), "chCovered");
   covered->click();
-  EXPECT_EQ(app.frmFus.chCovered.Value(), 1);
+  EXPECT_EQ(app.model.frmFus.chCovered.Value(), 1);
   covered->click();
-  EXPECT_EQ(app.frmFus.chCovered.Value(), 0);
-  app.frmFus.chCovered.SetValue(2);
+  EXPECT_EQ(app.model.frmFus.chCovered.Value(), 0);
+  app.model.frmFus.chCovered.SetValue(2);
   EXPECT_EQ(covered->checkState(), Qt::PartiallyChecked);
   covered->click();
-  EXPECT_EQ(app.frmFus.chCovered.Value(), 0);
+  EXPECT_EQ(app.model.frmFus.chCovered.Value(), 0);
   EXPECT_EQ(covered->checkState(), Qt::Unchecked);
 }
 
 // Windows other than the main one are shown and hidden by the core; their frame's close hides them.
 TEST_F(WindowsTest, ToolWindowsFollowTheCoreAndHideOnClose) {
-  app.frmFus.frm.Show();
+  app.model.frmFus.frm.Show();
   EXPECT_TRUE(windows.Fuselage().isVisible());
-  app.frmFus.lstFusList.AddItem("sheet");
+  app.model.frmFus.lstFusList.AddItem("sheet");
   windows.Fuselage().close();
-  EXPECT_FALSE(app.frmFus.frm.Visible());
+  EXPECT_FALSE(app.model.frmFus.frm.Visible());
   EXPECT_FALSE(windows.Fuselage().isVisible());
-  app.frmFus.frm.Show();
+  app.model.frmFus.frm.Show();
   EXPECT_TRUE(windows.Fuselage().isVisible());
-  EXPECT_EQ(app.frmFus.lstFusList.ListCount(), 1);
+  EXPECT_EQ(app.model.frmFus.lstFusList.ListCount(), 1);
 }
 
 // The main window is on the screen from start-up on, with nothing but the core having shown it.
 TEST_F(WindowsTest, MainWindowIsShownFromStartUp) {
-  EXPECT_TRUE(app.frmTolvaneMain.frm.Visible());
+  EXPECT_TRUE(app.model.frmTolvaneMain.frm.Visible());
   EXPECT_TRUE(windows.Main().isVisible());
   EXPECT_EQ(ShownTitle(windows.Main()), "Tolvane Calculator");
   ASSERT_NE(windows.Main().centralWidget(), nullptr);
@@ -153,7 +153,7 @@ TEST_F(WindowsTest, MainWindowIsShownFromStartUp) {
 // command does not end the program.
 TEST_F(WindowsTest, ClosingTheMainWindowRunsExit) {
   int exits = 0;
-  app.frmTolvaneMain.cmdExit.onClick = [&exits] { ++exits; };
+  app.model.frmTolvaneMain.cmdExit.onClick = [&exits] { ++exits; };
   windows.Main().close();
   EXPECT_EQ(exits, 1);
   EXPECT_TRUE(windows.Main().isVisible());
@@ -175,13 +175,13 @@ TEST_F(WindowsTest, TypingInARecalculatingFieldUpdatesTheResults) {
   EXPECT_NE(afterFirstKey, "0");
   QTest::keyClicks(rootWd, "0");
   EXPECT_NE(area->text(), afterFirstKey);
-  EXPECT_EQ(area->text().toStdString(), app.frmTolvaneMain.lbWingArea.Caption());
-  EXPECT_EQ(Find<QLabel>(windows.Wing(), "lbWingWt")->text().toStdString(), app.frmWing.lbSurfaceWt.Caption());
+  EXPECT_EQ(area->text().toStdString(), app.model.frmTolvaneMain.lbWingArea.Caption());
+  EXPECT_EQ(Find<QLabel>(windows.Wing(), "lbWingWt")->text().toStdString(), app.model.frmWing.lbSurfaceWt.Caption());
 }
 
 // The editors' buttons reach the core: Add puts a line into the list view.
 TEST_F(WindowsTest, AddPutsALineIntoTheListView) {
-  app.frmDefineHW.frm.Show();
+  app.model.frmDefineHW.frm.Show();
   QTest::keyClicks(Find<QLineEdit>(windows.Hardware(), "tbHWName"), "Servo");
   auto* weight = Find<QLineEdit>(windows.Hardware(), "tbHWWeight");
   weight->selectAll();

@@ -14,7 +14,7 @@ namespace {
 class ListViewTest : public WindowsTest {
 protected:
   void SetUp() override {
-    app.frmDefineHW.frm.Show();
+    app.model.frmDefineHW.frm.Show();
     view = Find<ComponentListView>(windows.Hardware(), "lstHWList");
     for (int i = 0; i < kLines; ++i) list.AddItem("line " + std::to_string(i));
     ProcessEvents();
@@ -30,7 +30,7 @@ protected:
   }
 
   static constexpr int kLines = 50;
-  ComponentList& list = app.frmDefineHW.lstHWList;
+  ComponentList& list = app.model.frmDefineHW.lstHWList;
   ComponentListView* view = nullptr;
 };
 
@@ -87,8 +87,8 @@ TEST_F(ListViewTest, TopIndexFollowsTheCoreBothWays) {
 
 // A directory line is opened by a double click; a single click only selects it.
 TEST_F(WindowsTest, DirectoryListOpensOnDoubleClick) {
-  app.frmSaveAs.frm.Show();
-  ComponentList& dirs = app.frmSaveAs.dlbDir;
+  app.model.frmSaveAs.frm.Show();
+  ComponentList& dirs = app.model.frmSaveAs.dlbDir;
   dirs.Clear();  // the working directory's lines from start-up
   for (const char* line : {"/", "home", "work"}) dirs.AddItem(line);
   std::string opened;

@@ -30,7 +30,7 @@ using WindowOf = QWidget& (*)(ProgramWindows&);
 // Shows the main window and another one, and makes the other the active window with the focus on
 // `focus`, as a user's click into it would.
 void Activate(App& app, Window& window, QWidget& widget, QWidget* focus) {
-  app.frmTolvaneMain.frm.Show();
+  app.model.frmTolvaneMain.frm.Show();
   window.Show();
   QApplication::setActiveWindow(&widget);
   if (focus) focus->setFocus(Qt::MouseFocusReason);
@@ -40,41 +40,41 @@ void Activate(App& app, Window& window, QWidget& widget, QWidget* focus) {
 // An Alt+letter that no menu claims types nothing, wherever the focus is.
 TEST_F(WindowsTest, AnUnclaimedAltLetterTypesNothing) {
   auto* wingCover = Find<QLineEdit>(windows.Main(), "tbWingCover");
-  Activate(app, app.frmTolvaneMain.frm, windows.Main(), wingCover);
+  Activate(app, app.model.frmTolvaneMain.frm, windows.Main(), wingCover);
   QTest::keyClick(wingCover, Qt::Key_Z, Qt::AltModifier);
   QTest::keyClick(wingCover, Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier);
-  EXPECT_EQ(app.frmTolvaneMain.tbWingCover.Text(), "2");
-  EXPECT_FALSE(app.DataModified);
+  EXPECT_EQ(app.model.frmTolvaneMain.tbWingCover.Text(), "2");
+  EXPECT_FALSE(app.model.DataModified);
 
   auto* name = Find<QLineEdit>(windows.Hardware(), "tbHWName");
-  Activate(app, app.frmDefineHW.frm, windows.Hardware(), name);
+  Activate(app, app.model.frmDefineHW.frm, windows.Hardware(), name);
   QTest::keyClicks(name, "Servo");
   QTest::keyClick(name, Qt::Key_F, Qt::AltModifier);
-  EXPECT_EQ(app.frmDefineHW.tbHWName.Text(), "Servo");
+  EXPECT_EQ(app.model.frmDefineHW.tbHWName.Text(), "Servo");
 
   // A list would jump to a line starting with the letter.
   for (const char* line : {"a", "b"}) {
-    app.frmDefineHW.tbHWName.SetText(line);
-    app.frmDefineHW.cmdHWAdd.Click();
+    app.model.frmDefineHW.tbHWName.SetText(line);
+    app.model.frmDefineHW.cmdHWAdd.Click();
   }
   auto* list = Find<QListView>(windows.Hardware(), "lstHWList");
-  const int selected = app.frmDefineHW.lstHWList.ListIndex();
+  const int selected = app.model.frmDefineHW.lstHWList.ListIndex();
   list->setFocus();
   QTest::keyClick(list, selected == 0 ? Qt::Key_B : Qt::Key_A, Qt::AltModifier);
-  EXPECT_EQ(app.frmDefineHW.lstHWList.ListIndex(), selected);
+  EXPECT_EQ(app.model.frmDefineHW.lstHWList.ListIndex(), selected);
 
   // Typing without Alt still types.
   QTest::keyClicks(name, "s");
-  EXPECT_EQ(app.frmDefineHW.tbHWName.Text(), "bs");
+  EXPECT_EQ(app.model.frmDefineHW.tbHWName.Text(), "bs");
 }
 
 // A menu's mnemonic opens it instead: Alt+A shows About and types no "a".
 TEST_F(WindowsTest, AClaimedAltLetterRunsItsMenu) {
   auto* wingCover = Find<QLineEdit>(windows.Main(), "tbWingCover");
-  Activate(app, app.frmTolvaneMain.frm, windows.Main(), wingCover);
+  Activate(app, app.model.frmTolvaneMain.frm, windows.Main(), wingCover);
   QTest::keyClick(wingCover, Qt::Key_A, Qt::AltModifier);
-  EXPECT_TRUE(app.frmAbout.frm.Visible());
-  EXPECT_EQ(app.frmTolvaneMain.tbWingCover.Text(), "2");
+  EXPECT_TRUE(app.model.frmAbout.frm.Visible());
+  EXPECT_EQ(app.model.frmTolvaneMain.tbWingCover.Text(), "2");
 }
 
 struct ShortcutCase {
@@ -98,11 +98,11 @@ TEST_P(Shortcut, WorksFromEveryWindow) {
   QWidget* focus = window.findChild<QLineEdit*>();
   Activate(app, c.control(app), window, focus);
   QTest::keyClick(focus ? focus : &window, c.key, c.modifiers);
-  EXPECT_EQ(app.frmSaveAs.frm.Visible(), !c.dialogCaption.empty());
+  EXPECT_EQ(app.model.frmSaveAs.frm.Visible(), !c.dialogCaption.empty());
   if (!c.dialogCaption.empty()) {
-    EXPECT_EQ(app.frmSaveAs.frm.Caption(), c.dialogCaption);
+    EXPECT_EQ(app.model.frmSaveAs.frm.Caption(), c.dialogCaption);
   }
-  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), c.title);
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), c.title);
 }
 
 const std::string kStartTitle = "Enter Aircraft Name Here";
@@ -111,18 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, Shortcut,
     ::testing::Values(
         ShortcutCase{"SaveAsFromHardware", [](ProgramWindows& w) -> QWidget& { return w.Hardware(); },
-                     [](App& a) -> Window& { return a.frmDefineHW.frm; }, Qt::Key_S,
+                     [](App& a) -> Window& { return a.model.frmDefineHW.frm; }, Qt::Key_S,
                      Qt::ControlModifier | Qt::ShiftModifier, "Save Data To Disc in New File", kStartTitle},
         ShortcutCase{"OpenFromWing", [](ProgramWindows& w) -> QWidget& { return w.Wing(); },
-                     [](App& a) -> Window& { return a.frmWing.frm; }, Qt::Key_O, Qt::ControlModifier,
+                     [](App& a) -> Window& { return a.model.frmWing.frm; }, Qt::Key_O, Qt::ControlModifier,
                      "Load Data From Disc ", kStartTitle},
         ShortcutCase{"NewFromFuselage", [](ProgramWindows& w) -> QWidget& { return w.Fuselage(); },
-                     [](App& a) -> Window& { return a.frmFus.frm; }, Qt::Key_N, Qt::ControlModifier, "", ""},
+                     [](App& a) -> Window& { return a.model.frmFus.frm; }, Qt::Key_N, Qt::ControlModifier, "", ""},
         ShortcutCase{"OpenFromConversions", [](ProgramWindows& w) -> QWidget& { return w.Conversions(); },
-                     [](App& a) -> Window& { return a.frmConversions.frm; }, Qt::Key_O, Qt::ControlModifier,
+                     [](App& a) -> Window& { return a.model.frmConversions.frm; }, Qt::Key_O, Qt::ControlModifier,
                      "Load Data From Disc ", kStartTitle},
         ShortcutCase{"SaveAsFromAbout", [](ProgramWindows& w) -> QWidget& { return w.About(); },
-                     [](App& a) -> Window& { return a.frmAbout.frm; }, Qt::Key_S,
+                     [](App& a) -> Window& { return a.model.frmAbout.frm; }, Qt::Key_S,
                      Qt::ControlModifier | Qt::ShiftModifier, "Save Data To Disc in New File", kStartTitle}),
     CaseName);
 
@@ -133,11 +133,11 @@ TEST_F(WindowsTest, TitleShowsTheFileAndTheModifiedMark) {
   ASSERT_TRUE(QDir::setCurrent(directory.path()));
   MainWindow& main = windows.Main();
   EXPECT_EQ(ShownTitle(main), "Tolvane Calculator");
-  app.frmTolvaneMain.tbTitle.SetText("Trainer");
+  app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
   EXPECT_EQ(ShownTitle(main), "Tolvane Calculator*");
   SaveModelFile(app, "Trainer.txt");
   EXPECT_EQ(ShownTitle(main), QStringLiteral("Trainer.txt \u2014 Tolvane Calculator"));
-  app.frmTolvaneMain.tbWingCover.SetText("3");
+  app.model.frmTolvaneMain.tbWingCover.SetText("3");
   EXPECT_EQ(ShownTitle(main), QStringLiteral("Trainer.txt* \u2014 Tolvane Calculator"));
   QDir::setCurrent(previous);
 }
@@ -149,30 +149,30 @@ TEST_F(WindowsTest, WindowsComeBackWhereTheyWereLeft) {
   {
     App firstRun(host, printer);
     ProgramWindows first(firstRun);
-    firstRun.frmTolvaneMain.frm.Show();
+    firstRun.model.frmTolvaneMain.frm.Show();
     first.Main().move(mainPlace);
-    firstRun.frmDefineHW.frm.Show();
+    firstRun.model.frmDefineHW.frm.Show();
     first.Hardware().setGeometry(hardwarePlace);
-    firstRun.frmDefineHW.frm.Hide();
+    firstRun.model.frmDefineHW.frm.Hide();
     first.Hardware().setGeometry(QRect(0, 0, 650, 450));
-    firstRun.frmDefineHW.frm.Show();
+    firstRun.model.frmDefineHW.frm.Show();
     EXPECT_EQ(first.Hardware().geometry(), hardwarePlace);
   }
   App nextRun(host, printer);
   ProgramWindows next(nextRun);
-  nextRun.frmTolvaneMain.frm.Show();
-  nextRun.frmDefineHW.frm.Show();
+  nextRun.model.frmTolvaneMain.frm.Show();
+  nextRun.model.frmDefineHW.frm.Show();
   EXPECT_EQ(next.Main().pos(), mainPlace);
   EXPECT_EQ(next.Hardware().geometry(), hardwarePlace);
 }
 
 // A window left where the screen is no longer comes back on the screen.
 TEST_F(WindowsTest, AWindowNeverOpensOffTheScreen) {
-  app.frmTolvaneMain.frm.Show();
-  app.frmConversions.frm.Show();
+  app.model.frmTolvaneMain.frm.Show();
+  app.model.frmConversions.frm.Show();
   windows.Conversions().move(5000, 4000);
-  app.frmConversions.frm.Hide();
-  app.frmConversions.frm.Show();
+  app.model.frmConversions.frm.Hide();
+  app.model.frmConversions.frm.Show();
   const QRect screen = windows.Conversions().screen()->availableGeometry();
   EXPECT_TRUE(screen.contains(windows.Conversions().frameGeometry())) << windows.Conversions().x();
 }
@@ -186,8 +186,8 @@ TEST_F(WindowsTest, EditorsAreToolWindowsThatComeBackFromMinimised) {
     EXPECT_EQ(window->windowType(), Qt::Tool) << window->objectName().toStdString();
     EXPECT_EQ(window->parentWidget(), &windows.Main()) << window->objectName().toStdString();
   }
-  app.frmTolvaneMain.frm.Show();
-  app.frmWing.frm.Show();
+  app.model.frmTolvaneMain.frm.Show();
+  app.model.frmWing.frm.Show();
   windows.Wing().showMinimized();
   ASSERT_TRUE(windows.Wing().isMinimized());
   Find<QPushButton>(windows.Main(), "cmdDefineWing")->click();
@@ -197,10 +197,10 @@ TEST_F(WindowsTest, EditorsAreToolWindowsThatComeBackFromMinimised) {
 
 // Results stay in sight while editing: every editor shows the aircraft's total weight and CG.
 TEST_F(WindowsTest, EditorsShowTheAircraftTotals) {
-  app.frmDefineHW.tbHWName.SetText("Engine");
-  app.frmDefineHW.tbHWWeight.SetText("12");
-  app.frmDefineHW.tbHWPos.SetText("3");
-  app.frmDefineHW.cmdHWAdd.Click();
+  app.model.frmDefineHW.tbHWName.SetText("Engine");
+  app.model.frmDefineHW.tbHWWeight.SetText("12");
+  app.model.frmDefineHW.tbHWPos.SetText("3");
+  app.model.frmDefineHW.cmdHWAdd.Click();
   for (QWidget* editor :
        std::initializer_list<QWidget*>{&windows.Hardware(), &windows.Fuselage(), &windows.Wing(), &windows.Tail()}) {
     EXPECT_EQ(Find<QLabel>(*editor, "lbTotalWeight")->text(), "12.00 oz");
@@ -211,17 +211,17 @@ TEST_F(WindowsTest, EditorsShowTheAircraftTotals) {
 // The Delete key in a list does what its Delete button does.
 TEST_F(WindowsTest, DeleteKeyInAListDeletesTheSelectedLine) {
   for (const char* name : {"Front", "Back"}) {
-    app.frmFus.tbFormName.SetText(name);
-    app.frmFus.cmdFormAdd.Click();
+    app.model.frmFus.tbFormName.SetText(name);
+    app.model.frmFus.cmdFormAdd.Click();
   }
-  app.frmFus.lstFormList.SetListIndex(0);
-  app.DataModified = false;
+  app.model.frmFus.lstFormList.SetListIndex(0);
+  app.model.DataModified = false;
   auto* list = Find<QListView>(windows.Fuselage(), "lstFormList");
   QTest::keyClick(list, Qt::Key_Delete);
-  ASSERT_EQ(app.frmFus.lstFormList.ListCount(), 1);
-  EXPECT_EQ(app.frmFus.lstFormList.Line(0).substr(0, 5), "Front");
-  EXPECT_TRUE(app.DataModified);  // deleted through the button's command, which recalculates
-  EXPECT_EQ(app.frmFus.lstFusList.ListCount(), 0);
+  ASSERT_EQ(app.model.frmFus.lstFormList.ListCount(), 1);
+  EXPECT_EQ(app.model.frmFus.lstFormList.Line(0).substr(0, 5), "Front");
+  EXPECT_TRUE(app.model.DataModified);  // deleted through the button's command, which recalculates
+  EXPECT_EQ(app.model.frmFus.lstFusList.ListCount(), 0);
 }
 
 std::vector<QWidget*> AllWindows(ProgramWindows& windows) {
@@ -275,14 +275,14 @@ TEST_F(WindowsTest, MaterialOptionsAreOneTabStop) {
   ASSERT_EQ(tabStops.size(), 1u);
   EXPECT_EQ(tabStops.front()->objectName(), "rdDensity1(1)");
 
-  Activate(app, app.frmTolvaneMain.frm, windows.Main(), tabStops.front());
+  Activate(app, app.model.frmTolvaneMain.frm, windows.Main(), tabStops.front());
   QTest::keyClick(tabStops.front(), Qt::Key_Down);
-  EXPECT_TRUE(app.frmTolvaneMain.rdDensity1[2].Selected());
-  EXPECT_FALSE(app.frmTolvaneMain.rdDensity1[1].Selected());
+  EXPECT_TRUE(app.model.frmTolvaneMain.rdDensity1[2].Selected());
+  EXPECT_FALSE(app.model.frmTolvaneMain.rdDensity1[1].Selected());
   EXPECT_TRUE(Find<QRadioButton>(windows.Main(), "rdDensity1(2)")->hasFocus());
   EXPECT_TRUE(Find<QRadioButton>(windows.Main(), "rdDensity1(2)")->focusPolicy() & Qt::TabFocus);
   EXPECT_FALSE(tabStops.front()->focusPolicy() & Qt::TabFocus);
-  EXPECT_EQ(app.frmFus.tbFusDensity.Text(), "Md Balsa");
+  EXPECT_EQ(app.model.frmFus.tbFusDensity.Text(), "Md Balsa");
   QWidget* next = Find<QRadioButton>(windows.Main(), "rdDensity1(2)")->nextInFocusChain();
   while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
   EXPECT_EQ(next->objectName(), "tbDensityValue(0)");
@@ -291,12 +291,12 @@ TEST_F(WindowsTest, MaterialOptionsAreOneTabStop) {
 // The density calculator's headings stand over their own boxes, and a unit switch keeps the
 // conversions window's size.
 TEST_F(WindowsTest, ConversionsHeadingsStandOverTheirBoxes) {
-  app.frmTolvaneMain.frm.Show();
-  app.frmConversions.frm.Show();
+  app.model.frmTolvaneMain.frm.Show();
+  app.model.frmConversions.frm.Show();
   ConversionsWindow& tool = windows.Conversions();
   const QSize size = tool.size();
   for (bool metric : {false, true}) {
-    if (metric) app.frmTolvaneMain.rdMetric.Select();
+    if (metric) app.model.frmTolvaneMain.rdMetric.Select();
     QApplication::processEvents();
     auto* heading = Find<QLabel>(tool, "lbCalcDensity");
     const QString text = heading->text();

@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "file/document_commands.h"
+#include "file/file_dialog.h"
 #include "file/model_file.h"
 #include "gui/file_dialog.h"
 #include "gui/main_window.h"
@@ -49,9 +50,9 @@ protected:
   }
   std::string LastBox() const { return host.boxes.empty() ? std::string() : host.boxes.back().text; }
   void SaveAsThroughTheDialog(const std::string& name) {
-    app.frmTolvaneMain.mnuSaveAs.Click();
-    app.frmSaveAs.tbFileName.SetText(name);
-    app.frmSaveAs.cmdOK.Click();
+    app.model.frmTolvaneMain.mnuSaveAs.Click();
+    app.model.frmSaveAs.tbFileName.SetText(name);
+    app.model.frmSaveAs.cmdOK.Click();
   }
 
   QTemporaryDir dir_;
@@ -64,32 +65,32 @@ TEST_F(DocumentFiles, SaveGoesToTheCurrentFileWithoutAskingWhereverTheDirectoryM
   EXPECT_EQ(save->shortcut(), QKeySequence(QKeySequence::Save));
 
   save->trigger();  // no file yet: the dialog names one, as Save As does
-  EXPECT_TRUE(app.frmSaveAs.frm.Visible());
-  EXPECT_TRUE(app.DialogSaves);
-  app.frmTolvaneMain.tbTitle.SetText("First");
-  app.frmSaveAs.tbFileName.SetText("glider.txt");
-  app.frmSaveAs.cmdOK.Click();
-  EXPECT_EQ(app.CurrentModelFile.Value(), (fs::current_path() / "glider.txt").string());
+  EXPECT_TRUE(app.model.frmSaveAs.frm.Visible());
+  EXPECT_TRUE(app.model.frmSaveAs.DialogSaves);
+  app.model.frmTolvaneMain.tbTitle.SetText("First");
+  app.model.frmSaveAs.tbFileName.SetText("glider.txt");
+  app.model.frmSaveAs.cmdOK.Click();
+  EXPECT_EQ(app.model.CurrentModelFile.Value(), (fs::current_path() / "glider.txt").string());
 
   fs::create_directory("hangar");
   ChooseDirectory(app, "hangar");
-  app.frmTolvaneMain.tbTitle.SetText("Second");
+  app.model.frmTolvaneMain.tbTitle.SetText("Second");
   const std::size_t boxes = host.boxes.size();
   save->trigger();
   ASSERT_EQ(host.boxes.size(), boxes + 1) << "Save asks nothing";
   EXPECT_EQ(LastBox(), "Data Saved to ../glider.txt OK");
-  EXPECT_FALSE(app.DataModified);
+  EXPECT_FALSE(app.model.DataModified);
   EXPECT_TRUE(fs::exists("tlvbackup.txt")) << "the previous version is the backup, in the working directory";
 
-  app.frmTolvaneMain.tbTitle.SetText("Other");
+  app.model.frmTolvaneMain.tbTitle.SetText("Other");
   LoadModelFile(app, "../glider.txt");
-  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Second");
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Second");
 }
 
 TEST_F(DocumentFiles, RecentFilesKeepTheLastEightNewestFirstAndOpenThem) {
   RecentFiles& recent = windows.Main().Recent();
   for (int i = 1; i <= 9; ++i) {
-    app.frmTolvaneMain.tbTitle.SetText("Model " + std::to_string(i));
+    app.model.frmTolvaneMain.tbTitle.SetText("Model " + std::to_string(i));
     SaveAsThroughTheDialog("m" + std::to_string(i) + ".txt");
   }
   const QStringList files = recent.Files();
@@ -109,7 +110,7 @@ TEST_F(DocumentFiles, RecentFilesKeepTheLastEightNewestFirstAndOpenThem) {
   ASSERT_NE(third, nullptr);
   third->trigger();
   ProcessEvents();
-  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Model 7");
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Model 7");
   EXPECT_EQ(recent.Files().front(), dir_.filePath(QStringLiteral("m7.txt")));
   EXPECT_EQ(recent.Files().size(), RecentFiles::kMaxFiles);
 }
@@ -119,17 +120,17 @@ TEST_F(DocumentFiles, AModelOnTheCommandLineOpensAsOpenDoes) {
   OpenModelFromArguments(app, {QStringLiteral("tolvane")});
   EXPECT_TRUE(host.boxes.empty());
 
-  app.frmTolvaneMain.tbTitle.SetText("Unsaved");
+  app.model.frmTolvaneMain.tbTitle.SetText("Unsaved");
   host.answers.push_back(Answer::Cancel);
   OpenModelFromArguments(app, {QStringLiteral("tolvane"), QStringLiteral("cub.txt")});
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].title, "Load New Data");
-  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Unsaved");
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Unsaved");
 
   host.answers.push_back(Answer::OK);
   OpenModelFromArguments(app, {QStringLiteral("tolvane"), dir_.filePath(QStringLiteral("cub.txt"))});
-  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Cub");
-  EXPECT_EQ(app.CurrentModelFile.Value(), (fs::current_path() / "cub.txt").string());
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Cub");
+  EXPECT_EQ(app.model.CurrentModelFile.Value(), (fs::current_path() / "cub.txt").string());
 }
 
 TEST_F(DocumentFiles, AFileDroppedOnTheMainWindowOpens) {
@@ -142,7 +143,7 @@ TEST_F(DocumentFiles, AFileDroppedOnTheMainWindowOpens) {
   // Straight to the window, as the drag and drop machinery delivers a drop that it has let in.
   static_cast<QObject&>(windows.Main()).event(&drop);
   ProcessEvents();
-  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Cub");
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Cub");
 
   QMimeData text;
   text.setText(QStringLiteral("not a file"));
@@ -162,14 +163,14 @@ TEST_F(DocumentFiles, TypingReachesTheNameBoxEachTimeTheDialogOpens) {
                {"notes.v2", "notes.v2.txt"},
                {"TRAINER.TXT", "TRAINER.TXT"}};
   for (const auto& [typed, expected] : cases) {
-    app.frmTolvaneMain.mnuSaveAs.Click();
+    app.model.frmTolvaneMain.mnuSaveAs.Click();
     ProcessEvents();
     QApplication::setActiveWindow(&windows.SaveAs());
     ASSERT_EQ(windows.SaveAs().focusWidget(), name) << typed;
     QTest::keyClicks(windows.SaveAs().focusWidget(), typed);
-    EXPECT_EQ(app.frmSaveAs.tbFileName.Text(), expected) << typed;
+    EXPECT_EQ(app.model.frmSaveAs.tbFileName.Text(), expected) << typed;
     QTest::keyClick(&windows.SaveAs(), Qt::Key_Escape);
-    EXPECT_FALSE(app.frmSaveAs.frm.Visible()) << "Escape cancels";
+    EXPECT_FALSE(app.model.frmSaveAs.frm.Visible()) << "Escape cancels";
   }
   for (const char* label : {"lbFileName", "lbDrives", "lbDirectories", "lbFiles"})
     EXPECT_NE(Find<QLabel>(windows.SaveAs(), label)->buddy(), nullptr) << label;
@@ -179,22 +180,22 @@ TEST_F(DocumentFiles, EnterOrADoubleClickOnAFileOpensIt) {
   WriteModel("a.txt", "A");
   WriteModel("b.txt", "B");
   auto* files = Find<QListView>(windows.SaveAs(), "flbFiles");
-  app.frmTolvaneMain.Open.Click();
+  app.model.frmTolvaneMain.Open.Click();
   ProcessEvents();
-  app.frmSaveAs.flbFiles.SetListIndex(1);
+  app.model.frmSaveAs.flbFiles.SetListIndex(1);
   QTest::keyClick(files, Qt::Key_Return);
   ProcessEvents();
-  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "B");
-  EXPECT_FALSE(app.frmSaveAs.frm.Visible());
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "B");
+  EXPECT_FALSE(app.model.frmSaveAs.frm.Visible());
 
   host.answers.push_back(Answer::OK);
-  app.frmTolvaneMain.Open.Click();
+  app.model.frmTolvaneMain.Open.Click();
   ProcessEvents();
   const QRect first = files->visualRect(files->model()->index(0, 0));
   QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, first.center());
   QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, first.center());
   ProcessEvents();
-  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "A");
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "A");
   EXPECT_EQ(LastBox(), "a.txt Loaded OK");
 }
 

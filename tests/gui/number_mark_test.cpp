@@ -69,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowsTest, NumberMarkGoesWhenTheTextIsMended) {
   auto* weight = Find<QLineEdit>(windows.Hardware(), "tbHWWeight");
   const QColor plainBase = weight->palette().color(QPalette::Base);
-  app.frmDefineHW.tbHWWeight.SetText("1,5");
+  app.model.frmDefineHW.tbHWWeight.SetText("1,5");
   EXPECT_EQ(weight->toolTip(), "read as 1");
   EXPECT_NE(weight->palette().color(QPalette::Base), plainBase);
-  app.frmDefineHW.tbHWWeight.SetText("1.5");
+  app.model.frmDefineHW.tbHWWeight.SetText("1.5");
   EXPECT_TRUE(weight->toolTip().isEmpty());
   EXPECT_EQ(weight->palette().color(QPalette::Base), plainBase);
 }

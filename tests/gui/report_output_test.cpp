@@ -40,7 +40,7 @@ protected:
   void SetUp() override {
     before_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(workDir_.path()));
-    app_.frmTolvaneMain.tbTitle.SetText("Ka 8");
+    app_.model.frmTolvaneMain.tbTitle.SetText("Ka 8");
     Output().SetPdfFileQuestion([this](const QString& suggested) {
       suggestions_ << suggested;
       return answer_;
@@ -114,7 +114,7 @@ TEST_F(ReportOutputTest, CancellingTheFileQuestionWritesNothing) {
 
 // A model with a file of its own offers its name, beside it.
 TEST_F(ReportOutputTest, TheModelsFileNameIsOffered) {
-  app_.CurrentModelFile = chosenDir_.filePath(QStringLiteral("Trainer.txt")).toStdString();
+  app_.model.CurrentModelFile = chosenDir_.filePath(QStringLiteral("Trainer.txt")).toStdString();
   EXPECT_EQ(Output().SuggestedPdfFile(), chosenDir_.filePath(QStringLiteral("Trainer.pdf")));
 }
 
@@ -124,7 +124,7 @@ TEST_F(ReportOutputTest, WithoutAPrinterPrintOffersAPdfFile) {
   if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this system has a printer";
   answer_ = chosenDir_.filePath(QStringLiteral("printed.pdf"));
   host_.answers.push_back(Answer::OK);
-  app_.frmTolvaneMain.mnuPrint.Click();
+  app_.model.frmTolvaneMain.mnuPrint.Click();
   ASSERT_EQ(suggestions_.size(), 1);
   EXPECT_TRUE(QFile::exists(answer_));
   EXPECT_TRUE(QDir(workDir_.path()).entryList(QDir::Files).isEmpty());
@@ -132,14 +132,14 @@ TEST_F(ReportOutputTest, WithoutAPrinterPrintOffersAPdfFile) {
 
   answer_.clear();
   host_.answers.push_back(Answer::OK);
-  app_.frmTolvaneMain.mnuPrint.Click();
+  app_.model.frmTolvaneMain.mnuPrint.Click();
   EXPECT_EQ(host_.boxes.size(), 2u);
   EXPECT_EQ(QDir(chosenDir_.path()).entryList(QDir::Files).size(), 1);
 
   // The next report, accepted, is whole.
   answer_ = chosenDir_.filePath(QStringLiteral("again.pdf"));
   host_.answers.push_back(Answer::OK);
-  app_.frmTolvaneMain.mnuPrint.Click();
+  app_.model.frmTolvaneMain.mnuPrint.Click();
   const QString text = PdfText(answer_);
   if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
   EXPECT_EQ(text.count(QStringLiteral("Densities Used")), 1);

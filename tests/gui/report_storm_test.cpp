@@ -58,7 +58,7 @@ TEST_F(ReportStorm, TickedBoxLeavesTheRestOfTheLoadUnshown) {
 
   boxes.clear();
   tickSkip = false;
-  app.frmTolvaneMain.tbFusCover.SetText("3");
+  app.model.frmTolvaneMain.tbFusCover.SetText("3");
   EXPECT_EQ(SparErrors(), kStubSpars);
   EXPECT_TRUE(StatusLine().isEmpty());
 }

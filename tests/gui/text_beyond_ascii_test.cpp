@@ -57,11 +57,11 @@ protected:
 // gets the names as the system spells them.
 TEST_F(TextBeyondAscii, TypedNameIsSavedListedAndOpenedAsTyped) {
   TypeInto(windows.Main().findChild<QLineEdit*>(QStringLiteral("tbTitle")), QStringLiteral("Höhenleitwerk"));
-  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "H\xf6henleitwerk");
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "H\xf6henleitwerk");
 
   Trigger("mnuSaveAs");
   TypeInto(FileName(), QStringLiteral("Flügel.txt"));
-  EXPECT_EQ(app.frmSaveAs.tbFileName.Text(), "Fl\xfcgel.txt");
+  EXPECT_EQ(app.model.frmSaveAs.tbFileName.Text(), "Fl\xfcgel.txt");
   ClickOK();
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back().title, QStringLiteral("File Save Message"));
@@ -74,7 +74,7 @@ TEST_F(TextBeyondAscii, TypedNameIsSavedListedAndOpenedAsTyped) {
   const QStringList listed = Rows(Files());
   EXPECT_TRUE(listed.contains(QStringLiteral("Flügel.txt"))) << listed.join(' ').toStdString();
   TypeInto(FileName(), QStringLiteral("Flügel.txt"));
-  app.frmTolvaneMain.tbTitle.SetText("");
+  app.model.frmTolvaneMain.tbTitle.SetText("");
   ClickOK();
   EXPECT_EQ(boxes.back().text, QStringLiteral("Flügel.txt Loaded OK"));
   EXPECT_EQ(windows.Main().findChild<QLineEdit*>(QStringLiteral("tbTitle"))->text(), QStringLiteral("Höhenleitwerk"));
@@ -105,7 +105,7 @@ TEST_F(TextBeyondAscii, DirectoryBeyondLatin1IsLeftAndEntered) {
   ASSERT_TRUE(QDir().mkpath(models + QStringLiteral("/sub")));
   ASSERT_TRUE(QDir::setCurrent(models));
   Trigger("Open");
-  ComponentList& dirs = app.frmSaveAs.dlbDir;
+  ComponentList& dirs = app.model.frmSaveAs.dlbDir;
   EXPECT_EQ(dirs.Line(0), FromQt(models));
   ASSERT_EQ(dirs.ListCount(), 3);
   ASSERT_EQ(dirs.Line(2), "sub");
@@ -121,7 +121,7 @@ TEST_F(TextBeyondAscii, DirectoryBeyondLatin1IsLeftAndEntered) {
 
 // A name in a line takes one column a character, so the columns after it stay in place.
 TEST_F(TextBeyondAscii, NameInALineKeepsTheColumns) {
-  app.frmDefineHW.frm.Show();
+  app.model.frmDefineHW.frm.Show();
   TypeInto(windows.Hardware().findChild<QLineEdit*>(QStringLiteral("tbHWName")), QStringLiteral("Höhenruder"));
   windows.Hardware().findChild<QPushButton*>(QStringLiteral("cmdHWAdd"))->click();
   const QStringList rows = Rows(windows.Hardware().findChild<QListView*>(QStringLiteral("lstHWList")));
@@ -132,7 +132,7 @@ TEST_F(TextBeyondAscii, NameInALineKeepsTheColumns) {
 // Without a printer the report goes into a PDF named after the title, and the box says where.
 TEST_F(TextBeyondAscii, TitleReachesThePdfItsNameAndTheBox) {
   if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this system has a printer";
-  app.frmTolvaneMain.tbTitle.SetText("H\xf6henleitwerk");
+  app.model.frmTolvaneMain.tbTitle.SetText("H\xf6henleitwerk");
   Trigger("mnuPrint");
   const QString pdf = Path(QStringLiteral("Höhenleitwerk.pdf"));
   ASSERT_TRUE(QFile::exists(pdf));

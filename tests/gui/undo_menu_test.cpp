@@ -23,12 +23,12 @@ TEST_F(WindowsTest, EditMenuNamesTheStepAndIsGreyedWithoutOne) {
   EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
   EXPECT_EQ(redo->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
 
-  app.frmDefineHW.cmdHWAdd.Click();
+  app.model.frmDefineHW.cmdHWAdd.Click();
   EXPECT_EQ(undo->text(), "&Undo Add Hardware");
   EXPECT_TRUE(undo->isEnabled());
   EXPECT_FALSE(redo->isEnabled());
   undo->trigger();
-  EXPECT_EQ(app.frmDefineHW.lstHWList.ListCount(), 0);
+  EXPECT_EQ(app.model.frmDefineHW.lstHWList.ListCount(), 0);
   EXPECT_EQ(redo->text(), "&Redo Add Hardware");
   EXPECT_TRUE(redo->isEnabled());
   EXPECT_FALSE(undo->isEnabled());
@@ -37,7 +37,7 @@ TEST_F(WindowsTest, EditMenuNamesTheStepAndIsGreyedWithoutOne) {
 TEST_F(WindowsTest, ConvertItemFollowsTheUnitsInForce) {
   QAction* convert = MenuItem(windows.Main(), "mnuConvertUnits");
   EXPECT_EQ(convert->text(), "Convert &Model to Metric");
-  app.frmTolvaneMain.rdMetric.Press();
+  app.model.frmTolvaneMain.rdMetric.Press();
   EXPECT_EQ(convert->text(), "Convert &Model to Imperial");
 }
 
@@ -52,16 +52,16 @@ TEST_F(WindowsTest, CtrlZInABoxUndoesItsOwnEditsFirst) {
   auto* name = Find<QLineEdit>(windows.Fuselage(), "tbFusName");
   name->setFocus();
   QTest::keyClicks(name, "Spar");
-  ASSERT_EQ(app.frmFus.tbFusName.Text(), "Spar");
+  ASSERT_EQ(app.model.frmFus.tbFusName.Text(), "Spar");
   QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(app.frmFus.tbFusName.Text(), "");
+  EXPECT_EQ(app.model.frmFus.tbFusName.Text(), "");
 
-  app.frmFus.tbRefPos.SetText("12");
+  app.model.frmFus.tbRefPos.SetText("12");
 
   auto* refPos = Find<QLineEdit>(windows.Fuselage(), "tbRefPos");
   refPos->setFocus();
   QTest::keyClick(refPos, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(app.frmFus.tbRefPos.Text(), "0");
+  EXPECT_EQ(app.model.frmFus.tbRefPos.Text(), "0");
   EXPECT_EQ(refPos->text(), "0");
 }
 

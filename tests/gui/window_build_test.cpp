@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowsTest, UnlimitedBoxesTakeLongTexts) {
   auto* refPos = Find<QLineEdit>(windows.Fuselage(), "tbRefPos");
   QTest::keyClicks(refPos, QString(40, QLatin1Char('1')));
-  EXPECT_EQ(app.frmFus.tbRefPos.Text().size(), 41u);
+  EXPECT_EQ(app.model.frmFus.tbRefPos.Text().size(), 41u);
 }
 
 }  // namespace

@@ -13,14 +13,14 @@ namespace tolvane {
 // material names and numbers as densities, every sheet covered or not). The dimensions are set
 // while the lists are still empty; the filling itself recalculates nothing.
 inline void FillLargeModel(App& app, int lines) {
-  app.frmFus.tbRefPos.SetText("12");
-  app.frmWing.tbLen.SetText("30");
-  app.frmWing.tbRootWd.SetText("10");
-  app.frmWing.tbTipFr.SetText("-1");
-  app.frmWing.tbTipWd.SetText("7");
-  app.frmTail.tbRef.SetText("-30");
-  app.frmTail.tbRootWd.SetText("6");
-  app.frmTail.tbTipWd.SetText("4");
+  app.model.frmFus.tbRefPos.SetText("12");
+  app.model.frmWing.tbLen.SetText("30");
+  app.model.frmWing.tbRootWd.SetText("10");
+  app.model.frmWing.tbTipFr.SetText("-1");
+  app.model.frmWing.tbTipWd.SetText("7");
+  app.model.frmTail.tbRef.SetText("-30");
+  app.model.frmTail.tbRootWd.SetText("6");
+  app.model.frmTail.tbTipWd.SetText("4");
 
   auto number = [](int i, int modulo, double scale) { return std::to_string((i % modulo + 1) * scale).substr(0, 6); };
   const char* const materials[] = {"Lt Balsa", "Md Balsa", "Hv Balsa", "Ply", "Spruce", "9.5"};
@@ -28,14 +28,14 @@ inline void FillLargeModel(App& app, int lines) {
     const std::string name = "Part " + std::to_string(i);
     const std::string density = materials[i % 6];
 
-    FrmDefineHW& hw = app.frmDefineHW;
+    FrmDefineHW& hw = app.model.frmDefineHW;
     hw.tbHWName.SetText(name);
     hw.tbHWNum.SetText(std::to_string(i % 4 + 1));
     hw.tbHWWeight.SetText(number(i, 17, 0.25));
     hw.tbHWPos.SetText(number(i, 40, 1.0));
-    app.frmDefineHW.lstHWList.AddItem(BuildHWBuffer(hw));
+    app.model.frmDefineHW.lstHWList.AddItem(BuildHWBuffer(hw));
 
-    FrmFus& fus = app.frmFus;
+    FrmFus& fus = app.model.frmFus;
     fus.tbFusName.SetText(name);
     fus.tbFusNum.SetText("2");
     fus.tbFusFront.SetText(number(i, 30, 1.0));
@@ -56,7 +56,7 @@ inline void FillLargeModel(App& app, int lines) {
     fus.tbFormDensity.SetText(density);
     fus.lstFormList.AddItem(BuildFormerBuffer(fus));
 
-    for (FlyingSurface* surface : {&app.frmWing, &app.frmTail}) {
+    for (FlyingSurface* surface : {&app.model.frmWing, &app.model.frmTail}) {
       FlyingSurface& s = *surface;
       s.tbSparName.SetText(name);
       s.tbSparNum.SetText(std::to_string(i % 2 + 1));

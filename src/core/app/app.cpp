@@ -5,12 +5,12 @@
 #include "app/entry_readings.h"
 #include "app/main_window.h"
 #include "app/model_conversion.h"
+#include "app/recalculate.h"
 #include "app/undo_commands.h"
-#include "calc/recalculation.h"
+#include "app/unit_switch.h"
 #include "editors/editor_commands.h"
 #include "file/document_commands.h"
 #include "file/file_dialog.h"
-#include "model/unit_switch.h"
 #include "model/units.h"
 
 namespace tolvane {
@@ -27,17 +27,17 @@ App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter
 
   // Start-up, before any input: the Imperial factors without a unit switch, a clean document,
   // the error table, the covering lines, and "Md Balsa" in the editors' density entries.
-  SetImperialFactors(*this);
-  DataModified = false;
+  SetImperialFactors(model);
+  model.DataModified = false;
   FillErrorTable(errorTable);
-  frmWing.lstCover.AddItem(" ");
-  frmTail.lstCover.AddItem(" ");
-  SetEditorDensities(*this, 1);
+  model.frmWing.lstCover.AddItem(" ");
+  model.frmTail.lstCover.AddItem(" ");
+  SetEditorDensities(model, 1);
 
   // The file dialog shows the working directory from the start, before it is first opened, and
   // the main window stays on the screen until the program ends.
   RefreshFileDialog(*this);
-  frmTolvaneMain.frm.Show();
+  model.frmTolvaneMain.frm.Show();
 
   // The history starts after the start-up: it wraps the handlers wired above, and the conversion
   // names its own step.

@@ -106,8 +106,8 @@ struct HardwareScan {
 
 HardwareScan ScanHardware(const App& app) {
   HardwareScan scan;
-  const ComponentList& list = app.frmDefineHW.lstHWList;
-  const std::string_view wanted = TrimBlanks(app.frmBalance.tbMoveHW.Text());
+  const ComponentList& list = app.model.frmDefineHW.lstHWList;
+  const std::string_view wanted = TrimBlanks(app.model.frmBalance.tbMoveHW.Text());
   // A line of that very name wins over the first line whose name begins with it ("Battery" for
   // "Battery 4.8V").
   bool exact = false;
@@ -140,8 +140,8 @@ std::string Amount(double value, int decimals, std::string_view unit) {
 // Where the ballast goes, in words: the usual places by name, a position the user typed by its
 // value.
 std::string BallastPlace(const App& app, const BalanceFigures& figures) {
-  if (!TrimBlanks(app.frmBalance.tbBallastAt.Text()).empty())
-    return "at " + Amount(*figures.ballastPosition, 2, NamesInForce(app).length);
+  if (!TrimBlanks(app.model.frmBalance.tbBallastAt.Text()).empty())
+    return "at " + Amount(*figures.ballastPosition, 2, NamesInForce(app.model).length);
   return *figures.cgTarget > *figures.cg ? "at the nose" : "at the tail";
 }
 
@@ -205,9 +205,9 @@ void ResetBalanceSettings(FrmBalance& balance) {
 BalanceState CurrentBalance(const App& app) {
   const HardwareScan hardware = ScanHardware(app);
   BalanceInputs inputs;
-  inputs.wing = ReadPlanform(app.frmWing);
-  inputs.tail = ReadPlanform(app.frmTail);
-  inputs.settings = ReadBalanceSettings(app.frmBalance);
+  inputs.wing = ReadPlanform(app.model.frmWing);
+  inputs.tail = ReadPlanform(app.model.frmTail);
+  inputs.settings = ReadBalanceSettings(app.model.frmBalance);
   inputs.weight = app.calc.TotalWeight;
   inputs.cg = app.calc.AircraftCG;
   inputs.foremostHardware = hardware.foremost;
@@ -230,8 +230,8 @@ std::string BalanceAdvice(const App& app, const BalanceState& balance) {
   if (!f.wing) return "Give the wing a half span and a root chord to see where its CG belongs.";
   if (!f.cg) return "The model weighs nothing yet: add its parts to see where its CG lies.";
   if (!f.verdict) return "The balance cannot be worked out for this wing.";
-  const UnitNames& names = NamesInForce(app);
-  const BalanceSettings settings = ReadBalanceSettings(app.frmBalance);
+  const UnitNames& names = NamesInForce(app.model);
+  const BalanceSettings settings = ReadBalanceSettings(app.model.frmBalance);
   const double margin = *f.staticMargin;
   std::string text(VerdictName(*f.verdict));
   switch (*f.verdict) {
@@ -252,16 +252,16 @@ std::string BalanceAdvice(const App& app, const BalanceState& balance) {
     remedies.push_back("add " + Amount(*f.ballastWeight, names.adviceWeightDecimals, names.weight) + " " +
                        BallastPlace(app, f));
   for (std::size_t i = 0; i < remedies.size(); ++i) text += (i == 0 ? "; " : ", or ") + remedies[i];
-  const std::string_view wanted = TrimBlanks(app.frmBalance.tbMoveHW.Text());
+  const std::string_view wanted = TrimBlanks(app.model.frmBalance.tbMoveHW.Text());
   if (!balance.moved && !wanted.empty()) text += "; no hardware line is called " + std::string(wanted);
   return text;
 }
 
 void ShowBalance(App& app) {
-  FrmBalance& window = app.frmBalance;
+  FrmBalance& window = app.model.frmBalance;
   const BalanceState balance = CurrentBalance(app);
   for (std::size_t i = 0; i < kRows.size(); ++i)
-    window.lbFigures[i].SetCaption(FigureText(app, kRows[i], balance.figures));
+    window.lbFigures[i].SetCaption(FigureText(app.model, kRows[i], balance.figures));
   window.lbVerdict.SetCaption(balance.figures.verdict ? std::string(VerdictName(*balance.figures.verdict))
                                                       : std::string(kNoFigure));
   window.lbAdvice.SetCaption(BalanceAdvice(app, balance));
@@ -271,7 +271,7 @@ std::vector<std::string> BalanceSheetLines(const App& app) {
   const BalanceState balance = CurrentBalance(app);
   std::vector<std::string> lines{BalanceAdvice(app, balance)};
   for (const BalanceRow& row : kRows)
-    lines.push_back(std::string(row.caption) + ": " + FigureText(app, row, balance.figures));
+    lines.push_back(std::string(row.caption) + ": " + FigureText(app.model, row, balance.figures));
   lines.push_back("Verdict: " + (balance.figures.verdict ? std::string(VerdictName(*balance.figures.verdict))
                                                          : std::string(kNoFigure)));
   return lines;
@@ -279,7 +279,7 @@ std::vector<std::string> BalanceSheetLines(const App& app) {
 
 void PrintBalanceSheet(App& app) {
   try {
-    app.printer.PrintLine({"Balance of " + app.frmTolvaneMain.tbTitle.Text()});
+    app.printer.PrintLine({"Balance of " + app.model.frmTolvaneMain.tbTitle.Text()});
     for (const std::string& line : BalanceSheetLines(app)) app.printer.PrintLine({line});
     app.printer.EndDoc();
   } catch (const Failure& failure) {
@@ -288,13 +288,13 @@ void PrintBalanceSheet(App& app) {
 }
 
 void WireBalanceWindow(App& app) {
-  FrmBalance& window = app.frmBalance;
-  app.frmTolvaneMain.mnuBalance.onClick = [&app] { app.frmBalance.frm.Show(); };
-  app.frmTolvaneMain.mnuPrintBalance.onClick = [&app] { PrintBalanceSheet(app); };
-  window.cmdHide.onClick = [&app] { app.frmBalance.frm.Hide(); };
+  FrmBalance& window = app.model.frmBalance;
+  app.model.frmTolvaneMain.mnuBalance.onClick = [&app] { app.model.frmBalance.frm.Show(); };
+  app.model.frmTolvaneMain.mnuPrintBalance.onClick = [&app] { PrintBalanceSheet(app); };
+  window.cmdHide.onClick = [&app] { app.model.frmBalance.frm.Hide(); };
   for (auto setting : kSettings)
     (window.*setting).onChange = [&app] {
-      app.DataModified = true;
+      app.model.DataModified = true;
       ShowBalance(app);
     };
   // The figures of the start-up model: its wing has no chord yet.

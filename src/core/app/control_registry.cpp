@@ -33,7 +33,7 @@ const ControlRef* ControlRegistry::Find(std::string_view name) const {
 
 ControlRegistry::ControlRegistry(App& app) {
   {
-    FrmTolvaneMain& w = app.frmTolvaneMain;
+    FrmTolvaneMain& w = app.model.frmTolvaneMain;
     const std::string p = "frmTolvaneMain.";
     Add("frmTolvaneMain", &w.frm);
     for (auto [name, label] : {LabelEntry{"lbTitle", &w.lbTitle},
@@ -83,7 +83,7 @@ ControlRegistry::ControlRegistry(App& app) {
     }
   }
   {
-    FrmDefineHW& w = app.frmDefineHW;
+    FrmDefineHW& w = app.model.frmDefineHW;
     const std::string p = "frmDefineHW.";
     Add("frmDefineHW", &w.frm);
     for (auto [name, box] : Entries(w, kHardwareLine)) Add(p + name, box);
@@ -100,7 +100,7 @@ ControlRegistry::ControlRegistry(App& app) {
     Add(p + "lstHWList", &w.lstHWList);
   }
   {
-    FrmFus& w = app.frmFus;
+    FrmFus& w = app.model.frmFus;
     const std::string p = "frmFus.";
     Add("frmFus", &w.frm);
     Add(p + "tbRefPos", &w.tbRefPos);
@@ -129,7 +129,7 @@ ControlRegistry::ControlRegistry(App& app) {
     Add(p + "lstFusList", &w.lstFusList);
     Add(p + "lstFormList", &w.lstFormList);
   }
-  for (FlyingSurface* surface : {&app.frmWing, &app.frmTail}) {
+  for (FlyingSurface* surface : {&app.model.frmWing, &app.model.frmTail}) {
     FlyingSurface& w = *surface;
     const std::string window = w.IsWing() ? "frmWing" : "frmTail";
     const std::string p = window + ".";
@@ -172,7 +172,7 @@ ControlRegistry::ControlRegistry(App& app) {
     Add(p + "lstRibList", &w.lstRibList);
   }
   {
-    FrmSaveAs& w = app.frmSaveAs;
+    FrmSaveAs& w = app.model.frmSaveAs;
     Add("frmSaveAs", &w.frm);
     Add("frmSaveAs.tbFileName", &w.tbFileName);
     Add("frmSaveAs.drlbDrives", &w.drlbDrives);
@@ -182,7 +182,7 @@ ControlRegistry::ControlRegistry(App& app) {
     Add("frmSaveAs.cmdCancel", static_cast<Label*>(&w.cmdCancel));
   }
   {
-    FrmConversions& w = app.frmConversions;
+    FrmConversions& w = app.model.frmConversions;
     const std::string p = "frmConversions.";
     Add("frmConversions", &w.frm);
     for (auto [name, label] : {LabelEntry{"lbinchcm", &w.lbinchcm},
@@ -201,7 +201,7 @@ ControlRegistry::ControlRegistry(App& app) {
     }
   }
   {
-    FrmAbout& w = app.frmAbout;
+    FrmAbout& w = app.model.frmAbout;
     Add("frmAbout", &w.frm);
     for (auto [name, label] : {LabelEntry{"lbInfo", &w.lbInfo},
                                {"Label4", &w.Label4},
@@ -211,11 +211,11 @@ ControlRegistry::ControlRegistry(App& app) {
       Add("frmAbout." + std::string(name), label);
   }
   {
-    FrmBalance& w = app.frmBalance;
+    FrmBalance& w = app.model.frmBalance;
     const std::string p = "frmBalance.";
     Add("frmBalance", &w.frm);
-    Add("frmTolvaneMain.mnuBalance", &app.frmTolvaneMain.mnuBalance);
-    Add("frmTolvaneMain.mnuPrintBalance", &app.frmTolvaneMain.mnuPrintBalance);
+    Add("frmTolvaneMain.mnuBalance", &app.model.frmTolvaneMain.mnuBalance);
+    Add("frmTolvaneMain.mnuPrintBalance", &app.model.frmTolvaneMain.mnuPrintBalance);
     for (auto [name, box] : {BoxEntry{"tbEta", &w.tbEta},
                              {"tbSM", &w.tbSM},
                              {"tbBandMin", &w.tbBandMin},

@@ -43,31 +43,33 @@ void ShowConverted(TextBox& box, double value) {
 }  // namespace
 
 void CalcSampleDensity(App& app) {
-  FrmConversions& conv = app.frmConversions;
+  FrmConversions& conv = app.model.frmConversions;
   const double volume = ParseNumber(conv.tbCalcDens[0].Text()) * ParseNumber(conv.tbCalcDens[1].Text()) *
                         ParseNumber(conv.tbCalcDens[2].Text());
   if (!(volume > 0)) return;
   const double weight = ParseNumber(conv.tbCalcDens[3].Text());
   // Ounces per cubic inch to pounds per cubic foot, or grams per cubic cm to kg per cubic metre.
-  const double density = weight / volume / app.DensityFactor;
+  const double density = weight / volume / app.model.DensityFactor;
   if (std::isfinite(density)) conv.lbDensity.SetCaption(FormatField(density, kFieldWidth, kPattern, kDensityAlignment));
 }
 
 void WireConversions(App& app) {
-  app.ConvFactor = MakeConvFactor();
-  FrmConversions& conv = app.frmConversions;
+  app.model.frmConversions.ConvFactor = MakeConvFactor();
+  FrmConversions& conv = app.model.frmConversions;
   // Only the box the user is in drives its row: writing the result into the opposite box changes
   // that box, whose own change handling then sees the flag pointing at the other side.
   for (std::size_t i = 0; i < conv.tbLeft.size(); ++i) {
     TextBox& left = conv.tbLeft[i];
     TextBox& right = conv.tbRight[i];
-    left.onFocus = [&app] { app.LeftIsSource = true; };
-    right.onFocus = [&app] { app.LeftIsSource = false; };
+    left.onFocus = [&app] { app.model.frmConversions.LeftIsSource = true; };
+    right.onFocus = [&app] { app.model.frmConversions.LeftIsSource = false; };
     left.onChange = [&app, &left, &right, i] {
-      if (app.LeftIsSource) ShowConverted(right, ParseNumber(left.Text()) * app.ConvFactor[i]);
+      if (app.model.frmConversions.LeftIsSource)
+        ShowConverted(right, ParseNumber(left.Text()) * app.model.frmConversions.ConvFactor[i]);
     };
     right.onChange = [&app, &left, &right, i] {
-      if (!app.LeftIsSource) ShowConverted(left, ParseNumber(right.Text()) / app.ConvFactor[i]);
+      if (!app.model.frmConversions.LeftIsSource)
+        ShowConverted(left, ParseNumber(right.Text()) / app.model.frmConversions.ConvFactor[i]);
     };
   }
   for (TextBox& input : conv.tbCalcDens) input.onChange = [&app] { CalcSampleDensity(app); };

@@ -14,26 +14,26 @@ void ReadAsNumbers(std::initializer_list<TextBox*> boxes) {
 
 // A density entry may hold a material's name instead of a number.
 void ReadAsDensities(App& app, std::initializer_list<TextBox*> boxes) {
-  for (TextBox* box : boxes) box->reading = [&app](std::string_view text) { return ReadDensityText(app, text); };
+  for (TextBox* box : boxes) box->reading = [&app](std::string_view text) { return ReadDensityText(app.model, text); };
 }
 
 }  // namespace
 
 void WireEntryReadings(App& app) {
-  FrmTolvaneMain& main = app.frmTolvaneMain;
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
   for (TextBox& density : main.tbDensityValue) ReadAsNumbers({&density});
   ReadAsNumbers({&main.tbFusCover, &main.tbWingCover});
 
-  FrmDefineHW& hw = app.frmDefineHW;
+  FrmDefineHW& hw = app.model.frmDefineHW;
   ReadAsNumbers({&hw.tbHWNum, &hw.tbHWWeight, &hw.tbHWPos});
 
-  FrmFus& fus = app.frmFus;
+  FrmFus& fus = app.model.frmFus;
   ReadAsNumbers({&fus.tbRefPos, &fus.tbFusNum, &fus.tbFusFront, &fus.tbFusback, &fus.tbFusFrHt, &fus.tbFusBackHt,
                  &fus.tbFusThick, &fus.tbFormNum, &fus.tbFormPos, &fus.tbFormWidth, &fus.tbFormHeight,
                  &fus.tbFormThick});
   ReadAsDensities(app, {&fus.tbFusDensity, &fus.tbFormDensity});
 
-  for (FlyingSurface* s : {&app.frmWing, &app.frmTail}) {
+  for (FlyingSurface* s : {&app.model.frmWing, &app.model.frmTail}) {
     ReadAsNumbers({&s->tbRef, &s->tbLen, &s->tbRootWd, &s->tbTipFr, &s->tbTipWd});
     ReadAsNumbers({&s->tbSparNum, &s->tbSparRootFr, &s->tbSparRootWd, &s->tbSparTipFr, &s->tbSparTipWd,
                    &s->tbSparRootTh, &s->tbSparTipTh, &s->tbSparLength});
@@ -42,7 +42,7 @@ void WireEntryReadings(App& app) {
     ReadAsDensities(app, {&s->tbSparDensity, &s->tbRibDensity});
   }
 
-  FrmConversions& tool = app.frmConversions;
+  FrmConversions& tool = app.model.frmConversions;
   for (std::size_t i = 0; i < tool.tbLeft.size(); ++i) ReadAsNumbers({&tool.tbLeft[i], &tool.tbRight[i]});
   for (TextBox& box : tool.tbCalcDens) ReadAsNumbers({&box});
 }

@@ -7,22 +7,22 @@
 namespace tolvane {
 
 void WireMainWindow(App& app) {
-  FrmTolvaneMain& main = app.frmTolvaneMain;
-  main.tbTitle.onChange = [&app] { app.DataModified = true; };
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
+  main.tbTitle.onChange = [&app] { app.model.DataModified = true; };
 
   // A mouse press on a material option, whichever option and also on the selected one, fills the
   // editors' density entries; moving the selection with the keyboard does not.
   for (std::size_t i = 0; i < main.rdDensity1.size(); ++i)
-    main.rdDensity1[i].onMouseDown = [&app, i] { SetEditorDensities(app, static_cast<int>(i)); };
+    main.rdDensity1[i].onMouseDown = [&app, i] { SetEditorDensities(app.model, static_cast<int>(i)); };
 
-  main.cmdDefineHW.onClick = [&app] { app.frmDefineHW.frm.Show(); };
-  main.cmdDefineFusalage.onClick = [&app] { app.frmFus.frm.Show(); };
-  main.cmdDefineWing.onClick = [&app] { app.frmWing.frm.Show(); };
-  main.cmdDefineTail.onClick = [&app] { app.frmTail.frm.Show(); };
-  main.mnuConversions.onClick = [&app] { app.frmConversions.frm.Show(); };
-  main.mnuAbout.onClick = [&app] { app.frmAbout.frm.Show(); };
+  main.cmdDefineHW.onClick = [&app] { app.model.frmDefineHW.frm.Show(); };
+  main.cmdDefineFusalage.onClick = [&app] { app.model.frmFus.frm.Show(); };
+  main.cmdDefineWing.onClick = [&app] { app.model.frmWing.frm.Show(); };
+  main.cmdDefineTail.onClick = [&app] { app.model.frmTail.frm.Show(); };
+  main.mnuConversions.onClick = [&app] { app.model.frmConversions.frm.Show(); };
+  main.mnuAbout.onClick = [&app] { app.model.frmAbout.frm.Show(); };
   main.mnuPrint.onClick = [&app] { PrintReport(app); };
-  app.frmAbout.cmdClose.onClick = [&app] { app.frmAbout.frm.Hide(); };
+  app.model.frmAbout.cmdClose.onClick = [&app] { app.model.frmAbout.frm.Hide(); };
 }
 
 }  // namespace tolvane

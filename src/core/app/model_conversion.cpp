@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/unit_switch.h"
 #include "model/line_formats.h"
 #include "model/numbers.h"
-#include "model/unit_switch.h"
 #include "model/units.h"
 
 namespace tolvane {
@@ -57,8 +57,8 @@ public:
   Converter(App& app, bool toMetric) : app_(app), toMetric_(toMetric) {}
 
   double Convert(double value, Quantity quantity) const {
-    const double factor = quantity == Quantity::Length   ? app_.ConvFactor[0]
-                          : quantity == Quantity::Weight ? app_.ConvFactor[1]
+    const double factor = quantity == Quantity::Length   ? app_.model.frmConversions.ConvFactor[0]
+                          : quantity == Quantity::Weight ? app_.model.frmConversions.ConvFactor[1]
                                                          : kDensitySwitchFactor;
     return toMetric_ ? value * factor : value / factor;
   }
@@ -144,21 +144,21 @@ FittedNumber FitNumber(double value, int width) {
 }
 
 void ConvertModelUnits(App& app) {
-  const bool toMetric = ImperialInForce(app);
+  const bool toMetric = ImperialInForce(app.model);
   const std::string question = std::string("Convert every dimension and weight of this model to ") +
                                (toMetric ? "metric" : "Imperial") + " units?";
   if (app.host.MessageBox(std::string(kConvertTitle), question, Buttons::OKCancel) != Answer::OK) return;
 
   const UndoHistory::Action action(&app.history, toMetric ? "Convert to Metric" : "Convert to Imperial");
   Converter converter(app, toMetric);
-  converter.ConvertLines(app.frmDefineHW, app.frmDefineHW.lstHWList, kHardwareLine, "Hardware");
-  converter.ConvertLines(app.frmFus, app.frmFus.lstFusList, kSheetLine, "Fuselage sheets");
-  converter.ConvertLines(app.frmFus, app.frmFus.lstFormList, kFormerLine, "Formers");
-  ConvertSurface(converter, app.frmWing);
-  ConvertSurface(converter, app.frmTail);
-  converter.ConvertBox(app.frmFus.tbRefPos, "Fuselage " + app.frmFus.lbRefPos.Caption());
+  converter.ConvertLines(app.model.frmDefineHW, app.model.frmDefineHW.lstHWList, kHardwareLine, "Hardware");
+  converter.ConvertLines(app.model.frmFus, app.model.frmFus.lstFusList, kSheetLine, "Fuselage sheets");
+  converter.ConvertLines(app.model.frmFus, app.model.frmFus.lstFormList, kFormerLine, "Formers");
+  ConvertSurface(converter, app.model.frmWing);
+  ConvertSurface(converter, app.model.frmTail);
+  converter.ConvertBox(app.model.frmFus.tbRefPos, "Fuselage " + app.model.frmFus.lbRefPos.Caption());
   // The switch converts the material densities and the coverings and recalculates.
-  (toMetric ? app.frmTolvaneMain.rdMetric : app.frmTolvaneMain.rdImperial).Select();
+  (toMetric ? app.model.frmTolvaneMain.rdMetric : app.model.frmTolvaneMain.rdImperial).Select();
 
   if (converter.Unfit().empty()) return;
   std::string message(kUnfitHeading);
@@ -167,7 +167,7 @@ void ConvertModelUnits(App& app) {
 }
 
 void WireModelConversion(App& app) {
-  FrmTolvaneMain& main = app.frmTolvaneMain;
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
   main.mnuConvertUnits.onClick = [&app] { ConvertModelUnits(app); };
   // The caption names the system the model would be converted to.
   main.rdImperial.Subscribe([&main] {

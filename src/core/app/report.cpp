@@ -43,42 +43,42 @@ void PrintSurfaceDimensions(App& app, const FlyingSurface& s) {
 }
 
 void PrintFirstPage(App& app) {
-  const FrmTolvaneMain& main = app.frmTolvaneMain;
-  Print(app, {ImperialInForce(app) ? "Units are Imperial" : "Units are Metric"});
+  const FrmTolvaneMain& main = app.model.frmTolvaneMain;
+  Print(app, {ImperialInForce(app.model) ? "Units are Imperial" : "Units are Metric"});
   Print(app, {"", "Densities Used"});
   Print(app, {"", "______________"});
   for (int i = 0; i < kMaterialCount; ++i)
     Print(app, {main.rdDensity1[i].Caption(), " = ", main.tbDensityValue[i].Text()});
 
-  const FrmDefineHW& hw = app.frmDefineHW;
+  const FrmDefineHW& hw = app.model.frmDefineHW;
   PrintList(app, "Hardware ", hw.lstHWList, hw.lbListHead.Caption());
-  const FrmFus& fus = app.frmFus;
+  const FrmFus& fus = app.model.frmFus;
   Print(app, {"Fuselage Ref.Pos       = ", fus.tbRefPos.Text()});
   PrintList(app, "Fuselage Sheets ", fus.lstFusList, fus.SheetHeading.Caption());
   PrintList(app, "Fuselage Formers ", fus.lstFormList, fus.lbFormers.Caption());
 
   Print(app, {"Wing Dimensions :  "});
-  PrintSurfaceDimensions(app, app.frmWing);
-  PrintList(app, "Wing Covering ", app.frmWing.lstCover, kCoveringHeading);
+  PrintSurfaceDimensions(app, app.model.frmWing);
+  PrintList(app, "Wing Covering ", app.model.frmWing.lstCover, kCoveringHeading);
 }
 
 void PrintSecondPage(App& app, const std::string& font) {
   app.printer.NewPage();
-  Print(app, {app.frmTolvaneMain.tbTitle.Text(), " .. Page 2"});
+  Print(app, {app.model.frmTolvaneMain.tbTitle.Text(), " .. Page 2"});
   SelectReportFont(app.printer, font);
 
-  const FlyingSurface& wing = app.frmWing;
+  const FlyingSurface& wing = app.model.frmWing;
   PrintList(app, "Wing Spars ", wing.lstSparList, wing.SheetHeading.Caption());
   PrintList(app, "Wing Ribs ", wing.lstRibList, wing.lbRibs1.Caption());
 
-  const FlyingSurface& tail = app.frmTail;
+  const FlyingSurface& tail = app.model.frmTail;
   Print(app, {"Tail Plane Dimensions :  "});
   PrintSurfaceDimensions(app, tail);
   PrintList(app, "Tail Covering ", tail.lstCover, kCoveringHeading);
   PrintList(app, "Tail Spars ", tail.lstSparList, tail.SheetHeading.Caption());
   PrintList(app, "Tail Ribs ", tail.lstRibList, tail.lbRibs1.Caption());
 
-  const FrmTolvaneMain& main = app.frmTolvaneMain;
+  const FrmTolvaneMain& main = app.model.frmTolvaneMain;
   Print(app, {"  Overall Results"});
   Print(app, {"  ---------------"});
   Print(app, {" "});
@@ -86,8 +86,8 @@ void PrintSecondPage(App& app, const std::string& font) {
   Print(app, {"   Wing Area       = ", main.lbWingArea.Caption()});
   Print(app, {"   Wing Loading    = ", main.lbWingLoading.Caption()});
   Print(app, {"   C of G          = ", main.lbCG.Caption()});
-  Print(app, {"   Hardware weight = ", app.frmDefineHW.lbHWWt.Caption()});
-  Print(app, {"   Fuselage weight = ", app.frmFus.lbFusWt.Caption()});
+  Print(app, {"   Hardware weight = ", app.model.frmDefineHW.lbHWWt.Caption()});
+  Print(app, {"   Fuselage weight = ", app.model.frmFus.lbFusWt.Caption()});
   Print(app, {"   Wing weight     = ", wing.lbSurfaceWt.Caption()});
   Print(app, {"   Tail weight     = ", tail.lbSurfaceWt.Caption()});
 }
@@ -135,7 +135,7 @@ void PrintReport(App& app, PrintQuestion question) {
       return;
 
     // The title goes out in the printer's own font, before the report font is chosen.
-    Print(app, {app.frmTolvaneMain.tbTitle.Text()});
+    Print(app, {app.model.frmTolvaneMain.tbTitle.Text()});
     const std::string font = FindReportFont(printer);
     SelectReportFont(printer, font);
     PrintFirstPage(app);

@@ -4,8 +4,8 @@
 
 #include "app/app.h"
 #include "app/control_registry.h"
-#include "calc/recalculation.h"
-#include "model/unit_switch.h"
+#include "app/recalculate.h"
+#include "app/unit_switch.h"
 
 namespace tolvane {
 namespace {
@@ -44,14 +44,14 @@ std::map<const Label*, std::string> StepNames(App& app) {
     Button* clear;
     Button* copy;
   };
-  FrmDefineHW& hw = app.frmDefineHW;
-  FrmFus& fus = app.frmFus;
+  FrmDefineHW& hw = app.model.frmDefineHW;
+  FrmFus& fus = app.model.frmFus;
   std::vector<ListButtons> lists = {
       {"Hardware", "Hardware", &hw.cmdHWAdd, &hw.cmdHWReplace, &hw.cmdHWDelete, &hw.cmdClearHW, &hw.cmdHWCopy},
       {"Sheet", "Sheets", &fus.cmdFusAdd, &fus.cmdFusReplace, &fus.cmdFusDelete, &fus.cmdClearFus, &fus.cmdFusCopy},
       {"Former", "Formers", &fus.cmdFormAdd, &fus.cmdFormReplace, &fus.cmdFormDelete, &fus.cmdClearForm,
        &fus.cmdFormCopy}};
-  for (FlyingSurface* s : {&app.frmWing, &app.frmTail}) {
+  for (FlyingSurface* s : {&app.model.frmWing, &app.model.frmTail}) {
     lists.push_back(
         {"Spar", "Spars", &s->cmdSparAdd, &s->cmdSparReplace, &s->cmdSparDelete, &s->cmdClearSpar, &s->cmdSparCopy});
     lists.push_back(
@@ -71,7 +71,7 @@ std::map<const Label*, std::string> StepNames(App& app) {
 
 void ShowHistoryInMenu(App& app) {
   const UndoHistory& history = app.history;
-  FrmTolvaneMain& main = app.frmTolvaneMain;
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
   main.mnuUndo.SetCaption(history.CanUndo() ? std::string(kUndo) + " " + history.UndoName() : std::string(kUndo));
   main.mnuRedo.SetCaption(history.CanRedo() ? std::string(kRedo) + " " + history.RedoName() : std::string(kRedo));
 }
@@ -105,10 +105,10 @@ void WireUndo(App& app) {
     }
   }
   // The file dialog's OK and Enter load a model (a save changes nothing and leaves no step).
-  MakeOneStep(history, app.frmSaveAs.cmdOK.onClick, std::string(kOpenStep));
-  MakeOneStep(history, app.frmSaveAs.tbFileName.onEnter, std::string(kOpenStep));
+  MakeOneStep(history, app.model.frmSaveAs.cmdOK.onClick, std::string(kOpenStep));
+  MakeOneStep(history, app.model.frmSaveAs.tbFileName.onEnter, std::string(kOpenStep));
 
-  FrmTolvaneMain& main = app.frmTolvaneMain;
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
   for (OptionButton& material : main.rdDensity1) material.stepName = "Material " + material.Caption();
   main.rdImperial.stepName = "Imperial Units";
   main.rdMetric.stepName = "Metric Units";

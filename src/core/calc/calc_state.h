@@ -50,4 +50,14 @@ inline void AddToTotals(CalcState& calc, double weight, double moment) {
   calc.TotalMoment = totalMoment;
 }
 
+// Sets line i's results to its weight and moment and adds them to the totals and its editor's
+// sum; a sum that overflows fails with 6 and leaves the results, the totals and the sum as they were.
+inline void AddLine(CalcState& calc, LineResults& results, int i, double weight, double moment, double& sum) {
+  const double newSum = CheckFinite(sum + weight);
+  AddToTotals(calc, weight, moment);
+  results.weights[static_cast<std::size_t>(i)] = weight;
+  results.moments[static_cast<std::size_t>(i)] = moment;
+  sum = newSum;
+}
+
 }  // namespace tolvane

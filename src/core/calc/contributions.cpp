@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/app.h"
 #include "calc/list_walk.h"
 #include "model/component_list.h"
 #include "model/numbers.h"
@@ -24,8 +23,8 @@ constexpr std::size_t kColumnsLength = 1 + 3 * kColumnWidth;
 
 }  // namespace
 
-void WriteContributions(App& app, ComponentList& list, int baseLength, const LineResults& results) {
-  const CalcState& calc = app.calc;
+void WriteContributions(const CalcState& calc, const ErrorReporter& reporter, ComponentList& list, int baseLength,
+                        const LineResults& results) {
   const ListPosition position = SaveListPosition(list);
   const auto base = static_cast<std::size_t>(baseLength);
   int reached = 0;
@@ -59,7 +58,7 @@ void WriteContributions(App& app, ComponentList& list, int baseLength, const Lin
     });
   } catch (const Failure& failure) {
     list.SetListIndex(static_cast<std::int16_t>(reached));
-    ShowError(app, failure.Number(), kContributionsContext, kContributionsTitle);
+    reporter.ShowError(failure.Number(), kContributionsContext, kContributionsTitle);
     return;
   }
   RestoreListPosition(list, position);

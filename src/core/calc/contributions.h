@@ -4,13 +4,14 @@
 
 namespace tolvane {
 
-class App;
 class ComponentList;
+struct ErrorReporter;
 
 // Rewrites the contribution columns of every line of a list: its first baseLength characters
 // (a shorter line filled out with blanks), a blank, then its weight, its share of the total weight in
 // percent and its CG move, 7 characters each. Called only when the total weight is not zero,
 // after the aircraft's CG has been set; results holds one entry per line of the list.
-void WriteContributions(App& app, ComponentList& list, int baseLength, const LineResults& results);
+void WriteContributions(const CalcState& calc, const ErrorReporter& reporter, ComponentList& list, int baseLength,
+                        const LineResults& results);
 
 }  // namespace tolvane

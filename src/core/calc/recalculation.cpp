@@ -1,7 +1,5 @@
 #include "calc/recalculation.h"
 
-#include "app/app.h"
-#include "app/balance_window.h"
 #include "calc/contributions.h"
 #include "calc/line_fields.h"
 #include "calc/list_walk.h"
@@ -49,43 +47,34 @@ struct RunSums {
   double tailArea = 0.0;
 };
 
-// Adds one line's results to its list's results, the totals and its editor's sum.
-void AddLine(App& app, LineResults& results, int i, double weight, double moment, double& sum) {
-  const double newSum = CheckFinite(sum + weight);
-  AddToTotals(app.calc, weight, moment);
-  results.weights[static_cast<std::size_t>(i)] = weight;
-  results.moments[static_cast<std::size_t>(i)] = moment;
-  sum = newSum;
-}
-
 // Hardware positions are absolute; the count, weight and position are read at their columns.
-void CalcHardware(App& app, RunSums& sums) {
-  ComponentList& list = app.frmDefineHW.lstHWList;
-  LineResults& results = app.calc.hardware;
+void CalcHardware(AircraftModel& model, CalcState& calc, RunSums& sums) {
+  ComponentList& list = model.frmDefineHW.lstHWList;
+  LineResults& results = calc.hardware;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
   WalkList(list, [&](int i, std::string_view line) {
     const LineFields f(line, kHardwareLayout);
     const std::int16_t n = f.Count(kHWNum);
     const double weight = CheckFinite(n * f.Number(kHWWeight));
     const double moment = CheckFinite(weight * f.Number(kHWPos));
-    AddLine(app, results, i, weight, moment, sums.hardware);
+    AddLine(calc, results, i, weight, moment, sums.hardware);
     return WalkStep::Next;
   });
 }
 
 // A former is a solid rectangular plate at its position behind the fuselage reference.
-void CalcFormers(App& app, double fusRef, RunSums& sums) {
-  ComponentList& list = app.frmFus.lstFormList;
-  LineResults& results = app.calc.formers;
+void CalcFormers(AircraftModel& model, CalcState& calc, double fusRef, RunSums& sums) {
+  ComponentList& list = model.frmFus.lstFormList;
+  LineResults& results = calc.formers;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
-  const MaterialTable materials(app);
+  const MaterialTable materials(model);
   WalkList(list, [&](int i, std::string_view line) {
     const LineFields f(line, kFormerLayout);
     const std::int16_t n = f.Count(kFormNum);
     const double rho = materials.Resolve(f.Text(kFormDensity));
     const double weight = CheckFinite(n * f.Number(kFormWidth) * f.Number(kFormHeight) * f.Number(kFormThick) * rho);
     const double moment = CheckFinite(weight * (f.Number(kFormPos) + fusRef));
-    AddLine(app, results, i, weight, moment, sums.fuselage);
+    AddLine(calc, results, i, weight, moment, sums.fuselage);
     return WalkStep::Next;
   });
 }
@@ -93,12 +82,12 @@ void CalcFormers(App& app, double fusRef, RunSums& sums) {
 // A sheet or stringer, seen from the side, is a trapezoid from its back position to its front
 // position, with its back height at the back and its front height at the front. A sheet with the
 // cover flag carries the fuselage covering as well.
-void CalcSheets(App& app, double fusRef, RunSums& sums) {
-  ComponentList& list = app.frmFus.lstFusList;
-  LineResults& results = app.calc.sheets;
+void CalcSheets(AircraftModel& model, CalcState& calc, const ErrorReporter& reporter, double fusRef, RunSums& sums) {
+  ComponentList& list = model.frmFus.lstFusList;
+  LineResults& results = calc.sheets;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
-  const double cover = CheckFinite(ParseNumber(app.frmTolvaneMain.tbFusCover.Text()) * app.CoverFactor);
-  const MaterialTable materials(app);
+  const double cover = CheckFinite(ParseNumber(model.frmTolvaneMain.tbFusCover.Text()) * model.CoverFactor);
+  const MaterialTable materials(model);
   WalkList(list, [&](int i, std::string_view line) {
     const LineFields f(line, kSheetLayout);
     const std::int16_t n = f.Count(kSheetNum);
@@ -107,10 +96,10 @@ void CalcSheets(App& app, double fusRef, RunSums& sums) {
     const double rho = materials.Resolve(TrimTrailingBlanks(f.Raw(kSheetDensity)));
     double arealWeight = CheckFinite(f.Number(kSheetThick) * rho);
     if (f.Text(kSheetCover) == "C") arealWeight = CheckFinite(arealWeight + cover);
-    const ElementResult sheet = CalcTrapezoid(app, n, f.Number(kSheetFront), f.Number(kSheetBack),
+    const ElementResult sheet = CalcTrapezoid(reporter, n, f.Number(kSheetFront), f.Number(kSheetBack),
                                               f.Number(kSheetBackHt), f.Number(kSheetFrontHt), arealWeight);
     const double moment = CheckFinite(sheet.moment + fusRef * sheet.weight);
-    AddLine(app, results, i, sheet.weight, moment, sums.fuselage);
+    AddLine(calc, results, i, sheet.weight, moment, sums.fuselage);
     return WalkStep::Next;
   });
 }
@@ -125,10 +114,9 @@ std::string Result(double value, std::string_view unit) {
 
 // The totals, wing area, wing loading and CG in the main window; the CG is worked out just before
 // it is shown.
-void ShowResults(App& app, const RunSums& sums) {
-  FrmTolvaneMain& main = app.frmTolvaneMain;
-  CalcState& calc = app.calc;
-  const ResultUnits& units = ImperialInForce(app) ? kImperialResults : kMetricResults;
+void ShowResults(AircraftModel& model, CalcState& calc, const RunSums& sums) {
+  FrmTolvaneMain& main = model.frmTolvaneMain;
+  const ResultUnits& units = ImperialInForce(model) ? kImperialResults : kMetricResults;
   const double weight = calc.TotalWeight;
   main.lbTotalWeight.SetCaption(Result(weight, units.weight));
   main.lbWingArea.SetCaption(Result(sums.wingArea, units.area));
@@ -141,84 +129,58 @@ void ShowResults(App& app, const RunSums& sums) {
   main.lbCG.SetCaption(Result(calc.AircraftCG, units.position));
 }
 
-void WriteAllContributions(App& app) {
-  CalcState& calc = app.calc;
-  WriteContributions(app, app.frmDefineHW.lstHWList, kHardwareLayout.baseLength, calc.hardware);
-  WriteContributions(app, app.frmFus.lstFusList, kSheetLayout.baseLength, calc.sheets);
-  WriteContributions(app, app.frmFus.lstFormList, kFormerLayout.baseLength, calc.formers);
-  WriteContributions(app, app.frmWing.lstSparList, kSparLayout.baseLength, calc.wing.spars);
-  WriteContributions(app, app.frmWing.lstRibList, kRibLayout.baseLength, calc.wing.ribs);
-  WriteContributions(app, app.frmTail.lstSparList, kSparLayout.baseLength, calc.tail.spars);
-  WriteContributions(app, app.frmTail.lstRibList, kRibLayout.baseLength, calc.tail.ribs);
-  WriteContributions(app, app.frmWing.lstCover, kCoverBaseLength, calc.wing.cover);
-  WriteContributions(app, app.frmTail.lstCover, kCoverBaseLength, calc.tail.cover);
-}
-
-void RecalculateModel(App& app) {
-  app.DataModified = true;
-  CalcState& calc = app.calc;
-  calc.TotalWeight = 0.0;
-  calc.TotalMoment = 0.0;
-  RunSums sums;
-  try {
-    const double fusRef = ParseNumber(app.frmFus.tbRefPos.Text());
-    // The order of the sums: hardware, formers, sheets, the coverings, the spars, the ribs.
-    CalcHardware(app, sums);
-    CalcFormers(app, fusRef, sums);
-    CalcSheets(app, fusRef, sums);
-    CalcSurfaceCovering(app, app.frmWing, calc.wing.cover, sums.wingArea, sums.wing);
-    CalcSurfaceCovering(app, app.frmTail, calc.tail.cover, sums.tailArea, sums.tail);
-    CalcSurfaceSpars(app, app.frmWing, calc.wing.spars, sums.wing);
-    CalcSurfaceSpars(app, app.frmTail, calc.tail.spars, sums.tail);
-    CalcSurfaceRibs(app, app.frmWing, calc.wing.ribs, sums.wing);
-    CalcSurfaceRibs(app, app.frmTail, calc.tail.ribs, sums.tail);
-
-    app.frmFus.lbFusWt.SetCaption(EditorWeight(sums.fuselage));
-    app.frmDefineHW.lbHWWt.SetCaption(EditorWeight(sums.hardware));
-    app.frmWing.lbSurfaceWt.SetCaption(EditorWeight(sums.wing));
-    app.frmTail.lbSurfaceWt.SetCaption(EditorWeight(sums.tail));
-
-    // No division by a zero weight: the area, the CG and every contribution column keep what
-    // they held.
-    if (calc.TotalWeight == 0.0) {
-      const ResultUnits& units = ImperialInForce(app) ? kImperialResults : kMetricResults;
-      app.frmTolvaneMain.lbTotalWeight.SetCaption(Result(0.0, units.weight));
-      app.frmTolvaneMain.lbWingLoading.SetCaption(std::string(kWeightZero));
-      app.frmTolvaneMain.lbCG.SetCaption(std::string(kWeightZero));
-      return;
-    }
-    ShowResults(app, sums);
-  } catch (const Failure& failure) {
-    ShowError(app, failure.Number(), kDoCalcsContext, kDoCalcsTitle);
-    return;
-  }
-  WriteAllContributions(app);
+void WriteAllContributions(AircraftModel& model, const CalcState& calc, const ErrorReporter& reporter) {
+  WriteContributions(calc, reporter, model.frmDefineHW.lstHWList, kHardwareLayout.baseLength, calc.hardware);
+  WriteContributions(calc, reporter, model.frmFus.lstFusList, kSheetLayout.baseLength, calc.sheets);
+  WriteContributions(calc, reporter, model.frmFus.lstFormList, kFormerLayout.baseLength, calc.formers);
+  WriteContributions(calc, reporter, model.frmWing.lstSparList, kSparLayout.baseLength, calc.wing.spars);
+  WriteContributions(calc, reporter, model.frmWing.lstRibList, kRibLayout.baseLength, calc.wing.ribs);
+  WriteContributions(calc, reporter, model.frmTail.lstSparList, kSparLayout.baseLength, calc.tail.spars);
+  WriteContributions(calc, reporter, model.frmTail.lstRibList, kRibLayout.baseLength, calc.tail.ribs);
+  WriteContributions(calc, reporter, model.frmWing.lstCover, kCoverBaseLength, calc.wing.cover);
+  WriteContributions(calc, reporter, model.frmTail.lstCover, kCoverBaseLength, calc.tail.cover);
 }
 
 }  // namespace
 
-// The balance follows every run, whichever way the run ended.
-void DoCalcs(App& app) {
-  const ReportBatch batch(app.host);
-  // What a recalculation writes follows from the model; undo recalculates instead of keeping it.
-  const UndoHistory::Pause pause(app.history);
-  RecalculateModel(app);
-  ShowBalance(app);
-}
+void RecalculateModel(AircraftModel& model, CalcState& calc, const ErrorReporter& reporter) {
+  model.DataModified = true;
+  calc.TotalWeight = 0.0;
+  calc.TotalMoment = 0.0;
+  RunSums sums;
+  try {
+    const double fusRef = ParseNumber(model.frmFus.tbRefPos.Text());
+    // The order of the sums: hardware, formers, sheets, the coverings, the spars, the ribs.
+    CalcHardware(model, calc, sums);
+    CalcFormers(model, calc, fusRef, sums);
+    CalcSheets(model, calc, reporter, fusRef, sums);
+    CalcSurfaceCovering(model, calc, reporter, model.frmWing, calc.wing.cover, sums.wingArea, sums.wing);
+    CalcSurfaceCovering(model, calc, reporter, model.frmTail, calc.tail.cover, sums.tailArea, sums.tail);
+    CalcSurfaceSpars(model, calc, reporter, model.frmWing, calc.wing.spars, sums.wing);
+    CalcSurfaceSpars(model, calc, reporter, model.frmTail, calc.tail.spars, sums.tail);
+    CalcSurfaceRibs(model, calc, reporter, model.frmWing, calc.wing.ribs, sums.wing);
+    CalcSurfaceRibs(model, calc, reporter, model.frmTail, calc.tail.ribs, sums.tail);
 
-void WireCalcTriggers(App& app) {
-  const auto recalculate = [&app] { DoCalcs(app); };
-  FrmTolvaneMain& main = app.frmTolvaneMain;
-  for (TextBox& density : main.tbDensityValue) density.onChange = recalculate;
-  main.tbFusCover.onChange = recalculate;
-  main.tbWingCover.onChange = recalculate;
-  app.frmFus.tbRefPos.onChange = recalculate;
-  for (FlyingSurface* surface : {&app.frmWing, &app.frmTail}) {
-    for (TextBox* dimension :
-         {&surface->tbRef, &surface->tbLen, &surface->tbRootWd, &surface->tbTipFr, &surface->tbTipWd})
-      dimension->onChange = recalculate;
-    surface->lbTipWd.onClick = recalculate;
+    model.frmFus.lbFusWt.SetCaption(EditorWeight(sums.fuselage));
+    model.frmDefineHW.lbHWWt.SetCaption(EditorWeight(sums.hardware));
+    model.frmWing.lbSurfaceWt.SetCaption(EditorWeight(sums.wing));
+    model.frmTail.lbSurfaceWt.SetCaption(EditorWeight(sums.tail));
+
+    // No division by a zero weight: the area, the CG and every contribution column keep what
+    // they held.
+    if (calc.TotalWeight == 0.0) {
+      const ResultUnits& units = ImperialInForce(model) ? kImperialResults : kMetricResults;
+      model.frmTolvaneMain.lbTotalWeight.SetCaption(Result(0.0, units.weight));
+      model.frmTolvaneMain.lbWingLoading.SetCaption(std::string(kWeightZero));
+      model.frmTolvaneMain.lbCG.SetCaption(std::string(kWeightZero));
+      return;
+    }
+    ShowResults(model, calc, sums);
+  } catch (const Failure& failure) {
+    reporter.ShowError(failure.Number(), kDoCalcsContext, kDoCalcsTitle);
+    return;
   }
+  WriteAllContributions(model, calc, reporter);
 }
 
 }  // namespace tolvane

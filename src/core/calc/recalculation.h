@@ -2,12 +2,12 @@
 
 namespace tolvane {
 
-class App;
+struct AircraftModel;
+struct CalcState;
+struct ErrorReporter;
 
-// Recomputes the whole aircraft from the model and writes every result text and contribution column.
-void DoCalcs(App& app);
-
-// Runs DoCalcs on every change of the recalculating fields and on a click of either "Tip Wd." label.
-void WireCalcTriggers(App& app);
+// Recomputes the whole aircraft from the model and writes every result text and contribution
+// column; the model counts as modified from then on.
+void RecalculateModel(AircraftModel& model, CalcState& calc, const ErrorReporter& reporter);
 
 }  // namespace tolvane

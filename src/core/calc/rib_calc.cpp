@@ -1,9 +1,9 @@
 #include "calc/rib_calc.h"
 
-#include "app/app.h"
 #include "calc/line_fields.h"
 #include "calc/list_walk.h"
 #include "calc/trapezoid.h"
+#include "model/host.h"
 #include "model/line_formats.h"
 #include "model/numbers.h"
 #include "model/units.h"
@@ -36,28 +36,29 @@ RibOutline Interpolate(const RibOutline& inner, const RibOutline& outer, double 
 
 // One rib: the part from the middle station to the front and the part from the back station to
 // the middle, each a trapezoid of the rib's areal weight.
-void AddRib(App& app, const RibOutline& rib, double arealWeight, double ref, LineResults& ribs, std::size_t line,
-            double& surfaceSum) {
+void AddRib(CalcState& calc, const ErrorReporter& reporter, const RibOutline& rib, double arealWeight, double ref,
+            LineResults& ribs, std::size_t line, double& surfaceSum) {
   const auto addPart = [&](const ElementResult part) {
     const double moment = CheckFinite(part.moment + part.weight * ref);
     const double lineWeight = CheckFinite(ribs.weights[line] + part.weight);
     const double lineMoment = CheckFinite(ribs.moments[line] + moment);
     const double sum = CheckFinite(surfaceSum + part.weight);
-    AddToTotals(app.calc, part.weight, moment);
+    AddToTotals(calc, part.weight, moment);
     ribs.weights[line] = lineWeight;
     ribs.moments[line] = lineMoment;
     surfaceSum = sum;
   };
-  addPart(CalcTrapezoid(app, 1, rib.front, rib.middle, rib.middleHeight, rib.frontHeight, arealWeight));
-  addPart(CalcTrapezoid(app, 1, rib.middle, rib.back, rib.backHeight, rib.middleHeight, arealWeight));
+  addPart(CalcTrapezoid(reporter, 1, rib.front, rib.middle, rib.middleHeight, rib.frontHeight, arealWeight));
+  addPart(CalcTrapezoid(reporter, 1, rib.middle, rib.back, rib.backHeight, rib.middleHeight, arealWeight));
 }
 
 }  // namespace
 
-void CalcSurfaceRibs(App& app, FlyingSurface& s, LineResults& ribs, double& surfaceSum) {
+void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorReporter& reporter, FlyingSurface& s,
+                     LineResults& ribs, double& surfaceSum) {
   ribs.Reset(static_cast<std::size_t>(s.lstRibList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
-  const MaterialTable materials(app);
+  const MaterialTable materials(model);
   try {
     WalkList(s.lstRibList, [&](int i, std::string_view text) {
       const LineFields f(text, kRibLayout);
@@ -67,14 +68,14 @@ void CalcSurfaceRibs(App& app, FlyingSurface& s, LineResults& ribs, double& surf
       const RibOutline inner{f.Number(kRibInFr),    f.Number(kRibInFrHt), f.Number(kRibInMid),
                              f.Number(kRibInMidHt), f.Number(kRibInBk),   f.Number(kRibInBkHt)};
       if (n == 1) {
-        AddRib(app, inner, arealWeight, ref, ribs, line, surfaceSum);
+        AddRib(calc, reporter, inner, arealWeight, ref, ribs, line, surfaceSum);
         return WalkStep::Next;
       }
 
       // A run (or a count of 0 or below) needs an inner rib with a chord to scale the outer rib by.
       const double innerChord = inner.front - inner.back;
       if (!(innerChord > 0)) {
-        app.host.MessageBox(std::string(kRibChordTitle), std::string(kRibChordMessage), Buttons::OK);
+        reporter.host.MessageBox(std::string(kRibChordTitle), std::string(kRibChordMessage), Buttons::OK);
         return WalkStep::Stop;
       }
       // The outer rib is the inner rib's outline scaled to its own chord.
@@ -92,12 +93,12 @@ void CalcSurfaceRibs(App& app, FlyingSurface& s, LineResults& ribs, double& surf
         // has always spaced its rib runs with this value. The first rib is the inner rib, the
         // last the outer rib.
         const double u = static_cast<double>(static_cast<float>(j - 1) / static_cast<float>(n - 1));
-        AddRib(app, Interpolate(inner, outer, u), arealWeight, ref, ribs, line, surfaceSum);
+        AddRib(calc, reporter, Interpolate(inner, outer, u), arealWeight, ref, ribs, line, surfaceSum);
       }
       return WalkStep::Next;
     });
   } catch (const Failure& failure) {
-    ShowError(app, failure.Number(), kRibContext, kRibTitle);
+    reporter.ShowError(failure.Number(), kRibContext, kRibTitle);
   }
 }
 

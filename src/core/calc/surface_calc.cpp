@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/app.h"
 #include "calc/line_fields.h"
 #include "calc/list_walk.h"
 #include "model/line_formats.h"
@@ -27,41 +26,47 @@ constexpr double kPanels = 2.0;
 
 }  // namespace
 
-ElementResult CalcSpanElement(App& app, std::int16_t n, double ref, const SpanElement& e, double rho) {
+ElementResult SpanElementResult(std::int16_t n, double ref, const SpanElement& e, double rho) {
+  const double length = e.length;
+  const double sweep = e.f1 - e.f0;
+  // The slopes of the front edge, the back edge and the thickness along the span.
+  const double kFront = CheckedDivide(sweep, length);
+  const double kBack = CheckedDivide(sweep - e.w1 + e.w0, length);
+  const double kThick = CheckedDivide(e.t1 - e.t0, length);
+  const double kWidth = kBack - kFront;
+
+  // The negated cross-section -width(y) * thickness(y) = p0 + p1 y + p2 y^2.
+  const double p0 = -e.w0 * e.t0;
+  const double p1 = kWidth * e.t0 - e.w0 * kThick;
+  const double p2 = kWidth * kThick;
+  const double l2 = length * length;
+  const double l3 = l2 * length;
+  const double l4 = l3 * length;
+
+  // -V, the volume negated; the weight is its size whatever the signs of the entries.
+  const double negVolume = p0 * length + p1 * l2 / 2 + p2 * l3 / 3;
+  const double w = std::abs(n * rho * negVolume);
+
+  // front(y) + back(y) = -w0 + k y; g is -2 Q, twice the first moment about f0, negated.
+  const double k = kFront + kBack;
+  const double g =
+      p0 * (-e.w0) * length + (p0 * k - e.w0 * p1) * l2 / 2 + (p1 * k - e.w0 * p2) * l3 / 3 + p2 * k * l4 / 4;
+  const double m = w * ref + (w * e.f0 - n * rho * g / 2);
+  return {CheckFinite(w), CheckFinite(m)};
+}
+
+ElementResult CalcSpanElement(const ErrorReporter& reporter, std::int16_t n, double ref, const SpanElement& element,
+                              double rho) {
   try {
-    const double length = e.length;
-    const double sweep = e.f1 - e.f0;
-    // The slopes of the front edge, the back edge and the thickness along the span.
-    const double kFront = CheckedDivide(sweep, length);
-    const double kBack = CheckedDivide(sweep - e.w1 + e.w0, length);
-    const double kThick = CheckedDivide(e.t1 - e.t0, length);
-    const double kWidth = kBack - kFront;
-
-    // The negated cross-section -width(y) * thickness(y) = p0 + p1 y + p2 y^2.
-    const double p0 = -e.w0 * e.t0;
-    const double p1 = kWidth * e.t0 - e.w0 * kThick;
-    const double p2 = kWidth * kThick;
-    const double l2 = length * length;
-    const double l3 = l2 * length;
-    const double l4 = l3 * length;
-
-    // -V, the volume negated; the weight is its size whatever the signs of the entries.
-    const double negVolume = p0 * length + p1 * l2 / 2 + p2 * l3 / 3;
-    const double w = std::abs(n * rho * negVolume);
-
-    // front(y) + back(y) = -w0 + k y; g is -2 Q, twice the first moment about f0, negated.
-    const double k = kFront + kBack;
-    const double g =
-        p0 * (-e.w0) * length + (p0 * k - e.w0 * p1) * l2 / 2 + (p1 * k - e.w0 * p2) * l3 / 3 + p2 * k * l4 / 4;
-    const double m = w * ref + (w * e.f0 - n * rho * g / 2);
-    return {CheckFinite(w), CheckFinite(m)};
+    return SpanElementResult(n, ref, element, rho);
   } catch (const Failure& failure) {
-    ShowError(app, failure.Number(), kSpanElementContext, kSpanElementTitle);
+    reporter.ShowError(failure.Number(), kSpanElementContext, kSpanElementTitle);
     return {};
   }
 }
 
-void CalcSurfaceCovering(App& app, const FlyingSurface& s, LineResults& cover, double& area, double& surfaceSum) {
+void CalcSurfaceCovering(const AircraftModel& model, CalcState& calc, const ErrorReporter& reporter,
+                         const FlyingSurface& s, LineResults& cover, double& area, double& surfaceSum) {
   cover.Reset(static_cast<std::size_t>(s.lstCover.ListCount()));
   const double length = ParseNumber(s.tbLen.Text());
   if (!(length > 0)) return;
@@ -74,12 +79,12 @@ void CalcSurfaceCovering(App& app, const FlyingSurface& s, LineResults& cover, d
                            kCoveringThickness,
                            length};
     // The tail is covered with the wing's covering weight.
-    const double rho = CheckFinite(ParseNumber(app.frmTolvaneMain.tbWingCover.Text()) * app.CoverFactor);
-    const ElementResult result = CalcSpanElement(app, kCoveringSkins, ParseNumber(s.tbRef.Text()), skin, rho);
+    const double rho = CheckFinite(ParseNumber(model.frmTolvaneMain.tbWingCover.Text()) * model.CoverFactor);
+    const ElementResult result = CalcSpanElement(reporter, kCoveringSkins, ParseNumber(s.tbRef.Text()), skin, rho);
     // A covering weight of 0 divides 0 by 0 here: the surface then has no covering and no area.
     const double surfaceArea = CheckedDivide(result.weight, rho) / kPanels;
     const double sum = CheckFinite(surfaceSum + result.weight);
-    AddToTotals(app.calc, result.weight, result.moment);
+    AddToTotals(calc, result.weight, result.moment);
     if (!cover.weights.empty()) {
       cover.weights[0] = result.weight;
       cover.moments[0] = result.moment;
@@ -87,14 +92,15 @@ void CalcSurfaceCovering(App& app, const FlyingSurface& s, LineResults& cover, d
     surfaceSum = sum;
     area = surfaceArea;
   } catch (const Failure& failure) {
-    ShowError(app, failure.Number(), kCoveringContext, kCoveringTitle);
+    reporter.ShowError(failure.Number(), kCoveringContext, kCoveringTitle);
   }
 }
 
-void CalcSurfaceSpars(App& app, FlyingSurface& s, LineResults& spars, double& surfaceSum) {
+void CalcSurfaceSpars(const AircraftModel& model, CalcState& calc, const ErrorReporter& reporter, FlyingSurface& s,
+                      LineResults& spars, double& surfaceSum) {
   spars.Reset(static_cast<std::size_t>(s.lstSparList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
-  const MaterialTable materials(app);
+  const MaterialTable materials(model);
   try {
     WalkList(s.lstSparList, [&](int i, std::string_view line) {
       const LineFields f(line, kSparLayout);
@@ -103,16 +109,12 @@ void CalcSurfaceSpars(App& app, FlyingSurface& s, LineResults& spars, double& su
       // The spar's own length, so that an element may stop short of the tip.
       const SpanElement spar{f.Number(kSparRootFr), f.Number(kSparRootWd), f.Number(kSparTipFr), f.Number(kSparTipWd),
                              f.Number(kSparRootTh), f.Number(kSparTipTh),  f.Number(kSparLength)};
-      const ElementResult result = CalcSpanElement(app, n, ref, spar, rho);
-      const double sum = CheckFinite(surfaceSum + result.weight);
-      AddToTotals(app.calc, result.weight, result.moment);
-      spars.weights[static_cast<std::size_t>(i)] = result.weight;
-      spars.moments[static_cast<std::size_t>(i)] = result.moment;
-      surfaceSum = sum;
+      const ElementResult result = CalcSpanElement(reporter, n, ref, spar, rho);
+      AddLine(calc, spars, i, result.weight, result.moment, surfaceSum);
       return WalkStep::Next;
     });
   } catch (const Failure& failure) {
-    ShowError(app, failure.Number(), kSparContext, kSparTitle);
+    reporter.ShowError(failure.Number(), kSparContext, kSparTitle);
   }
 }
 

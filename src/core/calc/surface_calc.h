@@ -7,7 +7,8 @@
 
 namespace tolvane {
 
-class App;
+struct AircraftModel;
+struct ErrorReporter;
 struct FlyingSurface;
 
 // The dimensions of a straight spanwise element: at the root its front position f0, chordwise
@@ -25,15 +26,21 @@ struct SpanElement {
 
 // n such elements of density rho on a surface whose root front edge is at ref: the weight, and
 // the moment about the zero of the aircraft axis. An arithmetic failure (a length of 0 among
-// them) is reported here and the element then weighs nothing.
-ElementResult CalcSpanElement(App& app, std::int16_t n, double ref, const SpanElement& element, double rho);
+// them) throws its Failure.
+ElementResult SpanElementResult(std::int16_t n, double ref, const SpanElement& element, double rho);
+
+// SpanElementResult, with an arithmetic failure reported here; the element then weighs nothing.
+ElementResult CalcSpanElement(const ErrorReporter& reporter, std::int16_t n, double ref, const SpanElement& element,
+                              double rho);
 
 // The covering skin of a surface (both sides of both panels, at the wing's covering weight):
 // fills the covering line's results, adds to the totals and the surface sum, and sets the
 // planform area of both panels when the calculation succeeds.
-void CalcSurfaceCovering(App& app, const FlyingSurface& surface, LineResults& cover, double& area, double& surfaceSum);
+void CalcSurfaceCovering(const AircraftModel& model, CalcState& calc, const ErrorReporter& reporter,
+                         const FlyingSurface& surface, LineResults& cover, double& area, double& surfaceSum);
 
 // Every line of a surface's spar list.
-void CalcSurfaceSpars(App& app, FlyingSurface& surface, LineResults& spars, double& surfaceSum);
+void CalcSurfaceSpars(const AircraftModel& model, CalcState& calc, const ErrorReporter& reporter,
+                      FlyingSurface& surface, LineResults& spars, double& surfaceSum);
 
 }  // namespace tolvane

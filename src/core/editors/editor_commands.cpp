@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/app.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "editors/line_copy.h"
 #include "editors/list_editing.h"
 #include "model/line_formats.h"
@@ -37,34 +37,34 @@ void WireSurfaceEditor(App& app, FlyingSurface& s) {
   WireListButtons(
       app, s.lstRibList, [&s] { return BuildRibBuffer(s); }, s.cmdRibAdd, s.cmdRibReplace, s.cmdRibDelete,
       s.cmdClearRib, "Rib");
-  s.cmdSparCopy.onClick = [&app, &s] { CopySparLine(app, s); };
-  s.cmdRibCopy.onClick = [&app, &s] { CopyRibLine(app, s); };
+  s.cmdSparCopy.onClick = [&s] { CopySparLine(s); };
+  s.cmdRibCopy.onClick = [&app, &s] { CopyRibLine(s, app.host); };
   s.cmdWingHide.onClick = [&s] { s.frm.Hide(); };
 }
 
 }  // namespace
 
 void WireEditorCommands(App& app) {
-  FrmDefineHW& hw = app.frmDefineHW;
+  FrmDefineHW& hw = app.model.frmDefineHW;
   WireListButtons(
       app, hw.lstHWList, [&hw] { return BuildHWBuffer(hw); }, hw.cmdHWAdd, hw.cmdHWReplace, hw.cmdHWDelete,
       hw.cmdClearHW, "Hardware");
-  hw.cmdHWCopy.onClick = [&app] { CopyHWLine(app); };
+  hw.cmdHWCopy.onClick = [&app] { CopyHWLine(app.model.frmDefineHW, app.host); };
   hw.cmdCloseDefineHW.onClick = [&hw] { hw.frm.Hide(); };
 
-  FrmFus& fus = app.frmFus;
+  FrmFus& fus = app.model.frmFus;
   WireListButtons(
       app, fus.lstFusList, [&fus] { return BuildSheetBuffer(fus); }, fus.cmdFusAdd, fus.cmdFusReplace, fus.cmdFusDelete,
       fus.cmdClearFus, "Sheet & Stringer");
   WireListButtons(
       app, fus.lstFormList, [&fus] { return BuildFormerBuffer(fus); }, fus.cmdFormAdd, fus.cmdFormReplace,
       fus.cmdFormDelete, fus.cmdClearForm, "Formers");
-  fus.cmdFusCopy.onClick = [&app] { CopySheetLine(app); };
-  fus.cmdFormCopy.onClick = [&app] { CopyFormerLine(app); };
+  fus.cmdFusCopy.onClick = [&fus] { CopySheetLine(fus); };
+  fus.cmdFormCopy.onClick = [&fus] { CopyFormerLine(fus); };
   fus.cmdCloseDefineFus.onClick = [&fus] { fus.frm.Hide(); };
 
-  WireSurfaceEditor(app, app.frmWing);
-  WireSurfaceEditor(app, app.frmTail);
+  WireSurfaceEditor(app, app.model.frmWing);
+  WireSurfaceEditor(app, app.model.frmTail);
 }
 
 }  // namespace tolvane

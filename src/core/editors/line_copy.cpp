@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/app.h"
+#include "model/host.h"
 #include "model/line_formats.h"
 #include "model/numbers.h"
 
@@ -20,10 +20,9 @@ void FillEntries(Editor& editor, const LineKind<Editor, N>& kind, const std::arr
 }  // namespace
 
 // The hardware editor trims the name it copies and beeps when no line is selected.
-void CopyHWLine(App& app) {
-  FrmDefineHW& e = app.frmDefineHW;
+void CopyHWLine(FrmDefineHW& e, Host& host) {
   if (e.lstHWList.ListIndex() < 0) {
-    app.host.Beep();
+    host.Beep();
     return;
   }
   const std::string line = e.lstHWList.Text();
@@ -33,8 +32,7 @@ void CopyHWLine(App& app) {
 
 // The fuselage, wing and tail editors copy the name untrimmed (15 characters, so that Replace
 // rebuilds the same line); they stay silent with no selection, except the rib Copy, which beeps.
-void CopySheetLine(App& app) {
-  FrmFus& e = app.frmFus;
+void CopySheetLine(FrmFus& e) {
   if (e.lstFusList.ListIndex() < 0) return;
   const std::string line = e.lstFusList.Text();
   const SheetFields fields = ReadSheetBuffer(line);
@@ -43,24 +41,23 @@ void CopySheetLine(App& app) {
   e.chCovered.SetValue(fields[kSheetCover] == "C" ? 1 : 0);
 }
 
-void CopyFormerLine(App& app) {
-  FrmFus& e = app.frmFus;
+void CopyFormerLine(FrmFus& e) {
   if (e.lstFormList.ListIndex() < 0) return;
   const std::string line = e.lstFormList.Text();
   e.tbFormName.SetText(std::string(NameOfLine(line)));
   FillEntries(e, kFormerLine, ReadFormerBuffer(line));
 }
 
-void CopySparLine(App&, FlyingSurface& s) {
+void CopySparLine(FlyingSurface& s) {
   if (s.lstSparList.ListIndex() < 0) return;
   const std::string line = s.lstSparList.Text();
   s.tbSparName.SetText(std::string(NameOfLine(line)));
   FillEntries(s, kSparLine, ReadSparBuffer(line));
 }
 
-void CopyRibLine(App& app, FlyingSurface& s) {
+void CopyRibLine(FlyingSurface& s, Host& host) {
   if (s.lstRibList.ListIndex() < 0) {
-    app.host.Beep();
+    host.Beep();
     return;
   }
   const std::string line = s.lstRibList.Text();

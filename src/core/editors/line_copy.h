@@ -2,15 +2,18 @@
 
 namespace tolvane {
 
-class App;
+class Host;
 struct FlyingSurface;
+struct FrmDefineHW;
+struct FrmFus;
 
 // The editors' Copy buttons: the selected line back into the entry fields, so that it can be
 // edited and put back with Replace or duplicated with Add. Nothing is recalculated.
-void CopyHWLine(App& app);
-void CopySheetLine(App& app);
-void CopyFormerLine(App& app);
-void CopySparLine(App& app, FlyingSurface& surface);
-void CopyRibLine(App& app, FlyingSurface& surface);
+// A line that cannot be copied beeps through the host.
+void CopyHWLine(FrmDefineHW& editor, Host& host);
+void CopySheetLine(FrmFus& editor);
+void CopyFormerLine(FrmFus& editor);
+void CopySparLine(FlyingSurface& surface);
+void CopyRibLine(FlyingSurface& surface, Host& host);
 
 }  // namespace tolvane

@@ -1,7 +1,7 @@
 #include "editors/list_editing.h"
 
 #include "app/app.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "model/component_list.h"
 
 namespace tolvane {

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "file/file_dialog.h"
 #include "file/model_file.h"
+#include "file/model_file_sections.h"
 
 namespace tolvane {
 namespace {
@@ -31,37 +32,37 @@ void BlankCoverLine(FlyingSurface& surface) {
 }
 
 void NewAircraft(App& app) {
-  if (!app.DataModified || Confirmed(app, "New Aircraft", kLoseChanges)) {
-    app.frmTolvaneMain.tbTitle.SetText("");
-    ClearAllLists(app);
-    ResetSurface(app.frmWing);
-    ResetSurface(app.frmTail);
-    app.CurrentModelFile = "";
+  if (!app.model.DataModified || Confirmed(app, "New Aircraft", kLoseChanges)) {
+    app.model.frmTolvaneMain.tbTitle.SetText("");
+    ClearAllLists(app.model);
+    ResetSurface(app.model.frmWing);
+    ResetSurface(app.model.frmTail);
+    app.model.CurrentModelFile = "";
   }
   // The covering lines go blank also when the user kept the model.
-  BlankCoverLine(app.frmWing);
-  BlankCoverLine(app.frmTail);
+  BlankCoverLine(app.model.frmWing);
+  BlankCoverLine(app.model.frmTail);
 }
 
 // Shows the file dialog without waiting for it, in save or in load mode.
 void ShowFileDialog(App& app, bool saves) {
-  FrmSaveAs& dialog = app.frmSaveAs;
+  FrmSaveAs& dialog = app.model.frmSaveAs;
   dialog.frm.SetCaption(saves ? "Save Data To Disc in New File" : "Load Data From Disc ");
   dialog.cmdOK.SetCaption(saves ? "Save" : "Load");
-  app.DialogSaves = saves;
+  app.model.frmSaveAs.DialogSaves = saves;
   RefreshFileDialog(app);
   dialog.frm.Show();
 }
 
 void OpenModel(App& app) {
-  if (app.DataModified && !Confirmed(app, "Load New Data", kLoseChanges)) return;
+  if (app.model.DataModified && !Confirmed(app, "Load New Data", kLoseChanges)) return;
   ShowFileDialog(app, false);
 }
 
 // Saves to the file the model was last opened from or saved to; a model without one is named
 // through the dialog as Save As does.
 void SaveToCurrentFile(App& app) {
-  const std::string& file = app.CurrentModelFile;
+  const std::string& file = app.model.CurrentModelFile;
   if (file.empty()) {
     ShowFileDialog(app, true);
     return;
@@ -71,19 +72,19 @@ void SaveToCurrentFile(App& app) {
 
 void ExitProgram(App& app) {
   if (!Confirmed(app, "Exiting Tolvane", kExitSure)) return;
-  if (app.DataModified && !Confirmed(app, "Exiting Program", kExitUnsaved)) return;
+  if (app.model.DataModified && !Confirmed(app, "Exiting Program", kExitUnsaved)) return;
   app.host.ExitProgram();
 }
 
 }  // namespace
 
 void OpenModelFile(App& app, const std::string& path) {
-  if (app.DataModified && !Confirmed(app, "Load New Data", kLoseChanges)) return;
+  if (app.model.DataModified && !Confirmed(app, "Load New Data", kLoseChanges)) return;
   LoadModelFile(app, path);
 }
 
 void WireDocumentCommands(App& app) {
-  FrmTolvaneMain& main = app.frmTolvaneMain;
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
   main.mnuNew.onClick = [&app] { NewAircraft(app); };
   main.Open.onClick = [&app] { OpenModel(app); };
   main.mnuSaveAs.onClick = [&app] { ShowFileDialog(app, true); };

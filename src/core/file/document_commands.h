@@ -14,8 +14,4 @@ void WireDocumentCommands(App& app);
 // stays where it is.
 void OpenModelFile(App& app, const std::string& path);
 
-// Chooses a directory in the file dialog's directory list: the working directory moves there.
-// The path is written as the lists show it.
-void ChooseDirectory(App& app, const std::string& path);
-
 }  // namespace tolvane

@@ -53,26 +53,26 @@ void MoveToDirectory(App& app, const std::string& systemPath) {
 }
 
 void ChooseSelectedDirectory(App& app) {
-  const ComponentList& dirs = app.frmSaveAs.dlbDir;
+  const ComponentList& dirs = app.model.frmSaveAs.dlbDir;
   if (dirs.ListIndex() >= 0) MoveToDirectory(app, DirectoryOfLine(app, dirs, dirs.ListIndex()).string());
 }
 
 void ChooseSelectedDrive(App& app) {
-  const ComponentList& drives = app.frmSaveAs.drlbDrives;
+  const ComponentList& drives = app.model.frmSaveAs.drlbDrives;
   if (drives.ListIndex() >= 0) ChooseDirectory(app, drives.Text());
 }
 
 void PutClickedFileName(App& app) {
-  FrmSaveAs& dialog = app.frmSaveAs;
+  FrmSaveAs& dialog = app.model.frmSaveAs;
   if (dialog.flbFiles.ListIndex() >= 0) dialog.tbFileName.SetText(dialog.flbFiles.Text());
 }
 
 // OK and Enter in the name box: the dialog closes in every outcome, once the save or the load
 // has reported it.
 void ConfirmFileName(App& app) {
-  FrmSaveAs& dialog = app.frmSaveAs;
+  FrmSaveAs& dialog = app.model.frmSaveAs;
   const std::string name = dialog.tbFileName.Text();
-  if (app.DialogSaves)
+  if (app.model.frmSaveAs.DialogSaves)
     SaveModelFile(app, name);
   else
     LoadModelFile(app, name);
@@ -82,7 +82,7 @@ void ConfirmFileName(App& app) {
 }  // namespace
 
 void RefreshFileDialog(App& app) {
-  FrmSaveAs& dialog = app.frmSaveAs;
+  FrmSaveAs& dialog = app.model.frmSaveAs;
   std::error_code ec;
   const fs::path working = fs::current_path(ec);
 
@@ -104,7 +104,7 @@ void RefreshFileDialog(App& app) {
 void ChooseDirectory(App& app, const std::string& path) { MoveToDirectory(app, app.host.SystemFileName(path)); }
 
 void WireFileDialog(App& app) {
-  FrmSaveAs& dialog = app.frmSaveAs;
+  FrmSaveAs& dialog = app.model.frmSaveAs;
   dialog.drlbDrives.onClick = [&app] { ChooseSelectedDrive(app); };
   dialog.dlbDir.onClick = [&app] { ChooseSelectedDirectory(app); };
   dialog.flbFiles.onClick = [&app] { PutClickedFileName(app); };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tolvane {
 
 class App;
@@ -8,6 +10,10 @@ class App;
 // the directory list with the working directory's full path, ".." (below the root) and its
 // sub-directories, the file list with the names of the working directory's files.
 void RefreshFileDialog(App& app);
+
+// Chooses a directory in the file dialog's directory list: the working directory moves there.
+// The path is written as the lists show it.
+void ChooseDirectory(App& app, const std::string& path);
 
 // The handlers of the file dialog's lists, name box and buttons.
 void WireFileDialog(App& app);

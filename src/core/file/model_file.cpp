@@ -4,7 +4,7 @@
 
 #include "app/app.h"
 #include "app/balance_window.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "file/file_system.h"
 #include "file/model_file_sections.h"
 
@@ -56,7 +56,7 @@ std::string KeyForMessage(const std::string& key) {
 void BelongTo(App& app, const std::string& name) {
   std::error_code ec;
   const fs::path path = fs::absolute(name, ec);
-  app.CurrentModelFile = ec ? name : path.lexically_normal().string();
+  app.model.CurrentModelFile = ec ? name : path.lexically_normal().string();
 }
 
 void Tell(App& app, std::string_view title, const std::string& text) {
@@ -97,7 +97,7 @@ void WriteModelFile(App& app, const std::string& name, Overwrite overwrite, bool
   app.host.SetBusy(false);
   busy = false;
   // Only a save that reached its end leaves the model unmodified.
-  app.DataModified = false;
+  app.model.DataModified = false;
   Tell(app, kSaveMessageTitle, "Data Saved to " + name + " OK");
   if (file.QuotesReplaced()) Tell(app, kSaveMessageTitle, std::string(kQuotesNotice));
 }
@@ -121,25 +121,27 @@ void SaveModelFile(App& app, const std::string& name, Overwrite overwrite) {
   }
 }
 
-void LoadModelFile(App& app, const std::string& name) {
+LoadOutcome LoadModelFile(App& app, const std::string& name) {
   const ReportBatch batch(app.host);
   app.host.SetBusy(true);
-  ClearAllLists(app);
+  ClearAllLists(app.model);
   // A file without balance settings, or with a damaged tail, loads with the usual ones.
-  ResetBalanceSettings(app.frmBalance);
-  app.DataModified = false;
+  ResetBalanceSettings(app.model.frmBalance);
+  app.model.DataModified = false;
   const std::string path = app.host.SystemFileName(name);
+  LoadOutcome outcome = LoadOutcome::Loaded;
   try {
     ModelFileReader file(path);
     if (const std::optional<std::string> unknownKey = ReadSections(app, file)) {
       Tell(app, kLoadErrorTitle, KeyForMessage(*unknownKey) + std::string(kUnknownKey));
       app.host.SetBusy(false);
       Tell(app, kLoadErrorTitle, std::string(kNotLoaded));
-      ClearAllLists(app);
-      app.CurrentModelFile = "";
+      ClearAllLists(app.model);
+      app.model.CurrentModelFile = "";
       file.Close();
+      outcome = LoadOutcome::UnknownKey;
     } else {
-      ReadBalanceTail(app.frmBalance, file);
+      ReadBalanceTail(app.model.frmBalance, file);
       app.host.SetBusy(false);
       file.Close();
       BelongTo(app, path);
@@ -148,11 +150,13 @@ void LoadModelFile(App& app, const std::string& name) {
   } catch (const Failure& failure) {
     app.host.SetBusy(false);
     ShowError(app, failure.Number(), kNotLoaded, kLoadErrorTitle);
-    ClearAllLists(app);
+    ClearAllLists(app.model);
     // What is left of the model is no longer that file's.
-    app.CurrentModelFile = "";
+    app.model.CurrentModelFile = "";
+    outcome = LoadOutcome::Failed;
   }
   DoCalcs(app);
+  return outcome;
 }
 
 }  // namespace tolvane

@@ -15,13 +15,15 @@ enum class Overwrite { Ask, Replace };
 // keeping an overwritten file as the backup; reports its outcome itself. Only a save that ends
 // with its success message clears DataModified.
 void SaveModelFile(App& app, const std::string& name, Overwrite overwrite = Overwrite::Ask);
+// How a load ended: the whole file read, or not loaded (a key it does not know, or a failure while
+// reading) and the lists left empty.
+enum class LoadOutcome { Loaded, UnknownKey, Failed };
+
 // Loads the model from `name`, every value through its field's change handling, and ends with
-// one recalculation in every outcome; reports its outcome itself.
-void LoadModelFile(App& app, const std::string& name);
+// one recalculation in every outcome; reports its outcome itself and returns it.
+LoadOutcome LoadModelFile(App& app, const std::string& name);
 // The name under which a save reaches `fullPath` from the working directory: its bare name when
 // it lies there, else its relative path.
 std::string NameFromWorkingDirectory(const std::string& fullPath);
-// Empties the seven component lists; the covering lines stay and nothing is recalculated.
-void ClearAllLists(App& app);
 
 }  // namespace tolvane

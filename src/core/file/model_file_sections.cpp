@@ -96,13 +96,13 @@ void ReadUnits(App& app, ModelFileReader& file) {
   // Anything but exactly "Imperial" means metric; the selection runs the unit switch when it
   // changes the system in force.
   if (file.ReadItem() == "Imperial")
-    app.frmTolvaneMain.rdImperial.Select();
+    app.model.frmTolvaneMain.rdImperial.Select();
   else
-    app.frmTolvaneMain.rdMetric.Select();
+    app.model.frmTolvaneMain.rdMetric.Select();
 }
 
 void ReadMaterials(App& app, ModelFileReader& file) {
-  FrmTolvaneMain& main = app.frmTolvaneMain;
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
   const int last = file.ReadCount();
   for (int slot = 0; slot <= last; ++slot) {
     std::string name = file.ReadItem();
@@ -115,14 +115,14 @@ void ReadMaterials(App& app, ModelFileReader& file) {
 }
 
 void ReadCoverings(App& app, ModelFileReader& file) {
-  app.frmTolvaneMain.tbFusCover.SetText(file.ReadItem());
-  app.frmTolvaneMain.tbWingCover.SetText(file.ReadItem());
+  app.model.frmTolvaneMain.tbFusCover.SetText(file.ReadItem());
+  app.model.frmTolvaneMain.tbWingCover.SetText(file.ReadItem());
 }
 
 }  // namespace
 
-void ClearAllLists(App& app) {
-  for (const auto& section : ListSections(app)) section.second->Clear();
+void ClearAllLists(AircraftModel& model) {
+  for (const auto& section : ListSections(model)) section.second->Clear();
 }
 
 void WriteList(const ComponentList& list, std::string_view key, ModelFileWriter& file) {
@@ -138,14 +138,14 @@ void ReadList(ComponentList& list, ModelFileReader& file) {
 
 void WriteHWSection(const App& app, ModelFileWriter& file) {
   file.TextRecord({"definehwTB"});
-  WriteFields(file, app.frmDefineHW, kHWFields);
+  WriteFields(file, app.model.frmDefineHW, kHWFields);
   file.EndRecord();
 }
 
-void ReadHWSection(App& app, ModelFileReader& file) { ReadFields(file, app.frmDefineHW, kHWFields); }
+void ReadHWSection(App& app, ModelFileReader& file) { ReadFields(file, app.model.frmDefineHW, kHWFields); }
 
 void WriteFuselageSection(const App& app, ModelFileWriter& file) {
-  const FrmFus& fus = app.frmFus;
+  const FrmFus& fus = app.model.frmFus;
   file.TextRecord({"fuselageTB"});
   WriteEntryRecord(file, "ref", fus, kRefFields);
   file.Text("sheets");
@@ -155,7 +155,7 @@ void WriteFuselageSection(const App& app, ModelFileWriter& file) {
 }
 
 void ReadFuselageSection(App& app, ModelFileReader& file) {
-  FrmFus& fus = app.frmFus;
+  FrmFus& fus = app.model.frmFus;
   ReadEntryRecord(file, fus, kRefFields);
   ReadEntryRecord(file, fus, kSheetFields);
   fus.chCovered.SetValue(ReadCoveredFlag(file));
@@ -176,10 +176,10 @@ void ReadSurfaceSection(FlyingSurface& surface, ModelFileReader& file) {
 }
 
 void WriteModel(const App& app, ModelFileWriter& file) {
-  const FrmTolvaneMain& main = app.frmTolvaneMain;
+  const FrmTolvaneMain& main = app.model.frmTolvaneMain;
   file.TextRecord({"title"});
   file.TextRecord({main.tbTitle.Text()});
-  if (ImperialInForce(app)) {
+  if (ImperialInForce(app.model)) {
     file.TextRecord({"units"});
     file.TextRecord({"Imperial"});
   } else {
@@ -191,13 +191,13 @@ void WriteModel(const App& app, ModelFileWriter& file) {
     file.TextRecord({main.rdDensity1[slot].Caption(), main.tbDensityValue[slot].Text()});
   file.TextRecord({"Covering"});
   file.TextRecord({main.tbFusCover.Text(), main.tbWingCover.Text()});
-  for (const auto& [key, list] : ListSections(app)) WriteList(*list, key, file);
+  for (const auto& [key, list] : ListSections(app.model)) WriteList(*list, key, file);
   WriteHWSection(app, file);
   WriteFuselageSection(app, file);
-  WriteSurfaceSection(app.frmWing, file);
-  WriteSurfaceSection(app.frmTail, file);
+  WriteSurfaceSection(app.model.frmWing, file);
+  WriteSurfaceSection(app.model.frmTail, file);
   file.TextRecord({kEndOfFile});
-  WriteBalanceTail(app.frmBalance, file);
+  WriteBalanceTail(app.model.frmBalance, file);
 }
 
 void WriteBalanceTail(const FrmBalance& balance, ModelFileWriter& file) {
@@ -222,7 +222,7 @@ std::optional<std::string> ReadSections(App& app, ModelFileReader& file) {
     std::string key = file.ReadItem();
     if (key == kEndOfFile) return std::nullopt;
     if (key == "title")
-      app.frmTolvaneMain.tbTitle.SetText(file.ReadItem());
+      app.model.frmTolvaneMain.tbTitle.SetText(file.ReadItem());
     else if (key == "units")
       ReadUnits(app, file);
     else if (key == "Density")
@@ -234,12 +234,12 @@ std::optional<std::string> ReadSections(App& app, ModelFileReader& file) {
     else if (key == "fuselageTB")
       ReadFuselageSection(app, file);
     else if (key == "wingTB")
-      ReadSurfaceSection(app.frmWing, file);
+      ReadSurfaceSection(app.model.frmWing, file);
     else if (key == "tailTB")
-      ReadSurfaceSection(app.frmTail, file);
+      ReadSurfaceSection(app.model.frmTail, file);
     else {
       ComponentList* list = nullptr;
-      for (const auto& [listKey, listOfKey] : ListSections(app))
+      for (const auto& [listKey, listOfKey] : ListSections(app.model))
         if (key == listKey) list = listOfKey;
       if (!list) return key;
       ReadList(*list, file);

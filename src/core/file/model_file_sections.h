@@ -12,6 +12,7 @@ namespace tolvane {
 class App;
 class ComponentList;
 struct FlyingSurface;
+struct AircraftModel;
 struct FrmBalance;
 
 // The keyed sections of the model file: one writer and one reader each. A reader is called once
@@ -26,6 +27,9 @@ void WriteFuselageSection(const App& app, ModelFileWriter& file);
 void ReadFuselageSection(App& app, ModelFileReader& file);
 void WriteSurfaceSection(const FlyingSurface& surface, ModelFileWriter& file);
 void ReadSurfaceSection(FlyingSurface& surface, ModelFileReader& file);
+
+// Empties the seven component lists; the covering lines stay and nothing is recalculated.
+void ClearAllLists(AircraftModel& model);
 
 // Every section of the model, in the order a save writes them, closed by the end marker.
 void WriteModel(const App& app, ModelFileWriter& file);

@@ -56,6 +56,17 @@ std::string LookupErrorText(const ErrorTable& table, int number);
 // One modal box, OK only: the error's text directly followed by the context, under the title.
 void ShowError(Host& host, const ErrorTable& table, int number, std::string_view context, std::string_view title);
 
+// Where a routine reports the failures it catches: the host's message boxes with the program's
+// error table.
+struct ErrorReporter {
+  Host& host;
+  const ErrorTable& table;
+
+  void ShowError(int number, std::string_view context, std::string_view title) const {
+    tolvane::ShowError(host, table, number, context, title);
+  }
+};
+
 // Checked arithmetic: C++ does not trap, so the failures are raised here. Both are inline: the
 // recalculation checks the steps of every line with them.
 // A result that is not finite is an overflow, 6.

@@ -233,6 +233,7 @@ struct FrmSaveAs {
   ComponentList flbFiles;
   Button cmdOK{"Save"};
   Button cmdCancel{"Cancel"};
+  bool DialogSaves = false;  // OK saves (true) or loads (false)
 };
 
 struct FrmConversions {
@@ -249,6 +250,8 @@ struct FrmConversions {
   std::array<TextBox, 4> tbCalcDens{TextBox{"0"}, TextBox{"0"}, TextBox{"0"}, TextBox{"0"}};
   Label lbEquals{"    ="};
   Label lbDensity{"0"};
+  bool LeftIsSource = false;  // the user types on the left-hand side
+  std::array<double, 4> ConvFactor{};
 };
 
 struct FrmAbout {

@@ -10,16 +10,16 @@ namespace {
 
 class Conversions : public AppTest {
 protected:
-  FrmConversions& conv = app.frmConversions;
+  FrmConversions& conv = app.model.frmConversions;
 };
 
 // The tool's own factors, derived from inches to centimetres and ounces to grams.
 TEST_F(Conversions, FactorsAreFilledAtStart) {
-  EXPECT_EQ(app.ConvFactor[0], 2.54);
-  EXPECT_EQ(app.ConvFactor[1], 28.3495);
-  EXPECT_EQ(app.ConvFactor[2], 33.90571981761247);
-  EXPECT_EQ(app.ConvFactor[3], 16.01845030753345);
-  EXPECT_FALSE(app.LeftIsSource);
+  EXPECT_EQ(app.model.frmConversions.ConvFactor[0], 2.54);
+  EXPECT_EQ(app.model.frmConversions.ConvFactor[1], 28.3495);
+  EXPECT_EQ(app.model.frmConversions.ConvFactor[2], 33.90571981761247);
+  EXPECT_EQ(app.model.frmConversions.ConvFactor[3], 16.01845030753345);
+  EXPECT_FALSE(app.model.frmConversions.LeftIsSource);
 }
 
 struct RowCase {
@@ -88,7 +88,7 @@ class SampleDensity : public Conversions, public ::testing::WithParamInterface<S
 // zero (or a result beyond a double) leaves the label as it was.
 TEST_P(SampleDensity, IsWorkedOutInTheUnitsInForce) {
   const SampleCase& c = GetParam();
-  if (c.metric) app.frmTolvaneMain.rdMetric.Select();
+  if (c.metric) app.model.frmTolvaneMain.rdMetric.Select();
   conv.lbDensity.SetCaption("was");
   // The weight first, so that no volume is complete before the last input.
   for (std::size_t i = conv.tbCalcDens.size(); i-- > 0;) conv.tbCalcDens[i].SetText(c.inputs[i]);

@@ -8,34 +8,34 @@ namespace {
 using MainWindowHandlers = AppTest;
 
 TEST_F(MainWindowHandlers, DefineButtonsAndMenusShowTheirWindows) {
-  FrmTolvaneMain& main = app.frmTolvaneMain;
-  for (auto [button, window] : {std::pair{&main.cmdDefineHW, &app.frmDefineHW.frm},
-                                {&main.cmdDefineFusalage, &app.frmFus.frm},
-                                {&main.cmdDefineWing, &app.frmWing.frm},
-                                {&main.cmdDefineTail, &app.frmTail.frm},
-                                {&main.mnuConversions, &app.frmConversions.frm},
-                                {&main.mnuAbout, &app.frmAbout.frm}}) {
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
+  for (auto [button, window] : {std::pair{&main.cmdDefineHW, &app.model.frmDefineHW.frm},
+                                {&main.cmdDefineFusalage, &app.model.frmFus.frm},
+                                {&main.cmdDefineWing, &app.model.frmWing.frm},
+                                {&main.cmdDefineTail, &app.model.frmTail.frm},
+                                {&main.mnuConversions, &app.model.frmConversions.frm},
+                                {&main.mnuAbout, &app.model.frmAbout.frm}}) {
     EXPECT_FALSE(window->Visible());
     button->Click();
     button->Click();
     EXPECT_TRUE(window->Visible());
   }
-  app.frmAbout.cmdClose.Click();
-  EXPECT_FALSE(app.frmAbout.frm.Visible());
+  app.model.frmAbout.cmdClose.Click();
+  EXPECT_FALSE(app.model.frmAbout.frm.Visible());
 }
 
 TEST_F(MainWindowHandlers, PressingAMaterialFillsTheEditorDensitiesAlsoWhenAlreadySelected) {
-  FrmTolvaneMain& main = app.frmTolvaneMain;
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
   main.rdDensity1[5].Press();
-  EXPECT_EQ(app.frmWing.tbRibDensity.Text(), "Spruce");
+  EXPECT_EQ(app.model.frmWing.tbRibDensity.Text(), "Spruce");
   EXPECT_TRUE(main.rdDensity1[5].Selected());
   EXPECT_FALSE(main.rdDensity1[1].Selected());
-  app.frmWing.tbRibDensity.SetText("7");
+  app.model.frmWing.tbRibDensity.SetText("7");
   main.rdDensity1[5].Press();
-  EXPECT_EQ(app.frmWing.tbRibDensity.Text(), "Spruce");
+  EXPECT_EQ(app.model.frmWing.tbRibDensity.Text(), "Spruce");
   main.rdDensity1[0].Select();  // the keyboard only moves the selection
-  EXPECT_EQ(app.frmFus.tbFusDensity.Text(), "Spruce");
-  EXPECT_FALSE(app.DataModified);
+  EXPECT_EQ(app.model.frmFus.tbFusDensity.Text(), "Spruce");
+  EXPECT_FALSE(app.model.DataModified);
 }
 
 }  // namespace

@@ -45,15 +45,16 @@ TEST_F(AppTest, AHundredFieldEditsCostLessThanOneCopyOfALargeModel) {
   FillLargeModel(app, ComponentList::kMaxLines);
   std::size_t modelBytes = 0;
   for (const ComponentList* list :
-       {&app.frmDefineHW.lstHWList, &app.frmFus.lstFusList, &app.frmFus.lstFormList, &app.frmWing.lstSparList,
-        &app.frmWing.lstRibList, &app.frmTail.lstSparList, &app.frmTail.lstRibList})
+       {&app.model.frmDefineHW.lstHWList, &app.model.frmFus.lstFusList, &app.model.frmFus.lstFormList,
+        &app.model.frmWing.lstSparList, &app.model.frmWing.lstRibList, &app.model.frmTail.lstSparList,
+        &app.model.frmTail.lstRibList})
     for (int i = 0; i < list->ListCount(); ++i) modelBytes += sizeof(std::string) + list->Line(i).capacity();
   for (int i = 0; i < 100; ++i) {
-    app.frmDefineHW.tbHWName.Focus();
-    app.frmDefineHW.tbHWWeight.SetText(std::to_string(i));
+    app.model.frmDefineHW.tbHWName.Focus();
+    app.model.frmDefineHW.tbHWWeight.SetText(std::to_string(i));
   }
   EXPECT_LT(app.history.MemoryUsed(), modelBytes);
-  EXPECT_EQ(app.frmTolvaneMain.mnuUndo.Caption(), "Undo Typing");
+  EXPECT_EQ(app.model.frmTolvaneMain.mnuUndo.Caption(), "Undo Typing");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(Report, CancelToTheQuestionPrintsNothing) {
 // The worked lines: the first material, the wing's reference position, the page-2 heading with
 // the start title, and the densities heading, each with its zone moves.
 TEST_F(Report, FreshModelPrintsTheWorkedLinesInTheirZones) {
-  app.frmWing.tbRef.SetText("10");
+  app.model.frmWing.tbRef.SetText("10");
   const std::vector<std::string> text = Print();
   for (const char* line : {"Lt Balsa       =            4", "Ref.Pos       =             10",
                            "Enter Aircraft Name Here     .. Page 2", "              Densities Used"})
@@ -95,7 +95,7 @@ TEST_F(Report, FreshModelHasEverySectionPageBreakAndEnd) {
   ASSERT_GT(hardware, 0);
   EXPECT_EQ(text[hardware - 1], "");
   EXPECT_EQ(text[hardware + 1], "");
-  EXPECT_EQ(text[hardware + 2], app.frmDefineHW.lbListHead.Caption());
+  EXPECT_EQ(text[hardware + 2], app.model.frmDefineHW.lbListHead.Caption());
   EXPECT_EQ(text[hardware + 3], kRule);
   const int covering = Find(text, "Wing Covering ");
   EXPECT_EQ(text[covering + 2], " Wt   Wt%    CG w/o");
@@ -118,22 +118,22 @@ TEST_F(Report, TitleGoesInThePrintersFontTheRestInTheReportFontWhichIsRestoredAf
 }
 
 TEST_F(Report, ListLinesPrintAsTheyStandAndTheSelectionStays) {
-  ComponentList& list = app.frmDefineHW.lstHWList;
+  ComponentList& list = app.model.frmDefineHW.lstHWList;
   list.AddItem("Engine          1    8.5      -2.5     ");
   list.AddItem("Servo           4    0.6      -9       ");
   list.SetListIndex(1);
   const std::vector<std::string> text = Print();
-  const int head = Find(text, app.frmDefineHW.lbListHead.Caption());
+  const int head = Find(text, app.model.frmDefineHW.lbListHead.Caption());
   EXPECT_EQ(text[head + 1], "Engine          1    8.5      -2.5     ");
   EXPECT_EQ(text[head + 2], "Servo           4    0.6      -9       ");
   EXPECT_EQ(text[head + 3], kRule);
   EXPECT_EQ(list.ListIndex(), 1);
-  EXPECT_FALSE(app.DataModified);
+  EXPECT_FALSE(app.model.DataModified);
 }
 
 TEST_F(Report, SecondPageTakesTailDimensionsAndTheResultLabels) {
-  app.frmTail.tbLen.SetText("7.5");
-  app.frmTolvaneMain.lbCG.SetCaption("4.20 in");
+  app.model.frmTail.tbLen.SetText("7.5");
+  app.model.frmTolvaneMain.lbCG.SetCaption("4.20 in");
   const std::vector<std::string> text = Print();
   const int tail = Find(text, "Tail Plane Dimensions :  ");
   ASSERT_GT(tail, Find(text, "<FF>"));
@@ -153,9 +153,9 @@ class ReportZones : public Report, public ::testing::WithParamInterface<ZoneCase
 
 TEST_P(ReportZones, ItemsMoveToTheNextZone) {
   const ZoneCase& c = GetParam();
-  app.frmTolvaneMain.rdDensity1[0].SetCaption(c.material);
-  app.frmTolvaneMain.tbTitle.SetText(c.title);
-  if (c.metric) app.frmTolvaneMain.rdMetric.Press();
+  app.model.frmTolvaneMain.rdDensity1[0].SetCaption(c.material);
+  app.model.frmTolvaneMain.tbTitle.SetText(c.title);
+  if (c.metric) app.model.frmTolvaneMain.rdMetric.Press();
   EXPECT_NE(Find(Print(), c.expectedLine), -1) << c.expectedLine;
 }
 

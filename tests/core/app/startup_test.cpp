@@ -94,31 +94,32 @@ TEST_F(Startup, LineEntriesLimitTyping) {
 }
 
 TEST_F(Startup, CoveringListsHoldOneBlankAndNothingIsModifiedOrCalculated) {
-  for (const FlyingSurface* surface : {&app.frmWing, &app.frmTail}) {
+  for (const FlyingSurface* surface : {&app.model.frmWing, &app.model.frmTail}) {
     ASSERT_EQ(surface->lstCover.ListCount(), 1);
     EXPECT_EQ(surface->lstCover.Line(0), " ");
   }
-  EXPECT_FALSE(app.DataModified);
+  EXPECT_FALSE(app.model.DataModified);
   EXPECT_EQ(app.errorTable.size(), 54u);
   EXPECT_TRUE(host.boxes.empty());
 }
 
 TEST_F(Startup, OnlyTheMainWindowIsShown) {
-  EXPECT_TRUE(app.frmTolvaneMain.frm.Visible());
-  for (const Window* window : {&app.frmDefineHW.frm, &app.frmFus.frm, &app.frmWing.frm, &app.frmTail.frm,
-                               &app.frmSaveAs.frm, &app.frmConversions.frm, &app.frmAbout.frm})
+  EXPECT_TRUE(app.model.frmTolvaneMain.frm.Visible());
+  for (const Window* window :
+       {&app.model.frmDefineHW.frm, &app.model.frmFus.frm, &app.model.frmWing.frm, &app.model.frmTail.frm,
+        &app.model.frmSaveAs.frm, &app.model.frmConversions.frm, &app.model.frmAbout.frm})
     EXPECT_FALSE(window->Visible()) << window->Caption();
 }
 
 TEST_F(Startup, TitleChangeMarksTheModelModified) {
-  app.frmTolvaneMain.tbTitle.SetText("Trainer");
-  EXPECT_TRUE(app.DataModified);
-  EXPECT_EQ(app.frmTolvaneMain.lbTotalWeight.Caption(), "0");
+  app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
+  EXPECT_TRUE(app.model.DataModified);
+  EXPECT_EQ(app.model.frmTolvaneMain.lbTotalWeight.Caption(), "0");
 }
 
 TEST_F(Startup, TheTailSpanIsTheSameMemberUnderItsOwnName) {
   const ControlRegistry registry(app);
-  EXPECT_EQ(std::get<TextBox*>(*registry.Find("frmTail.tblen")), &app.frmTail.tbLen);
+  EXPECT_EQ(std::get<TextBox*>(*registry.Find("frmTail.tblen")), &app.model.frmTail.tbLen);
   EXPECT_EQ(registry.Find("frmTail.tbLen"), nullptr);
 }
 

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "app/balance_window.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "core/calc/model_lines.h"
 #include "model/numbers.h"
 #include "support/app_fixture.h"
@@ -154,13 +154,13 @@ TEST(Balance, BallastThatWouldWeighLessThanNothingIsNoAnswer) {
 class BalanceOfModel : public AppTest {
 protected:
   void Build(std::string_view enginePos, std::string_view batteryPos) {
-    FlyingSurface& w = app.frmWing;
+    FlyingSurface& w = app.model.frmWing;
     w.tbRef.SetText("100");
     w.tbLen.SetText("75");
     w.tbRootWd.SetText("25");
     w.tbTipFr.SetText("-2");
     w.tbTipWd.SetText("21");
-    FlyingSurface& t = app.frmTail;
+    FlyingSurface& t = app.model.frmTail;
     t.tbRef.SetText("24");
     t.tbLen.SetText("28");
     t.tbRootWd.SetText("16");
@@ -191,12 +191,12 @@ TEST_P(BalanceCorrection, BallastOrHardwareMoveBringsTheCGToTheTarget) {
   DoCalcs(app);
   EXPECT_NEAR(app.calc.AircraftCG, Target(), 0.01);
 
-  app.frmDefineHW.lstHWList.RemoveItem(2);
+  app.model.frmDefineHW.lstHWList.RemoveItem(2);
   DoCalcs(app);
-  app.frmBalance.tbMoveHW.SetText("Battery");
+  app.model.frmBalance.tbMoveHW.SetText("Battery");
   const BalanceState battery = CurrentBalance(app);
   ASSERT_TRUE(battery.figures.hardwareMove);
-  app.frmDefineHW.lstHWList.RemoveItem(1);
+  app.model.frmDefineHW.lstHWList.RemoveItem(1);
   AppendHardware(app, {"Battery", "1", "150", FormatFixed(95 + *battery.figures.hardwareMove, 3)});
   DoCalcs(app);
   EXPECT_NEAR(app.calc.AircraftCG, Target(), 0.01);
@@ -208,23 +208,25 @@ INSTANTIATE_TEST_SUITE_P(Balance, BalanceCorrection, ::testing::Values("120", "8
 
 TEST_F(BalanceOfModel, AdviceSaysWhatToMoveAndWhereBallastGoes) {
   Build("120", "95");
-  EXPECT_EQ(app.frmBalance.lbVerdict.Caption(), "nose-heavy");
-  const std::string& advice = app.frmBalance.lbAdvice.Caption();
+  EXPECT_EQ(app.model.frmBalance.lbVerdict.Caption(), "nose-heavy");
+  const std::string& advice = app.model.frmBalance.lbAdvice.Caption();
   EXPECT_TRUE(advice.starts_with("nose-heavy: ")) << advice;
   EXPECT_NE(advice.find(" % MAC in front of the band; move the Engine back "), std::string::npos) << advice;
   EXPECT_TRUE(advice.ends_with(" at the tail")) << advice;
 
   // A setting refigures the window at once and marks the model modified.
-  app.DataModified = false;
-  app.frmBalance.tbBallastAt.SetText("10");
-  EXPECT_TRUE(app.DataModified);
-  EXPECT_TRUE(app.frmBalance.lbAdvice.Caption().ends_with(" at 10.00 in")) << app.frmBalance.lbAdvice.Caption();
-  app.frmBalance.tbBallastAt.SetText("110");
-  EXPECT_EQ(app.frmBalance.lbAdvice.Caption().find(", or add"), std::string::npos) << app.frmBalance.lbAdvice.Caption();
+  app.model.DataModified = false;
+  app.model.frmBalance.tbBallastAt.SetText("10");
+  EXPECT_TRUE(app.model.DataModified);
+  EXPECT_TRUE(app.model.frmBalance.lbAdvice.Caption().ends_with(" at 10.00 in"))
+      << app.model.frmBalance.lbAdvice.Caption();
+  app.model.frmBalance.tbBallastAt.SetText("110");
+  EXPECT_EQ(app.model.frmBalance.lbAdvice.Caption().find(", or add"), std::string::npos)
+      << app.model.frmBalance.lbAdvice.Caption();
   // Ballast in front of a nose-heavy CG would have to weigh less than nothing.
   const auto rows = BalanceRows();
   const auto ballast = std::ranges::find(rows, std::string_view("lbBallastWeight"), &BalanceRow::label);
-  EXPECT_EQ(app.frmBalance.lbFigures[static_cast<std::size_t>(ballast - rows.begin())].Caption(), "-");
+  EXPECT_EQ(app.model.frmBalance.lbFigures[static_cast<std::size_t>(ballast - rows.begin())].Caption(), "-");
 }
 
 }  // namespace

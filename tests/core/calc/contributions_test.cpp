@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "core/calc/model_lines.h"
 #include "support/app_fixture.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 class Contributions : public AppTest {
 protected:
-  ComponentList& hw = app.frmDefineHW.lstHWList;
+  ComponentList& hw = app.model.frmDefineHW.lstHWList;
 
   // The hardware line as its builder writes it, 39 characters.
   static std::string Base(std::string_view name, std::string_view n, std::string_view w, std::string_view p) {
@@ -36,7 +36,7 @@ TEST_F(Contributions, TwoLineExample) {
   EXPECT_EQ(hw.Line(0), Base("Engine", "2", "1.5", "10") + " 3.0    50.00  5.00   ");
   EXPECT_EQ(hw.Line(1), Base("Tank", "1", "3", "-2") + " 3.0    50.00  -1.00  ");
   EXPECT_EQ(hw.Line(2), Base("Spare", "0", "7", "3") + " 0.0    0.00   0.00   ");
-  EXPECT_EQ(app.frmTolvaneMain.lbCG.Caption(), "4.00 in");
+  EXPECT_EQ(app.model.frmTolvaneMain.lbCG.Caption(), "4.00 in");
   EXPECT_EQ(app.calc.AircraftCG, 4.0);
 }
 
@@ -76,10 +76,10 @@ TEST_F(Contributions, ZeroTotalKeepsTheLastColumns) {
   DoCalcs(app);
   EXPECT_EQ(hw.Line(0), withColumns);
   EXPECT_EQ(hw.Line(1), Base("Balloon", "1", "-3", "5"));
-  EXPECT_EQ(app.frmTolvaneMain.lbTotalWeight.Caption(), "0.00 oz");
-  EXPECT_EQ(app.frmTolvaneMain.lbCG.Caption(), "Weight Zero");
-  EXPECT_EQ(app.frmTolvaneMain.lbWingLoading.Caption(), "Weight Zero");
-  EXPECT_EQ(app.frmTolvaneMain.lbWingArea.Caption(), "0.00 sqins");
+  EXPECT_EQ(app.model.frmTolvaneMain.lbTotalWeight.Caption(), "0.00 oz");
+  EXPECT_EQ(app.model.frmTolvaneMain.lbCG.Caption(), "Weight Zero");
+  EXPECT_EQ(app.model.frmTolvaneMain.lbWingLoading.Caption(), "Weight Zero");
+  EXPECT_EQ(app.model.frmTolvaneMain.lbWingArea.Caption(), "0.00 sqins");
   EXPECT_EQ(app.calc.AircraftCG, 10.0);
 }
 
@@ -94,7 +94,7 @@ TEST_F(Contributions, FailureStopsTheListAtTheLineReached) {
   LineResults results;
   results.Reset(3);
   results.weights = {0, 1e10, 0};
-  WriteContributions(app, hw, 1, results);
+  WriteContributions(app.calc, app.reporter, hw, 1, results);
   EXPECT_EQ(hw.Line(0), "A 0.0    0.00   0.00   ");
   EXPECT_EQ(hw.Line(1), "B");
   EXPECT_EQ(hw.Line(2), "C");
@@ -106,11 +106,11 @@ TEST_F(Contributions, FailureStopsTheListAtTheLineReached) {
 
 // The covering line is a single blank, so its columns follow two blanks.
 TEST_F(Contributions, CoveringLineCarriesItsColumns) {
-  app.frmWing.tbRootWd.SetText("10");
-  app.frmWing.tbTipWd.SetText("10");
+  app.model.frmWing.tbRootWd.SetText("10");
+  app.model.frmWing.tbTipWd.SetText("10");
   // 400 square inches of skin at 2 oz/sq yd, its centroid 5 behind the root front edge.
-  EXPECT_EQ(app.frmWing.lstCover.Line(0), "  0.6    100.00 -5.00  ");
-  EXPECT_EQ(app.frmTail.lstCover.Line(0), "  0.0    0.00   0.00   ");
+  EXPECT_EQ(app.model.frmWing.lstCover.Line(0), "  0.6    100.00 -5.00  ");
+  EXPECT_EQ(app.model.frmTail.lstCover.Line(0), "  0.0    0.00   0.00   ");
 }
 
 }  // namespace

@@ -16,14 +16,13 @@ struct TrapezoidCase {
   double weight, moment;
 };
 
-class Trapezoid : public AppTest, public ::testing::WithParamInterface<TrapezoidCase> {};
+class Trapezoid : public ::testing::TestWithParam<TrapezoidCase> {};
 
 TEST_P(Trapezoid, GivesWeightAndMomentAboutZero) {
   const TrapezoidCase& c = GetParam();
-  const ElementResult r = CalcTrapezoid(app, c.n, c.x1, c.x2, c.h2, c.h1, c.a);
+  const ElementResult r = TrapezoidResult(c.n, c.x1, c.x2, c.h2, c.h1, c.a);
   EXPECT_NEAR(r.weight, c.weight, 1e-12);
   EXPECT_NEAR(r.moment, c.moment, 1e-12);
-  EXPECT_TRUE(host.boxes.empty());
 }
 
 // The taper's centroid is placed with two thirds in single precision: 33.33333134651184 and
@@ -38,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 TEST_F(AppTest, TrapezoidOverflowIsReportedAndWeighsNothing) {
-  const ElementResult r = CalcTrapezoid(app, 1, 1e308, -1e308, 1, 1, 1);
+  const ElementResult r = CalcTrapezoid(app.reporter, 1, 1e308, -1e308, 1, 1, 1);
   EXPECT_EQ(r.weight, 0.0);
   EXPECT_EQ(r.moment, 0.0);
   ASSERT_EQ(host.boxes.size(), 1u);
@@ -57,14 +56,13 @@ struct SpanCase {
   double weight, moment;
 };
 
-class Span : public AppTest, public ::testing::WithParamInterface<SpanCase> {};
+class Span : public ::testing::TestWithParam<SpanCase> {};
 
 TEST_P(Span, GivesWeightAndMoment) {
   const SpanCase& c = GetParam();
-  const ElementResult r = CalcSpanElement(app, c.n, c.ref, c.element, c.rho);
+  const ElementResult r = SpanElementResult(c.n, c.ref, c.element, c.rho);
   EXPECT_NEAR(r.weight, c.weight, 1e-9 * std::abs(c.weight) + 1e-15);
   EXPECT_NEAR(r.moment, c.moment, 1e-9 * std::abs(c.moment) + 1e-15);
-  EXPECT_TRUE(host.boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +93,7 @@ class ZeroLengthSpan : public AppTest, public ::testing::WithParamInterface<Zero
 // A length of 0 fails at the first division: a swept element divides by zero, an unswept one
 // divides zero by zero, which counts as an overflow.
 TEST_P(ZeroLengthSpan, IsReportedAndWeighsNothing) {
-  const ElementResult r = CalcSpanElement(app, 1, 0, {0, 1, GetParam().tipFront, 1, 1, 1, 0}, 1);
+  const ElementResult r = CalcSpanElement(app.reporter, 1, 0, {0, 1, GetParam().tipFront, 1, 1, 1, 0}, 1);
   EXPECT_EQ(r.weight, 0.0);
   EXPECT_EQ(r.moment, 0.0);
   ASSERT_EQ(host.boxes.size(), 1u);

@@ -17,13 +17,13 @@ void SetEntries(const std::array<TextBox*, N>& entries, const std::array<std::st
 }
 
 inline void AppendHardware(App& app, const std::array<std::string_view, kHWFieldCount>& texts) {
-  FrmDefineHW& e = app.frmDefineHW;
+  FrmDefineHW& e = app.model.frmDefineHW;
   SetEntries<kHWFieldCount>({&e.tbHWName, &e.tbHWNum, &e.tbHWWeight, &e.tbHWPos}, texts);
   e.lstHWList.AddItem(BuildHWBuffer(e));
 }
 
 inline void AppendFormer(App& app, const std::array<std::string_view, kFormFieldCount>& texts) {
-  FrmFus& e = app.frmFus;
+  FrmFus& e = app.model.frmFus;
   SetEntries<kFormFieldCount>(
       {&e.tbFormName, &e.tbFormNum, &e.tbFormPos, &e.tbFormWidth, &e.tbFormHeight, &e.tbFormThick, &e.tbFormDensity},
       texts);
@@ -34,7 +34,7 @@ inline void AppendFormer(App& app, const std::array<std::string_view, kFormField
 inline constexpr std::size_t kSheetEntryCount = kSheetFieldCount - 1;
 
 inline void AppendSheet(App& app, const std::array<std::string_view, kSheetEntryCount>& texts, bool covered) {
-  FrmFus& e = app.frmFus;
+  FrmFus& e = app.model.frmFus;
   SetEntries<kSheetEntryCount>({&e.tbFusName, &e.tbFusNum, &e.tbFusFront, &e.tbFusback, &e.tbFusFrHt, &e.tbFusBackHt,
                                 &e.tbFusThick, &e.tbFusDensity},
                                texts);

@@ -1,10 +1,9 @@
-#include "calc/recalculation.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "app/recalculate.h"
 #include "core/calc/model_lines.h"
 #include "support/app_fixture.h"
 #include "support/case_name.h"
@@ -14,24 +13,24 @@ namespace {
 
 class Recalculation : public AppTest {
 protected:
-  FrmTolvaneMain& main = app.frmTolvaneMain;
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
 };
 
 // The start-up model weighs nothing: the weight with its unit, "Weight Zero" for the loading and
 // the CG, and the area keeps its start text.
 TEST_F(Recalculation, StartUpModelWeighsNothing) {
-  app.DataModified = false;
+  app.model.DataModified = false;
   DoCalcs(app);
-  EXPECT_TRUE(app.DataModified);
+  EXPECT_TRUE(app.model.DataModified);
   EXPECT_EQ(main.lbTotalWeight.Caption(), "0.00 oz");
   EXPECT_EQ(main.lbWingLoading.Caption(), "Weight Zero");
   EXPECT_EQ(main.lbCG.Caption(), "Weight Zero");
   EXPECT_EQ(main.lbWingArea.Caption(), "0");
-  EXPECT_EQ(app.frmDefineHW.lbHWWt.Caption(), "0.00    ");
-  EXPECT_EQ(app.frmFus.lbFusWt.Caption(), "0.00    ");
-  EXPECT_EQ(app.frmWing.lbSurfaceWt.Caption(), "0.00    ");
-  EXPECT_EQ(app.frmTail.lbSurfaceWt.Caption(), "0.00    ");
-  EXPECT_EQ(app.frmWing.lstCover.Line(0), " ");
+  EXPECT_EQ(app.model.frmDefineHW.lbHWWt.Caption(), "0.00    ");
+  EXPECT_EQ(app.model.frmFus.lbFusWt.Caption(), "0.00    ");
+  EXPECT_EQ(app.model.frmWing.lbSurfaceWt.Caption(), "0.00    ");
+  EXPECT_EQ(app.model.frmTail.lbSurfaceWt.Caption(), "0.00    ");
+  EXPECT_EQ(app.model.frmWing.lstCover.Line(0), " ");
   EXPECT_TRUE(host.boxes.empty());
 
   main.rdMetric.Select();
@@ -41,7 +40,7 @@ TEST_F(Recalculation, StartUpModelWeighsNothing) {
 TEST_F(Recalculation, OneHardwareLine) {
   AppendHardware(app, {"Engine", "2", "1.5", "10"});
   DoCalcs(app);
-  EXPECT_EQ(app.frmDefineHW.lbHWWt.Caption(), "3.00    ");
+  EXPECT_EQ(app.model.frmDefineHW.lbHWWt.Caption(), "3.00    ");
   EXPECT_EQ(main.lbTotalWeight.Caption(), "3.00 oz");
   EXPECT_EQ(main.lbCG.Caption(), "10.00 in");
   EXPECT_EQ(main.lbWingArea.Caption(), "0.00 sqins");
@@ -67,10 +66,10 @@ TEST_P(WingLoading, FollowsTheUnits) {
   const LoadingCase& c = GetParam();
   if (c.metric) main.rdMetric.Select();
   main.tbWingCover.SetText(c.cover);
-  app.frmWing.tbLen.SetText(c.len);
-  app.frmWing.tbRootWd.SetText(c.chord);
-  app.frmWing.tbTipWd.SetText(c.chord);
-  app.frmTail.tbLen.SetText("0");
+  app.model.frmWing.tbLen.SetText(c.len);
+  app.model.frmWing.tbRootWd.SetText(c.chord);
+  app.model.frmWing.tbTipWd.SetText(c.chord);
+  app.model.frmTail.tbLen.SetText("0");
   AppendHardware(app, {"Rest", "1", c.hardware, "0"});
   DoCalcs(app);
   EXPECT_EQ(main.lbWingArea.Caption(), c.area);
@@ -94,15 +93,15 @@ TEST_F(Recalculation, FuselageParts) {
   AppendSheet(app, {"Back", "1", "0", "10", "2", "2", "0.125", "8"}, false);
   DoCalcs(app);
   const CalcState before = app.calc;
-  const double rho = 8 * app.DensityFactor;
+  const double rho = 8 * app.model.DensityFactor;
   EXPECT_NEAR(before.formers.weights[0], 1.5 * rho, 1e-15);
   EXPECT_EQ(before.formers.weights[1], 2 * before.formers.weights[0]);
   EXPECT_NEAR(before.sheets.weights[0], 2 * 20 * 0.125 * rho, 1e-15);
-  EXPECT_NEAR(before.sheets.weights[1] - before.sheets.weights[0], 2 * 20 * 2 * app.CoverFactor, 1e-15);
+  EXPECT_NEAR(before.sheets.weights[1] - before.sheets.weights[0], 2 * 20 * 2 * app.model.CoverFactor, 1e-15);
   EXPECT_NEAR(before.sheets.weights[2], -20 * 0.125 * rho, 1e-15) << "a sheet running backwards weighs negative";
   EXPECT_TRUE(host.boxes.empty());
 
-  app.frmFus.tbRefPos.SetText("-3");
+  app.model.frmFus.tbRefPos.SetText("-3");
   EXPECT_EQ(app.calc.hardware.moments[0], before.hardware.moments[0]);
   for (const auto& [now, was] : {std::pair{&app.calc.formers, &before.formers}, {&app.calc.sheets, &before.sheets}})
     for (std::size_t i = 0; i < was->weights.size(); ++i)
@@ -114,8 +113,8 @@ TEST_F(Recalculation, DensityEditChangesEveryComponentNamingIt) {
   AppendFormer(app, {"Named", "1", "4", "2", "3", "0.25", "Md Balsa"});
   AppendFormer(app, {"Number", "1", "4", "2", "3", "0.25", "8"});
   AppendSheet(app, {"Side", "1", "10", "0", "2", "2", "0.125", "Md Balsa"}, false);
-  AppendSpar(app.frmTail, {"LE", "1", "0", "0.25", "0", "0.25", "0.25", "0.25", "30", "Md Balsa"});
-  AppendRib(app.frmWing, {"R", "3", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "Md Balsa"});
+  AppendSpar(app.model.frmTail, {"LE", "1", "0", "0.25", "0", "0.25", "0.25", "0.25", "30", "Md Balsa"});
+  AppendRib(app.model.frmWing, {"R", "3", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "Md Balsa"});
   DoCalcs(app);
   const CalcState before = app.calc;
   main.tbDensityValue[1].SetText("16");
@@ -138,34 +137,34 @@ class Triggers : public Recalculation, public ::testing::WithParamInterface<Trig
 // DoCalcs exactly once per change, a click on either "Tip Wd." label too; the title only marks
 // the model modified.
 TEST_P(Triggers, RunDoCalcsOncePerChange) {
-  AppendSpar(app.frmWing, {"Stub", "1", "0", "0.25", "0", "0.25", "0.25", "0.25", "0", "8"});
-  app.DataModified = false;
+  AppendSpar(app.model.frmWing, {"Stub", "1", "0", "0.25", "0", "0.25", "0.25", "0.25", "0", "8"});
+  app.model.DataModified = false;
   GetParam().change(app);
   EXPECT_EQ(host.boxes.size(), static_cast<std::size_t>(GetParam().runs));
-  EXPECT_TRUE(app.DataModified);
+  EXPECT_TRUE(app.model.DataModified);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, Triggers,
-    ::testing::Values(TriggerCase{"Density0", [](App& a) { a.frmTolvaneMain.tbDensityValue[0].SetText("5"); }, 1},
-                      TriggerCase{"Density7", [](App& a) { a.frmTolvaneMain.tbDensityValue[7].SetText("5"); }, 1},
-                      TriggerCase{"FusCover", [](App& a) { a.frmTolvaneMain.tbFusCover.SetText("3"); }, 1},
-                      TriggerCase{"WingCover", [](App& a) { a.frmTolvaneMain.tbWingCover.SetText("3"); }, 1},
-                      TriggerCase{"RefPos", [](App& a) { a.frmFus.tbRefPos.SetText("3"); }, 1},
-                      TriggerCase{"TypedRefPos", [](App& a) { a.frmFus.tbRefPos.TypeChar('5'); }, 1},
-                      TriggerCase{"WingRef", [](App& a) { a.frmWing.tbRef.SetText("3"); }, 1},
-                      TriggerCase{"WingLen", [](App& a) { a.frmWing.tbLen.SetText("3"); }, 1},
-                      TriggerCase{"WingRootWd", [](App& a) { a.frmWing.tbRootWd.SetText("3"); }, 1},
-                      TriggerCase{"WingTipFr", [](App& a) { a.frmWing.tbTipFr.SetText("3"); }, 1},
-                      TriggerCase{"WingTipWd", [](App& a) { a.frmWing.tbTipWd.SetText("3"); }, 1},
-                      TriggerCase{"TailRef", [](App& a) { a.frmTail.tbRef.SetText("3"); }, 1},
-                      TriggerCase{"TailLen", [](App& a) { a.frmTail.tbLen.SetText("3"); }, 1},
-                      TriggerCase{"TailRootWd", [](App& a) { a.frmTail.tbRootWd.SetText("3"); }, 1},
-                      TriggerCase{"TailTipFr", [](App& a) { a.frmTail.tbTipFr.SetText("3"); }, 1},
-                      TriggerCase{"TailTipWd", [](App& a) { a.frmTail.tbTipWd.SetText("3"); }, 1},
-                      TriggerCase{"WingTipWdLabel", [](App& a) { a.frmWing.lbTipWd.Click(); }, 1},
-                      TriggerCase{"TailTipWdLabel", [](App& a) { a.frmTail.lbTipWd.Click(); }, 1},
-                      TriggerCase{"Title", [](App& a) { a.frmTolvaneMain.tbTitle.SetText("Cub"); }, 0}),
+    ::testing::Values(TriggerCase{"Density0", [](App& a) { a.model.frmTolvaneMain.tbDensityValue[0].SetText("5"); }, 1},
+                      TriggerCase{"Density7", [](App& a) { a.model.frmTolvaneMain.tbDensityValue[7].SetText("5"); }, 1},
+                      TriggerCase{"FusCover", [](App& a) { a.model.frmTolvaneMain.tbFusCover.SetText("3"); }, 1},
+                      TriggerCase{"WingCover", [](App& a) { a.model.frmTolvaneMain.tbWingCover.SetText("3"); }, 1},
+                      TriggerCase{"RefPos", [](App& a) { a.model.frmFus.tbRefPos.SetText("3"); }, 1},
+                      TriggerCase{"TypedRefPos", [](App& a) { a.model.frmFus.tbRefPos.TypeChar('5'); }, 1},
+                      TriggerCase{"WingRef", [](App& a) { a.model.frmWing.tbRef.SetText("3"); }, 1},
+                      TriggerCase{"WingLen", [](App& a) { a.model.frmWing.tbLen.SetText("3"); }, 1},
+                      TriggerCase{"WingRootWd", [](App& a) { a.model.frmWing.tbRootWd.SetText("3"); }, 1},
+                      TriggerCase{"WingTipFr", [](App& a) { a.model.frmWing.tbTipFr.SetText("3"); }, 1},
+                      TriggerCase{"WingTipWd", [](App& a) { a.model.frmWing.tbTipWd.SetText("3"); }, 1},
+                      TriggerCase{"TailRef", [](App& a) { a.model.frmTail.tbRef.SetText("3"); }, 1},
+                      TriggerCase{"TailLen", [](App& a) { a.model.frmTail.tbLen.SetText("3"); }, 1},
+                      TriggerCase{"TailRootWd", [](App& a) { a.model.frmTail.tbRootWd.SetText("3"); }, 1},
+                      TriggerCase{"TailTipFr", [](App& a) { a.model.frmTail.tbTipFr.SetText("3"); }, 1},
+                      TriggerCase{"TailTipWd", [](App& a) { a.model.frmTail.tbTipWd.SetText("3"); }, 1},
+                      TriggerCase{"WingTipWdLabel", [](App& a) { a.model.frmWing.lbTipWd.Click(); }, 1},
+                      TriggerCase{"TailTipWdLabel", [](App& a) { a.model.frmTail.lbTipWd.Click(); }, 1},
+                      TriggerCase{"Title", [](App& a) { a.model.frmTolvaneMain.tbTitle.SetText("Cub"); }, 0}),
     CaseName);
 
 struct HugeCase {
@@ -181,8 +180,8 @@ class HugeNumbers : public Recalculation, public ::testing::WithParamInterface<H
 TEST_P(HugeNumbers, AreReportedNotCrashed) {
   const std::string huge = "9" + std::string(400, '9');
   AppendFormer(app, {"F1", "1", "4", "2", "3", "0.25", "8"});
-  AppendRib(app.frmWing, {"R", "1", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "Other"});
-  app.frmWing.tbRootWd.SetText("5");
+  AppendRib(app.model.frmWing, {"R", "1", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "Other"});
+  app.model.frmWing.tbRootWd.SetText("5");
   host.boxes.clear();
   GetParam().load(app, huge);
   ASSERT_FALSE(host.boxes.empty());
@@ -192,31 +191,31 @@ TEST_P(HugeNumbers, AreReportedNotCrashed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, HugeNumbers,
-    ::testing::Values(HugeCase{"FuselageReference", [](App& a, const std::string& h) { a.frmFus.tbRefPos.SetText(h); },
-                               "Error in DoCalcs Subroutine"},
-                      HugeCase{"FormerLine",
-                               [](App& a, const std::string& h) {
-                                 a.frmTolvaneMain.tbDensityValue[7].SetText("0");
-                                 AppendFormer(a, {"Huge", "1", "4", "2", "3", "0.25", "Other"});
-                                 a.frmTolvaneMain.tbDensityValue[7].SetText(h);
-                               },
-                               "Error in DoCalcs Subroutine"},
-                      HugeCase{"WingCovering",
-                               [](App& a, const std::string& h) { a.frmTolvaneMain.tbWingCover.SetText(h); },
-                               "Covering Calculation Error"},
-                      HugeCase{"WingLength", [](App& a, const std::string& h) { a.frmWing.tbLen.SetText(h); },
-                               "Spar/Covering Calculation Error"},
-                      HugeCase{"RibDensity",
-                               [](App& a, const std::string& h) { a.frmTolvaneMain.tbDensityValue[7].SetText(h); },
-                               "Rib Calculation Error"},
-                      HugeCase{"WingReference", [](App& a, const std::string& h) { a.frmWing.tbRef.SetText(h); },
-                               "Spar/Covering Calculation Error"}),
+    ::testing::Values(
+        HugeCase{"FuselageReference", [](App& a, const std::string& h) { a.model.frmFus.tbRefPos.SetText(h); },
+                 "Error in DoCalcs Subroutine"},
+        HugeCase{"FormerLine",
+                 [](App& a, const std::string& h) {
+                   a.model.frmTolvaneMain.tbDensityValue[7].SetText("0");
+                   AppendFormer(a, {"Huge", "1", "4", "2", "3", "0.25", "Other"});
+                   a.model.frmTolvaneMain.tbDensityValue[7].SetText(h);
+                 },
+                 "Error in DoCalcs Subroutine"},
+        HugeCase{"WingCovering", [](App& a, const std::string& h) { a.model.frmTolvaneMain.tbWingCover.SetText(h); },
+                 "Covering Calculation Error"},
+        HugeCase{"WingLength", [](App& a, const std::string& h) { a.model.frmWing.tbLen.SetText(h); },
+                 "Spar/Covering Calculation Error"},
+        HugeCase{"RibDensity",
+                 [](App& a, const std::string& h) { a.model.frmTolvaneMain.tbDensityValue[7].SetText(h); },
+                 "Rib Calculation Error"},
+        HugeCase{"WingReference", [](App& a, const std::string& h) { a.model.frmWing.tbRef.SetText(h); },
+                 "Spar/Covering Calculation Error"}),
     CaseName);
 
 // A failure of DoCalcs' own steps ends the run: the list being walked keeps the line reached
 // selected, and no columns are written.
 TEST_F(Recalculation, OwnFailureEndsTheRunAtTheLineReached) {
-  ComponentList& formers = app.frmFus.lstFormList;
+  ComponentList& formers = app.model.frmFus.lstFormList;
   AppendFormer(app, {"F1", "1", "4", "2", "3", "0.25", "8"});
   AppendFormer(app, {"F2", "1", "4", "2", "3", "0.25", "Other"});
   AppendFormer(app, {"F3", "1", "4", "2", "3", "0.25", "8"});
@@ -234,14 +233,14 @@ TEST_F(Recalculation, OwnFailureEndsTheRunAtTheLineReached) {
 // without selection ends with its first line selected.
 TEST_F(Recalculation, ListsKeepTheirPlace) {
   for (int i = 0; i < 5; ++i) AppendHardware(app, {"Servo", "1", "0.5", "2"});
-  AppendRib(app.frmWing, {"R", "1", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "8"});
-  app.frmDefineHW.lstHWList.SetListIndex(3);
-  app.frmDefineHW.lstHWList.SetTopIndex(2);
+  AppendRib(app.model.frmWing, {"R", "1", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "8"});
+  app.model.frmDefineHW.lstHWList.SetListIndex(3);
+  app.model.frmDefineHW.lstHWList.SetTopIndex(2);
   DoCalcs(app);
-  EXPECT_EQ(app.frmDefineHW.lstHWList.ListIndex(), 3);
-  EXPECT_EQ(app.frmDefineHW.lstHWList.TopIndex(), 2);
-  EXPECT_EQ(app.frmWing.lstRibList.ListIndex(), 0);
-  EXPECT_EQ(app.frmFus.lstFormList.ListIndex(), -1);
+  EXPECT_EQ(app.model.frmDefineHW.lstHWList.ListIndex(), 3);
+  EXPECT_EQ(app.model.frmDefineHW.lstHWList.TopIndex(), 2);
+  EXPECT_EQ(app.model.frmWing.lstRibList.ListIndex(), 0);
+  EXPECT_EQ(app.model.frmFus.lstFormList.ListIndex(), -1);
 }
 
 }  // namespace

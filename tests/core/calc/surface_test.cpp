@@ -35,14 +35,14 @@ class Covering : public AppTest, public ::testing::WithParamInterface<CoveringCa
 // Covering weight 2 oz/sq yd in Imperial units.
 TEST_P(Covering, GivesSkinWeightMomentAndArea) {
   const CoveringCase& c = GetParam();
-  for (FlyingSurface* s : {&app.frmWing, &app.frmTail}) {
+  for (FlyingSurface* s : {&app.model.frmWing, &app.model.frmTail}) {
     SCOPED_TRACE(s->IsWing() ? "wing" : "tail");
     SetOutline(*s, c.ref, c.len, c.rootWd, c.tipFr, c.tipWd);
     app.calc = {};
     LineResults cover;
     double area = 0;
     double sum = 0;
-    CalcSurfaceCovering(app, *s, cover, area, sum);
+    CalcSurfaceCovering(app.model, app.calc, app.reporter, *s, cover, area, sum);
     ASSERT_EQ(cover.weights.size(), 1u);
     EXPECT_NEAR(cover.weights[0], c.weight, 5e-5);
     EXPECT_NEAR(cover.moments[0], c.moment, 5e-5);
@@ -69,14 +69,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Covering,
 TEST_F(AppTest, CoveringWeightZeroIsReportedAndLeavesTheAreaZero) {
   for (const char* coverText : {"0", "", "paper"}) {
     SCOPED_TRACE(coverText);
-    app.frmTolvaneMain.tbWingCover.SetText(coverText);
-    SetOutline(app.frmWing, "0", "30", "10", "0", "10");
+    app.model.frmTolvaneMain.tbWingCover.SetText(coverText);
+    SetOutline(app.model.frmWing, "0", "30", "10", "0", "10");
     host.boxes.clear();  // the recalculations the edits set off
     app.calc = {};
     LineResults cover;
     double area = 0;
     double sum = 0;
-    CalcSurfaceCovering(app, app.frmWing, cover, area, sum);
+    CalcSurfaceCovering(app.model, app.calc, app.reporter, app.model.frmWing, cover, area, sum);
     EXPECT_EQ(area, 0.0);
     EXPECT_EQ(sum, 0.0);
     EXPECT_EQ(cover.weights[0], 0.0);
@@ -89,32 +89,32 @@ TEST_F(AppTest, CoveringWeightZeroIsReportedAndLeavesTheAreaZero) {
 
 // The fuselage covering weight never reaches a flying surface.
 TEST_F(AppTest, TailCoveringFollowsTheWingCovering) {
-  SetOutline(app.frmTail, "0", "30", "10", "0", "10");
-  app.frmTolvaneMain.tbFusCover.SetText("50");
-  app.frmTolvaneMain.tbWingCover.SetText("4");
+  SetOutline(app.model.frmTail, "0", "30", "10", "0", "10");
+  app.model.frmTolvaneMain.tbFusCover.SetText("50");
+  app.model.frmTolvaneMain.tbWingCover.SetText("4");
   LineResults cover;
   double area = 0;
   double sum = 0;
   app.calc = {};
-  CalcSurfaceCovering(app, app.frmTail, cover, area, sum);
+  CalcSurfaceCovering(app.model, app.calc, app.reporter, app.model.frmTail, cover, area, sum);
   EXPECT_NEAR(cover.weights[0], 2 * 1.851851851851852, 1e-12);
 }
 
 class SurfaceLists : public AppTest {
 protected:
-  FlyingSurface& wing = app.frmWing;
+  FlyingSurface& wing = app.model.frmWing;
   LineResults results;
   double sum = 0;
 
   void RunSpars() {
     app.calc = {};
     sum = 0;
-    CalcSurfaceSpars(app, wing, results, sum);
+    CalcSurfaceSpars(app.model, app.calc, app.reporter, wing, results, sum);
   }
   void RunRibs() {
     app.calc = {};
     sum = 0;
-    CalcSurfaceRibs(app, wing, results, sum);
+    CalcSurfaceRibs(app.model, app.calc, app.reporter, wing, results, sum);
   }
 };
 
@@ -126,7 +126,7 @@ TEST_F(SurfaceLists, SparsFillTheirLineResultsAndTheTotals) {
   AppendSpar(wing, {"None", "0", "0", "0.25", "0", "0.25", "0.25", "0.25", "30", "8"});
   AppendSpar(wing, {"TE", "2", "-8", "0.5", "-4", "0.5", "0.25", "0.25", "20", "8"});
   RunSpars();
-  const double rho = 8 * app.DensityFactor;
+  const double rho = 8 * app.model.DensityFactor;
   ASSERT_EQ(results.weights.size(), 3u);
   EXPECT_NEAR(results.weights[0], 1.875 * rho, 1e-12);
   EXPECT_NEAR(results.moments[0], 1.875 * rho * 4.875, 1e-12);
@@ -160,7 +160,7 @@ TEST_F(SurfaceLists, ZeroLengthSparReportsAndTheWalkGoesOn) {
 // which stays selected; the lines after it contribute nothing.
 TEST_F(SurfaceLists, SparWalkFailureStopsAtTheLineReached) {
   // Each spar weighs about 9.3e307, so that the second one takes the total beyond a double.
-  app.frmTolvaneMain.tbDensityValue[7].SetText("1" + std::string(296, '0'));
+  app.model.frmTolvaneMain.tbDensityValue[7].SetText("1" + std::string(296, '0'));
   for (int i = 0; i < 4; ++i)
     AppendSpar(wing, {"Heavy", "1", "0", "1", "0", "1", "9999999", "9999999", "9999999", "Other"});
   wing.lstSparList.SetListIndex(3);
@@ -220,7 +220,7 @@ TEST_F(SurfaceLists, SingleRibWithoutChordIsNotChecked) {
   RunRibs();
   EXPECT_TRUE(host.boxes.empty());
   // The front part runs backwards from 7 to 5 (area -1), the back part from 7 to 5 (area 2).
-  EXPECT_NEAR(results.weights[0], 108 * app.DensityFactor, 1e-12);
+  EXPECT_NEAR(results.weights[0], 108 * app.model.DensityFactor, 1e-12);
 }
 
 struct ChordCase {

@@ -11,21 +11,21 @@ using EditorCommands = AppTest;
 std::string Base(const std::string& line, int length) { return line.substr(0, static_cast<std::size_t>(length)); }
 
 TEST_F(EditorCommands, EveryAddReplaceAndDeleteMarksTheModelModifiedAlsoWhenRefused) {
-  for (Button* button : {&app.frmDefineHW.cmdHWReplace, &app.frmDefineHW.cmdHWDelete, &app.frmFus.cmdFormDelete,
-                         &app.frmTail.cmdRibReplace}) {
-    app.DataModified = false;
+  for (Button* button : {&app.model.frmDefineHW.cmdHWReplace, &app.model.frmDefineHW.cmdHWDelete,
+                         &app.model.frmFus.cmdFormDelete, &app.model.frmTail.cmdRibReplace}) {
+    app.model.DataModified = false;
     button->Click();
-    EXPECT_TRUE(app.DataModified);
+    EXPECT_TRUE(app.model.DataModified);
   }
   EXPECT_EQ(host.beeps, 4);
 }
 
 TEST_F(EditorCommands, ClearAllNamesWhatEachListHolds) {
-  const std::vector<std::pair<Button*, std::string>> buttons = {{&app.frmDefineHW.cmdClearHW, "Hardware"},
-                                                                {&app.frmFus.cmdClearFus, "Sheet & Stringer"},
-                                                                {&app.frmFus.cmdClearForm, "Formers"},
-                                                                {&app.frmWing.cmdClearSpar, "Spar"},
-                                                                {&app.frmTail.cmdClearRib, "Rib"}};
+  const std::vector<std::pair<Button*, std::string>> buttons = {{&app.model.frmDefineHW.cmdClearHW, "Hardware"},
+                                                                {&app.model.frmFus.cmdClearFus, "Sheet & Stringer"},
+                                                                {&app.model.frmFus.cmdClearForm, "Formers"},
+                                                                {&app.model.frmWing.cmdClearSpar, "Spar"},
+                                                                {&app.model.frmTail.cmdClearRib, "Rib"}};
   for (const auto& [button, what] : buttons) {
     host.answers = {Answer::No};
     button->Click();
@@ -34,7 +34,7 @@ TEST_F(EditorCommands, ClearAllNamesWhatEachListHolds) {
 }
 
 TEST_F(EditorCommands, HardwareCopyTrimsTheNameAndReadsFourCountCharacters) {
-  FrmDefineHW& hw = app.frmDefineHW;
+  FrmDefineHW& hw = app.model.frmDefineHW;
   hw.tbHWName.SetText("  Servo");
   hw.tbHWNum.SetText("12345");
   hw.tbHWWeight.SetText("0.3");
@@ -51,17 +51,17 @@ TEST_F(EditorCommands, HardwareCopyTrimsTheNameAndReadsFourCountCharacters) {
 }
 
 TEST_F(EditorCommands, CopyWithoutSelectionBeepsOnlyForHardwareAndRibs) {
-  app.frmFus.cmdFusCopy.Click();
-  app.frmFus.cmdFormCopy.Click();
-  app.frmWing.cmdSparCopy.Click();
+  app.model.frmFus.cmdFusCopy.Click();
+  app.model.frmFus.cmdFormCopy.Click();
+  app.model.frmWing.cmdSparCopy.Click();
   EXPECT_EQ(host.beeps, 0);
-  app.frmDefineHW.cmdHWCopy.Click();
-  app.frmWing.cmdRibCopy.Click();
+  app.model.frmDefineHW.cmdHWCopy.Click();
+  app.model.frmWing.cmdRibCopy.Click();
   EXPECT_EQ(host.beeps, 2);
 }
 
 TEST_F(EditorCommands, SheetCopyRestoresTheCoverFlagAndReplaceRebuildsTheLine) {
-  FrmFus& fus = app.frmFus;
+  FrmFus& fus = app.model.frmFus;
   fus.tbFusName.SetText("Side");
   fus.tbFusBackHt.SetText("2");
   fus.chCovered.SetValue(1);
@@ -84,7 +84,7 @@ TEST_F(EditorCommands, SheetCopyRestoresTheCoverFlagAndReplaceRebuildsTheLine) {
 }
 
 TEST_F(EditorCommands, WingCopyReplaceDropsTheLeadingBlankOfAField) {
-  FlyingSurface& wing = app.frmWing;
+  FlyingSurface& wing = app.model.frmWing;
   wing.tbSparName.SetText("Spar");
   wing.tbSparNum.SetText(" 2");
   wing.tbSparLength.SetText("30");
@@ -97,7 +97,7 @@ TEST_F(EditorCommands, WingCopyReplaceDropsTheLeadingBlankOfAField) {
 }
 
 TEST_F(EditorCommands, RibCopyFillsEveryRibEntryAndLeavesTheSparEntries) {
-  FlyingSurface& tail = app.frmTail;
+  FlyingSurface& tail = app.model.frmTail;
   tail.tbRibName.SetText("R");
   tail.tbRibNum.SetText("3");
   tail.tbRibInFr.SetText("10");
@@ -115,10 +115,10 @@ TEST_F(EditorCommands, RibCopyFillsEveryRibEntryAndLeavesTheSparEntries) {
 }
 
 TEST_F(EditorCommands, HideFormButtonsHideTheirWindows) {
-  for (auto [window, hide] : {std::pair{&app.frmDefineHW.frm, &app.frmDefineHW.cmdCloseDefineHW},
-                              {&app.frmFus.frm, &app.frmFus.cmdCloseDefineFus},
-                              {&app.frmWing.frm, &app.frmWing.cmdWingHide},
-                              {&app.frmTail.frm, &app.frmTail.cmdWingHide}}) {
+  for (auto [window, hide] : {std::pair{&app.model.frmDefineHW.frm, &app.model.frmDefineHW.cmdCloseDefineHW},
+                              {&app.model.frmFus.frm, &app.model.frmFus.cmdCloseDefineFus},
+                              {&app.model.frmWing.frm, &app.model.frmWing.cmdWingHide},
+                              {&app.model.frmTail.frm, &app.model.frmTail.cmdWingHide}}) {
     window->Show();
     hide->Click();
     EXPECT_FALSE(window->Visible());

@@ -10,7 +10,7 @@ namespace {
 
 class ListEditing : public AppTest {
 protected:
-  ComponentList& list = app.frmDefineHW.lstHWList;
+  ComponentList& list = app.model.frmDefineHW.lstHWList;
 
   void Fill(int count) {
     for (int i = 0; i < count; ++i) list.AddItem("L" + std::to_string(i));
@@ -101,10 +101,10 @@ TEST_F(ListEditing, ClearListAsksAndClearsOnlyOnYes) {
   host.answers = {Answer::No, Answer::Yes};
   ClearList(app, list, "Hardware");
   EXPECT_EQ(list.ListCount(), 3);
-  EXPECT_FALSE(app.DataModified) << "No recalculates nothing";
+  EXPECT_FALSE(app.model.DataModified) << "No recalculates nothing";
   ClearList(app, list, "Hardware");
   EXPECT_EQ(list.ListCount(), 0);
-  EXPECT_TRUE(app.DataModified);
+  EXPECT_TRUE(app.model.DataModified);
   ASSERT_EQ(host.boxes.size(), 2u);
   EXPECT_EQ(host.boxes[0].title, "Clear List ?");
   EXPECT_EQ(host.boxes[0].text, "Do you want to remove all Hardware information");

@@ -13,11 +13,11 @@ constexpr std::string_view kTail = "\"balanceTB\"\r\n\"settings\",\"0.8\",\"10\"
 class BalanceSettingsFile : public FileTest {
 protected:
   void SetSettings(std::string_view eta, std::string_view moved) {
-    app.frmBalance.tbEta.SetText(std::string(eta));
-    app.frmBalance.tbMoveHW.SetText(std::string(moved));
+    app.model.frmBalance.tbEta.SetText(std::string(eta));
+    app.model.frmBalance.tbMoveHW.SetText(std::string(moved));
   }
   std::string Settings() const {
-    const FrmBalance& b = app.frmBalance;
+    const FrmBalance& b = app.model.frmBalance;
     return b.tbEta.Text() + "|" + b.tbSM.Text() + "|" + b.tbBandMin.Text() + "|" + b.tbBandMax.Text() + "|" +
            b.tbBallastAt.Text() + "|" + b.tbMoveHW.Text();
   }

@@ -13,45 +13,45 @@ using CurrentModelFileTest = FileTest;
 // A save and a successful load make the model that file's, by its full path; a failed load and a
 // confirmed New leave it without a file.
 TEST_F(CurrentModelFileTest, FollowsTheFileLastOpenedOrSaved) {
-  EXPECT_EQ(app.CurrentModelFile.Value(), "");
+  EXPECT_EQ(app.model.CurrentModelFile.Value(), "");
   const std::string saved = (fs::current_path() / "plane.txt").string();
 
   SaveModelFile(app, "plane.txt");
-  EXPECT_EQ(app.CurrentModelFile.Value(), saved);
+  EXPECT_EQ(app.model.CurrentModelFile.Value(), saved);
 
   fs::create_directory("elsewhere");
   fs::current_path("elsewhere");
   LoadModelFile(app, "../plane.txt");
-  EXPECT_EQ(app.CurrentModelFile.Value(), saved);
+  EXPECT_EQ(app.model.CurrentModelFile.Value(), saved);
 
   WriteFile("junk.txt", "\"no such key\"\r\n");
   LoadModelFile(app, "junk.txt");
-  EXPECT_EQ(app.CurrentModelFile.Value(), "");
+  EXPECT_EQ(app.model.CurrentModelFile.Value(), "");
 
   LoadModelFile(app, saved);
-  EXPECT_EQ(app.CurrentModelFile.Value(), saved);
+  EXPECT_EQ(app.model.CurrentModelFile.Value(), saved);
   LoadModelFile(app, "missing.txt");
-  EXPECT_EQ(app.CurrentModelFile.Value(), "");
+  EXPECT_EQ(app.model.CurrentModelFile.Value(), "");
 
   LoadModelFile(app, saved);
   host.answers.push_back(Answer::OK);  // lose the changes the load's recalculation marked
-  app.frmTolvaneMain.mnuNew.Click();
-  EXPECT_EQ(app.CurrentModelFile.Value(), "");
+  app.model.frmTolvaneMain.mnuNew.Click();
+  EXPECT_EQ(app.model.CurrentModelFile.Value(), "");
 }
 
 // The views hear of every change of the modified flag and of the file, and only of changes.
 TEST_F(CurrentModelFileTest, TellsItsObserversOfChanges) {
   int flagChanges = 0;
   int fileChanges = 0;
-  app.DataModified.Subscribe([&] { ++flagChanges; });
-  app.CurrentModelFile.Subscribe([&] { ++fileChanges; });
-  app.frmTolvaneMain.tbTitle.SetText("Glider");
-  app.frmTolvaneMain.tbTitle.SetText("Glider 2");
+  app.model.DataModified.Subscribe([&] { ++flagChanges; });
+  app.model.CurrentModelFile.Subscribe([&] { ++fileChanges; });
+  app.model.frmTolvaneMain.tbTitle.SetText("Glider");
+  app.model.frmTolvaneMain.tbTitle.SetText("Glider 2");
   EXPECT_EQ(flagChanges, 1);
   SaveModelFile(app, "glider.txt");
   EXPECT_EQ(flagChanges, 2);
   EXPECT_EQ(fileChanges, 1);
-  EXPECT_FALSE(app.DataModified);
+  EXPECT_FALSE(app.model.DataModified);
 }
 
 }  // namespace

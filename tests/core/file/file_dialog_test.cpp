@@ -1,3 +1,5 @@
+#include "file/file_dialog.h"
+
 #include "core/file/file_fixture.h"
 #include "file/document_commands.h"
 
@@ -37,35 +39,35 @@ protected:
 };
 
 TEST_F(FileDialog, SaveAsShowsTheWorkingDirectory) {
-  app.frmTolvaneMain.mnuSaveAs.Click();
-  ExpectWorkingDirectoryShown(app.frmSaveAs);
+  app.model.frmTolvaneMain.mnuSaveAs.Click();
+  ExpectWorkingDirectoryShown(app.model.frmSaveAs);
 }
 
 // Before Open or Save As first shows the dialog, its lists already hold the working directory.
 TEST_F(FileDialog, ListsShowTheWorkingDirectoryFromStartUp) {
   const App started(host, printer);
-  ExpectWorkingDirectoryShown(started.frmSaveAs);
+  ExpectWorkingDirectoryShown(started.model.frmSaveAs);
 }
 
 TEST_F(FileDialog, ChoosingADirectoryMovesTheWorkingDirectoryAndTheLists) {
-  app.frmTolvaneMain.Open.Click();
-  app.frmSaveAs.dlbDir.ClickLine(3);
+  app.model.frmTolvaneMain.Open.Click();
+  app.model.frmSaveAs.dlbDir.ClickLine(3);
   EXPECT_EQ(fs::current_path(), here_ / "beta");
-  EXPECT_EQ(Lines(app.frmSaveAs.dlbDir), (std::vector<std::string>{(here_ / "beta").string(), ".."}));
-  EXPECT_EQ(Lines(app.frmSaveAs.flbFiles), std::vector<std::string>{"inner.txt"});
+  EXPECT_EQ(Lines(app.model.frmSaveAs.dlbDir), (std::vector<std::string>{(here_ / "beta").string(), ".."}));
+  EXPECT_EQ(Lines(app.model.frmSaveAs.flbFiles), std::vector<std::string>{"inner.txt"});
 
-  app.frmSaveAs.dlbDir.ClickLine(1);
+  app.model.frmSaveAs.dlbDir.ClickLine(1);
   EXPECT_EQ(fs::current_path(), here_);
-  app.frmSaveAs.dlbDir.ClickLine(0);
+  app.model.frmSaveAs.dlbDir.ClickLine(0);
   EXPECT_EQ(fs::current_path(), here_);
   EXPECT_EQ(host.beeps, 0);
 }
 
 TEST_F(FileDialog, CancelKeepsTheChosenDirectory) {
-  app.frmTolvaneMain.Open.Click();
+  app.model.frmTolvaneMain.Open.Click();
   ChooseDirectory(app, "alpha");
-  app.frmSaveAs.cmdCancel.Click();
-  EXPECT_FALSE(app.frmSaveAs.frm.Visible());
+  app.model.frmSaveAs.cmdCancel.Click();
+  EXPECT_FALSE(app.model.frmSaveAs.frm.Visible());
   EXPECT_EQ(fs::current_path(), here_ / "alpha");
 }
 
@@ -78,29 +80,29 @@ TEST_F(FileDialog, ADirectoryThatCannotBeChosenBeepsAndStays) {
 }
 
 TEST_F(FileDialog, ChoosingTheDriveGoesToTheRoot) {
-  app.frmTolvaneMain.Open.Click();
-  app.frmSaveAs.drlbDrives.ClickLine(0);
+  app.model.frmTolvaneMain.Open.Click();
+  app.model.frmSaveAs.drlbDrives.ClickLine(0);
   EXPECT_EQ(fs::current_path(), fs::path("/"));
-  EXPECT_EQ(app.frmSaveAs.dlbDir.Line(0), "/");
-  EXPECT_NE(app.frmSaveAs.dlbDir.Line(1), "..");
+  EXPECT_EQ(app.model.frmSaveAs.dlbDir.Line(0), "/");
+  EXPECT_NE(app.model.frmSaveAs.dlbDir.Line(1), "..");
 }
 
 TEST_F(FileDialog, AClickedFileGivesItsBareName) {
-  app.frmTolvaneMain.Open.Click();
+  app.model.frmTolvaneMain.Open.Click();
   ChooseDirectory(app, "beta");
-  app.frmSaveAs.flbFiles.ClickLine(0);
-  EXPECT_EQ(app.frmSaveAs.tbFileName.Text(), "inner.txt");
+  app.model.frmSaveAs.flbFiles.ClickLine(0);
+  EXPECT_EQ(app.model.frmSaveAs.tbFileName.Text(), "inner.txt");
 }
 
 TEST_F(FileDialog, OkAndEnterHideTheDialogWhateverTheOutcome) {
-  app.frmTolvaneMain.Open.Click();
-  app.frmSaveAs.tbFileName.SetText("missing.txt");
-  app.frmSaveAs.tbFileName.PressEnter();
-  EXPECT_FALSE(app.frmSaveAs.frm.Visible());
-  app.frmTolvaneMain.mnuSaveAs.Click();
-  app.frmSaveAs.tbFileName.SetText("new.txt");
-  app.frmSaveAs.cmdOK.Click();
-  EXPECT_FALSE(app.frmSaveAs.frm.Visible());
+  app.model.frmTolvaneMain.Open.Click();
+  app.model.frmSaveAs.tbFileName.SetText("missing.txt");
+  app.model.frmSaveAs.tbFileName.PressEnter();
+  EXPECT_FALSE(app.model.frmSaveAs.frm.Visible());
+  app.model.frmTolvaneMain.mnuSaveAs.Click();
+  app.model.frmSaveAs.tbFileName.SetText("new.txt");
+  app.model.frmSaveAs.cmdOK.Click();
+  EXPECT_FALSE(app.model.frmSaveAs.frm.Visible());
   EXPECT_TRUE(Exists("new.txt"));
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"  File Not found File Not Loaded", "Data Saved to new.txt OK"}));
 }

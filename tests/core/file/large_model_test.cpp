@@ -3,7 +3,7 @@
 #include "support/large_model.h"
 
 #include "app/control_registry.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "core/file/file_fixture.h"
 #include "file/model_file.h"
 
@@ -37,10 +37,10 @@ class LargeModel : public FileTest {
 protected:
   // A wing and a tail with area, a material and coverings of the user's own, every list full.
   void BuildModel() {
-    app.frmTolvaneMain.tbTitle.SetText("Full lists");
-    app.frmTolvaneMain.tbDensityValue[7].SetText("6.5");
-    app.frmTolvaneMain.rdDensity1[7].SetCaption("Foam");
-    app.frmTolvaneMain.tbWingCover.SetText("1.5");
+    app.model.frmTolvaneMain.tbTitle.SetText("Full lists");
+    app.model.frmTolvaneMain.tbDensityValue[7].SetText("6.5");
+    app.model.frmTolvaneMain.rdDensity1[7].SetCaption("Foam");
+    app.model.frmTolvaneMain.tbWingCover.SetText("1.5");
     FillLargeModel(app, kLines);
     DoCalcs(app);
   }
@@ -53,7 +53,7 @@ protected:
 TEST_F(LargeModel, FullListsComeBackIdentical) {
   BuildModel();
   ASSERT_TRUE(host.boxes.empty()) << host.boxes.front().text;
-  ASSERT_NE(app.frmTolvaneMain.lbWingLoading.Caption(), "Wing Area Zero");
+  ASSERT_NE(app.model.frmTolvaneMain.lbWingLoading.Caption(), "Wing Area Zero");
 
   SaveModelFile(app, "large.txt");
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data Saved to large.txt OK"});
@@ -76,8 +76,8 @@ TEST_F(LargeModel, FullListsComeBackIdentical) {
         }
     }
   }
-  EXPECT_EQ(app.frmDefineHW.lstHWList.ListCount(), kLines);
-  EXPECT_EQ(second.frmTail.lstRibList.ListCount(), kLines);
+  EXPECT_EQ(app.model.frmDefineHW.lstHWList.ListCount(), kLines);
+  EXPECT_EQ(second.model.frmTail.lstRibList.ListCount(), kLines);
 
   SaveModelFile(second, "again.txt");
   const std::optional<std::string> first = ReadFile("large.txt");

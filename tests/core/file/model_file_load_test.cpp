@@ -2,7 +2,7 @@
 #include <map>
 
 #include "app/control_registry.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "core/file/file_fixture.h"
 #include "file/model_file.h"
 #include "file/model_file_sections.h"
@@ -52,13 +52,13 @@ std::map<std::string, std::string> StoredState(App& app) {
 using LoadModel = FileTest;
 
 TEST_F(LoadModel, TrainerFileRestoresEveryFieldAndEndsModified) {
-  app.frmTolvaneMain.tbTitle.SetText("Trainer");
+  app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
   const auto saved = StoredState(app);
   WriteFile("model.txt", TrainerFile());
-  app.frmTolvaneMain.tbTitle.SetText("Other");
-  app.frmWing.tbLen.SetText("3");
-  app.frmDefineHW.lstHWList.AddItem("dropped by the load");
-  app.DataModified = false;
+  app.model.frmTolvaneMain.tbTitle.SetText("Other");
+  app.model.frmWing.tbLen.SetText("3");
+  app.model.frmDefineHW.lstHWList.AddItem("dropped by the load");
+  app.model.DataModified = false;
 
   LoadModelFile(app, "model.txt");
 
@@ -66,13 +66,13 @@ TEST_F(LoadModel, TrainerFileRestoresEveryFieldAndEndsModified) {
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].title, "File Load Message");
   EXPECT_EQ(host.boxes[0].text, kLoaded);
-  EXPECT_TRUE(app.DataModified);
+  EXPECT_TRUE(app.model.DataModified);
   EXPECT_EQ(host.busyDepth, 0);
 }
 
 // Every kind of line and entry survives a save and a load character for character.
 TEST_F(LoadModel, EveryKindOfValueSurvivesASaveAndALoad) {
-  app.frmTolvaneMain.rdMetric.Select();
+  app.model.frmTolvaneMain.rdMetric.Select();
   int n = 0;
   const ControlRegistry registry(app);
   for (const auto& [name, control] : registry.All()) {
@@ -80,9 +80,9 @@ TEST_F(LoadModel, EveryKindOfValueSurvivesASaveAndALoad) {
     if (TextBox* const* box = std::get_if<TextBox*>(&control))
       (*box)->SetText("  " + std::to_string(++n) + ".5, text,  ");
   }
-  for (std::size_t slot = 0; slot < app.frmTolvaneMain.rdDensity1.size(); ++slot)
-    app.frmTolvaneMain.rdDensity1[slot].SetCaption(" Wood, " + std::to_string(slot) + " ");
-  app.frmFus.chCovered.SetValue(2);
+  for (std::size_t slot = 0; slot < app.model.frmTolvaneMain.rdDensity1.size(); ++slot)
+    app.model.frmTolvaneMain.rdDensity1[slot].SetCaption(" Wood, " + std::to_string(slot) + " ");
+  app.model.frmFus.chCovered.SetValue(2);
   const std::vector<std::string> lines = {"",
                                           " ",
                                           "  Engine, big   2    1.5      10",
@@ -91,8 +91,9 @@ TEST_F(LoadModel, EveryKindOfValueSurvivesASaveAndALoad) {
                                           "tab\there",
                                           "caf\xe9 \xc3\xa9"};
   for (ComponentList* list :
-       {&app.frmDefineHW.lstHWList, &app.frmFus.lstFusList, &app.frmFus.lstFormList, &app.frmWing.lstSparList,
-        &app.frmWing.lstRibList, &app.frmTail.lstSparList, &app.frmTail.lstRibList})
+       {&app.model.frmDefineHW.lstHWList, &app.model.frmFus.lstFusList, &app.model.frmFus.lstFormList,
+        &app.model.frmWing.lstSparList, &app.model.frmWing.lstRibList, &app.model.frmTail.lstSparList,
+        &app.model.frmTail.lstRibList})
     for (const std::string& line : lines) list->AddItem(line);
   DoCalcs(app);
   const auto saved = StoredState(app);
@@ -150,11 +151,12 @@ class GoodFiles : public FileTest, public ::testing::WithParamInterface<GoodFile
 
 TEST_P(GoodFiles, Load) {
   WriteFile("model.txt", GetParam().bytes);
-  LoadModelFile(app, "model.txt");
+  EXPECT_EQ(LoadModelFile(app, "model.txt"), LoadOutcome::Loaded);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kLoaded});
-  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), GetParam().title);
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), GetParam().title);
   std::vector<std::string> hardware;
-  for (int i = 0; i < app.frmDefineHW.lstHWList.ListCount(); ++i) hardware.push_back(app.frmDefineHW.lstHWList.Line(i));
+  for (int i = 0; i < app.model.frmDefineHW.lstHWList.ListCount(); ++i)
+    hardware.push_back(app.model.frmDefineHW.lstHWList.Line(i));
   EXPECT_EQ(hardware, GetParam().hardware);
 }
 
@@ -196,17 +198,20 @@ class BadFiles : public FileTest, public ::testing::WithParamInterface<BadFile> 
 
 TEST_P(BadFiles, FailWithTheirMessageAndEmptyLists) {
   GetParam().prepare();
-  app.frmDefineHW.lstHWList.AddItem("dropped by the load");
-  LoadModelFile(app, "model.txt");
+  app.model.frmDefineHW.lstHWList.AddItem("dropped by the load");
+  const LoadOutcome outcome = LoadModelFile(app, "model.txt");
 
   EXPECT_EQ(BoxTexts(), GetParam().boxes);
+  // An unknown key is the one outcome told in two boxes: the key, then " File Not Loaded".
+  EXPECT_EQ(outcome, GetParam().boxes.size() == 2 ? LoadOutcome::UnknownKey : LoadOutcome::Failed);
   for (const FakeHost::Box& box : host.boxes) EXPECT_EQ(box.title, "File Load Error");
   for (const ComponentList* list :
-       {&app.frmDefineHW.lstHWList, &app.frmFus.lstFusList, &app.frmFus.lstFormList, &app.frmWing.lstSparList,
-        &app.frmWing.lstRibList, &app.frmTail.lstSparList, &app.frmTail.lstRibList})
+       {&app.model.frmDefineHW.lstHWList, &app.model.frmFus.lstFusList, &app.model.frmFus.lstFormList,
+        &app.model.frmWing.lstSparList, &app.model.frmWing.lstRibList, &app.model.frmTail.lstSparList,
+        &app.model.frmTail.lstRibList})
     EXPECT_EQ(list->ListCount(), 0);
-  EXPECT_EQ(app.frmWing.lstCover.ListCount(), 1);
-  EXPECT_TRUE(app.DataModified) << "the load ends with a recalculation";
+  EXPECT_EQ(app.model.frmWing.lstCover.ListCount(), 1);
+  EXPECT_TRUE(app.model.DataModified) << "the load ends with a recalculation";
   EXPECT_EQ(host.busyDepth, 0);
 }
 
@@ -277,7 +282,7 @@ TEST_F(LoadModel, TenMegabytesOfRandomBytesEndWithTheFailureMessage) {
   LoadModelFile(app, "model.txt");
   ASSERT_FALSE(host.boxes.empty());
   EXPECT_EQ(host.boxes.back().text, kNotLoaded);
-  EXPECT_EQ(app.frmDefineHW.lstHWList.ListCount(), 0);
+  EXPECT_EQ(app.model.frmDefineHW.lstHWList.ListCount(), 0);
   EXPECT_EQ(host.busyDepth, 0);
 }
 
@@ -286,26 +291,26 @@ TEST_F(LoadModel, MaterialCountAboveSevenFailsOnlyAfterTheEightSlots) {
             "\"Density\",8,\"A\",\"1\",\"B\",\"2\",\"C\",\"3\",\"D\",\"4\",\"E\",\"5\",\"F\",\"6\",\"G\","
             "\"7\",\"H\",\"8\",\"I\",\"9\",\"End of File\"");
   LoadModelFile(app, "model.txt");
-  EXPECT_EQ(app.frmTolvaneMain.rdDensity1[7].Caption(), "H");
-  EXPECT_EQ(app.frmTolvaneMain.tbDensityValue[7].Text(), "8");
+  EXPECT_EQ(app.model.frmTolvaneMain.rdDensity1[7].Caption(), "H");
+  EXPECT_EQ(app.model.frmTolvaneMain.tbDensityValue[7].Text(), "8");
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kUnknown});
 }
 
 TEST_F(LoadModel, MaterialCountBelowSevenKeepsTheSlotsAbove) {
   WriteFile("model.txt", "\"Density\",1,\"A\",\"1\",\"B\",\"2\",\"End of File\"");
   LoadModelFile(app, "model.txt");
-  EXPECT_EQ(app.frmTolvaneMain.rdDensity1[1].Caption(), "B");
-  EXPECT_EQ(app.frmTolvaneMain.rdDensity1[2].Caption(), "Hv Balsa");
-  EXPECT_EQ(app.frmTolvaneMain.tbDensityValue[2].Text(), "12");
+  EXPECT_EQ(app.model.frmTolvaneMain.rdDensity1[1].Caption(), "B");
+  EXPECT_EQ(app.model.frmTolvaneMain.rdDensity1[2].Caption(), "Hv Balsa");
+  EXPECT_EQ(app.model.frmTolvaneMain.tbDensityValue[2].Text(), "12");
 }
 
 TEST_F(LoadModel, FieldsSetBeforeAFailureKeepTheirValues) {
   WriteFile("model.txt", "\"title\",\"Kept\",\"definehwTB\",\"Prop\",\"2\",\"HWList\",1,\"line\",\"broken");
   LoadModelFile(app, "model.txt");
-  EXPECT_EQ(app.frmTolvaneMain.tbTitle.Text(), "Kept");
-  EXPECT_EQ(app.frmDefineHW.tbHWName.Text(), "Prop");
-  EXPECT_EQ(app.frmDefineHW.tbHWNum.Text(), "2");
-  EXPECT_EQ(app.frmDefineHW.lstHWList.ListCount(), 0);
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Kept");
+  EXPECT_EQ(app.model.frmDefineHW.tbHWName.Text(), "Prop");
+  EXPECT_EQ(app.model.frmDefineHW.tbHWNum.Text(), "2");
+  EXPECT_EQ(app.model.frmDefineHW.lstHWList.ListCount(), 0);
 }
 
 TEST_F(LoadModel, MetricFileSelectsMetricAndKeepsTheFileValues) {
@@ -314,25 +319,25 @@ TEST_F(LoadModel, MetricFileSelectsMetricAndKeepsTheFileValues) {
   file = Replaced(file, "\"2\",\"2\"", "\"67.82\",\"67.82\"");
   WriteFile("model.txt", file);
   LoadModelFile(app, "model.txt");
-  EXPECT_TRUE(app.frmTolvaneMain.rdMetric.Selected());
-  EXPECT_EQ(app.frmTolvaneMain.tbDensityValue[0].Text(), "64.08");
-  EXPECT_EQ(app.frmTolvaneMain.tbFusCover.Text(), "67.82");
-  EXPECT_EQ(app.frmTolvaneMain.tbWingCover.Text(), "67.82");
+  EXPECT_TRUE(app.model.frmTolvaneMain.rdMetric.Selected());
+  EXPECT_EQ(app.model.frmTolvaneMain.tbDensityValue[0].Text(), "64.08");
+  EXPECT_EQ(app.model.frmTolvaneMain.tbFusCover.Text(), "67.82");
+  EXPECT_EQ(app.model.frmTolvaneMain.tbWingCover.Text(), "67.82");
 }
 
 TEST_F(LoadModel, AnyUnitTextButImperialSelectsMetric) {
   WriteFile("model.txt", "\"units\",\"imperial\",\"End of File\"");
   LoadModelFile(app, "model.txt");
-  EXPECT_TRUE(app.frmTolvaneMain.rdMetric.Selected());
+  EXPECT_TRUE(app.model.frmTolvaneMain.rdMetric.Selected());
 }
 
 TEST_F(LoadModel, ClearAllListsLeavesTheCoveringLines) {
-  app.frmFus.lstFormList.AddItem("former");
-  ClearAllLists(app);
-  EXPECT_EQ(app.frmFus.lstFormList.ListCount(), 0);
-  EXPECT_EQ(app.frmWing.lstCover.ListCount(), 1);
-  EXPECT_EQ(app.frmTail.lstCover.ListCount(), 1);
-  EXPECT_FALSE(app.DataModified);
+  app.model.frmFus.lstFormList.AddItem("former");
+  ClearAllLists(app.model);
+  EXPECT_EQ(app.model.frmFus.lstFormList.ListCount(), 0);
+  EXPECT_EQ(app.model.frmWing.lstCover.ListCount(), 1);
+  EXPECT_EQ(app.model.frmTail.lstCover.ListCount(), 1);
+  EXPECT_FALSE(app.model.DataModified);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ const std::string kOverwrite =
 using SaveModel = FileTest;
 
 TEST_F(SaveModel, FreshTrainerModelIsWrittenRecordForRecord) {
-  app.frmTolvaneMain.tbTitle.SetText("Trainer");
+  app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
   SaveModelFile(app, "model.txt");
 
   EXPECT_EQ(ReadFile("model.txt"), TrainerFile());
@@ -25,12 +25,12 @@ TEST_F(SaveModel, FreshTrainerModelIsWrittenRecordForRecord) {
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].title, "File Save Message");
   EXPECT_EQ(host.boxes[0].text, kSaved);
-  EXPECT_FALSE(app.DataModified);
+  EXPECT_FALSE(app.model.DataModified);
   EXPECT_EQ(host.busyDepth, 0);
 }
 
 TEST_F(SaveModel, MetricUnitsAreOneRecord) {
-  app.frmTolvaneMain.rdMetric.Select();
+  app.model.frmTolvaneMain.rdMetric.Select();
   SaveModelFile(app, "model.txt");
   const std::string file = ReadFile("model.txt").value();
   EXPECT_NE(file.find("\"title\"\r\n\"Enter Aircraft Name Here\"\r\n\"units\",\"Metric\"\r\n\"Density\"\r\n7\r\n"),
@@ -39,8 +39,8 @@ TEST_F(SaveModel, MetricUnitsAreOneRecord) {
 }
 
 TEST_F(SaveModel, ListSectionHoldsItsCountAndEveryLineQuoted) {
-  app.frmDefineHW.lstHWList.AddItem("  Engine, big   2    1.5");
-  app.frmDefineHW.lstHWList.AddItem("Servo");
+  app.model.frmDefineHW.lstHWList.AddItem("  Engine, big   2    1.5");
+  app.model.frmDefineHW.lstHWList.AddItem("Servo");
   SaveModelFile(app, "model.txt");
   EXPECT_NE(ReadFile("model.txt")->find("\"HWList\"\r\n2\r\n\"  Engine, big   2    1.5\"\r\n\"Servo\"\r\n\"FusList\""),
             std::string::npos);
@@ -50,7 +50,7 @@ TEST_F(SaveModel, OverwriteAnsweredYesKeepsThePreviousVersionAsTheBackup) {
   WriteFile("model.txt", "previous");
   WriteFile("tlvbackup.txt", "older");
   host.answers = {Answer::Yes};
-  app.frmTolvaneMain.tbTitle.SetText("Trainer");
+  app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
   SaveModelFile(app, "model.txt");
 
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kOverwrite, kSaved}));
@@ -63,7 +63,7 @@ TEST_F(SaveModel, OverwriteAnsweredYesKeepsThePreviousVersionAsTheBackup) {
 
 TEST_F(SaveModel, OverwriteAnsweredNoWritesNothing) {
   WriteFile("model.txt", "previous");
-  app.frmTolvaneMain.tbTitle.SetText("Trainer");
+  app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
   host.answers = {Answer::No};
   SaveModelFile(app, "model.txt");
 
@@ -71,12 +71,12 @@ TEST_F(SaveModel, OverwriteAnsweredNoWritesNothing) {
   EXPECT_EQ(ReadFile("model.txt"), "previous");
   EXPECT_FALSE(Exists("tlvbackup.txt"));
   EXPECT_FALSE(Exists("tlvtemp.txt"));
-  EXPECT_TRUE(app.DataModified) << "a declined save is no save";
+  EXPECT_TRUE(app.model.DataModified) << "a declined save is no save";
   EXPECT_EQ(host.busyDepth, 0);
 }
 
 TEST_F(SaveModel, DoubleQuotesAreSavedAsSingleQuotesAndTheUserIsTold) {
-  app.frmTolvaneMain.tbTitle.SetText("The \"Cub\"");
+  app.model.frmTolvaneMain.tbTitle.SetText("The \"Cub\"");
   SaveModelFile(app, "model.txt");
 
   EXPECT_NE(ReadFile("model.txt")->find("\"title\"\r\n\"The 'Cub'\"\r\n"), std::string::npos);
@@ -116,7 +116,7 @@ class SaveFailures : public FileTest, public ::testing::WithParamInterface<SaveF
 TEST_P(SaveFailures, LeaveTheFilesAsTheFailingStepLeftThem) {
   const SaveFailure& c = GetParam();
   if (c.prepare) c.prepare();
-  app.frmTolvaneMain.tbTitle.SetText("Trainer");
+  app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
   host.answers.assign(c.answers.begin(), c.answers.end());
   if ((c.directoryMode & S_ISVTX) != 0 && ::geteuid() != 0)
     GTEST_SKIP() << "needs the superuser to leave files that an ordinary user may not remove";
@@ -130,7 +130,7 @@ TEST_P(SaveFailures, LeaveTheFilesAsTheFailingStepLeftThem) {
 
   EXPECT_EQ(BoxTexts(), c.boxes);
   EXPECT_EQ(host.boxes.back().title, "File Save Error");
-  EXPECT_TRUE(app.DataModified) << "a failed save is no save";
+  EXPECT_TRUE(app.model.DataModified) << "a failed save is no save";
   EXPECT_EQ(host.busyDepth, 0);
   auto expected = [](const std::optional<std::string>& contents) {
     return contents == kModel ? std::optional<std::string>(TrainerFile()) : contents;

@@ -33,7 +33,7 @@ TEST(LineKinds, FieldsTileTheLine) {
 }
 
 TEST_F(LineFormats, HardwareLineKeepsItsColumns) {
-  FrmDefineHW& hw = app.frmDefineHW;
+  FrmDefineHW& hw = app.model.frmDefineHW;
   hw.tbHWName.SetText("Engine");
   hw.tbHWNum.SetText(" 1 ");
   hw.tbHWWeight.SetText("8.5");
@@ -47,7 +47,7 @@ TEST_F(LineFormats, HardwareLineKeepsItsColumns) {
 }
 
 TEST_F(LineFormats, SheetLineWithCoverFlagRoundTrips) {
-  FrmFus& fus = app.frmFus;
+  FrmFus& fus = app.model.frmFus;
   fus.tbFusName.SetText("Side sheet");
   fus.tbFusNum.SetText("2");
   fus.tbFusFront.SetText("0");
@@ -75,7 +75,7 @@ TEST_F(LineFormats, SheetLineWithCoverFlagRoundTrips) {
 }
 
 TEST_F(LineFormats, FormerLineRoundTrips) {
-  FrmFus& fus = app.frmFus;
+  FrmFus& fus = app.model.frmFus;
   fus.tbFormName.SetText("F1");
   fus.tbFormPos.SetText("0.5");
   fus.tbFormWidth.SetText("2.5");
@@ -103,10 +103,10 @@ void FillSpar(FlyingSurface& s) {
 }
 
 TEST_F(LineFormats, WingKeepsBlanksAtTheEndsOfItsEntriesAndTheTailTrimsThem) {
-  FillSpar(app.frmWing);
-  FillSpar(app.frmTail);
-  const std::string wing = BuildSparBuffer(app.frmWing);
-  const std::string tail = BuildSparBuffer(app.frmTail);
+  FillSpar(app.model.frmWing);
+  FillSpar(app.model.frmTail);
+  const std::string wing = BuildSparBuffer(app.model.frmWing);
+  const std::string tail = BuildSparBuffer(app.model.frmTail);
   EXPECT_EQ(wing.substr(16, 4), " 2  ");
   EXPECT_EQ(tail.substr(16, 4), "2   ");
   EXPECT_EQ(tail, "LE              2   0       0.5     1       0.5     0.5     0.25    30      Md Balsa");
@@ -117,7 +117,7 @@ TEST_F(LineFormats, WingKeepsBlanksAtTheEndsOfItsEntriesAndTheTailTrimsThem) {
 }
 
 TEST_F(LineFormats, RibLineRoundTripsAndAFourCharacterCountRunsOn) {
-  FlyingSurface& s = app.frmTail;
+  FlyingSurface& s = app.model.frmTail;
   const std::array<std::pair<TextBox*, const char*>, 12> entries = {{{&s.tbRibName, "Rib"},
                                                                      {&s.tbRibNum, "12"},
                                                                      {&s.tbRibInFr, "0"},
@@ -144,16 +144,16 @@ TEST_F(LineFormats, RibLineRoundTripsAndAFourCharacterCountRunsOn) {
 }
 
 TEST_F(LineFormats, EmptyNameBecomesOneBlankInTheEntryAndSixteenInTheLine) {
-  app.frmDefineHW.tbHWName.SetText("");
-  const std::string line = BuildHWBuffer(app.frmDefineHW);
-  EXPECT_EQ(app.frmDefineHW.tbHWName.Text(), " ");
+  app.model.frmDefineHW.tbHWName.SetText("");
+  const std::string line = BuildHWBuffer(app.model.frmDefineHW);
+  EXPECT_EQ(app.model.frmDefineHW.tbHWName.Text(), " ");
   EXPECT_EQ(line.substr(0, 16), std::string(16, ' '));
 }
 
 TEST_F(LineFormats, EntryLongerThanItsFieldIsCutSoLaterFieldsKeepTheirColumns) {
-  app.frmDefineHW.tbHWWeight.SetText("123456789012");
-  app.frmDefineHW.tbHWPos.SetText("7");
-  const std::string line = BuildHWBuffer(app.frmDefineHW);
+  app.model.frmDefineHW.tbHWWeight.SetText("123456789012");
+  app.model.frmDefineHW.tbHWPos.SetText("7");
+  const std::string line = BuildHWBuffer(app.model.frmDefineHW);
   EXPECT_EQ(line.size(), 39u);
   EXPECT_EQ(ReadField(line, kHardwareLayout.fields[kHWPos]), "7");
 }

@@ -12,7 +12,7 @@ namespace {
 
 class UnitSwitch : public AppTest {
 protected:
-  FrmTolvaneMain& main = app.frmTolvaneMain;
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
 
   std::vector<std::string> Densities() const {
     std::vector<std::string> texts;
@@ -28,24 +28,24 @@ TEST_F(UnitSwitch, ToMetricAndBack) {
             (std::vector<std::string>{"64.08", "128.16", "192.24", "352.44", "608.76", "384.48", "0", "0"}));
   EXPECT_EQ(main.tbFusCover.Text(), "67.82");
   EXPECT_EQ(main.tbWingCover.Text(), "67.82");
-  EXPECT_EQ(app.DensityFactor, 0.001);
-  EXPECT_EQ(app.CoverFactor, 0.0001);
+  EXPECT_EQ(app.model.DensityFactor, 0.001);
+  EXPECT_EQ(app.model.CoverFactor, 0.0001);
   EXPECT_EQ(main.lbUnit.Caption(), "cm gm kg/m3 gm/m2");
   EXPECT_EQ(main.frDefDensity.Caption(), "Define Density kg/m3");
   EXPECT_EQ(main.frCovering.Caption(), "Covering Weight gm/m2");
-  EXPECT_EQ(app.frmConversions.lbCalcDensity.Caption(),
+  EXPECT_EQ(app.model.frmConversions.lbCalcDensity.Caption(),
             "  Width  cm        Length  cm        Height cm      Weight   gms       Density kg/cum");
 
   main.rdImperial.Select();
   EXPECT_EQ(Densities(), (std::vector<std::string>{"4", "8", "12", "22", "38", "24", "0", "0"}));
   EXPECT_EQ(main.tbFusCover.Text(), "2");
   EXPECT_EQ(main.tbWingCover.Text(), "2");
-  EXPECT_EQ(app.DensityFactor, kImperialDensityFactor);
-  EXPECT_EQ(app.CoverFactor, kImperialCoverFactor);
+  EXPECT_EQ(app.model.DensityFactor, kImperialDensityFactor);
+  EXPECT_EQ(app.model.CoverFactor, kImperialCoverFactor);
   EXPECT_EQ(main.lbUnit.Caption(), " in oz lb/cuft oz/sqyd");
   EXPECT_EQ(main.frDefDensity.Caption(), "Define Density lbs/cuft");
   EXPECT_EQ(main.frCovering.Caption(), "Covering Weight ozs/sqyd");
-  EXPECT_EQ(app.frmConversions.lbCalcDensity.Caption(),
+  EXPECT_EQ(app.model.frmConversions.lbCalcDensity.Caption(),
             "  Width  in          Length  in           Height in        Weight   oz          Density lb/cuft");
 }
 
@@ -53,26 +53,26 @@ TEST_F(UnitSwitch, ToMetricAndBack) {
 TEST_F(UnitSwitch, SelectingTheSystemInForceConvertsNothing) {
   main.rdMetric.Select();
   main.tbDensityValue[0].SetText("5");
-  app.DataModified = false;
+  app.model.DataModified = false;
   main.rdMetric.Press();
   EXPECT_EQ(main.tbDensityValue[0].Text(), "5");
   EXPECT_EQ(main.tbFusCover.Text(), "67.82");
-  EXPECT_FALSE(app.DataModified);
+  EXPECT_FALSE(app.model.DataModified);
 }
 
 // Dimensions, weights and lines keep their numbers and are read in the new units.
 TEST_F(UnitSwitch, LinesKeepTheirNumbers) {
   AppendHardware(app, {"Servo", "1", "8", "0"});
-  const std::string line = app.frmDefineHW.lstHWList.Line(0).substr(0, 39);
+  const std::string line = app.model.frmDefineHW.lstHWList.Line(0).substr(0, 39);
   main.rdMetric.Select();
-  EXPECT_EQ(app.frmDefineHW.lstHWList.Line(0).substr(0, 39), line);
+  EXPECT_EQ(app.model.frmDefineHW.lstHWList.Line(0).substr(0, 39), line);
   EXPECT_EQ(main.lbTotalWeight.Caption(), "8.00 gr");
 }
 
 // Every rewritten box recalculates through its own change handling and the switch once more at
 // its end: with a spar of length 0 reporting once per run, the defaults change ten boxes.
 TEST_F(UnitSwitch, EveryRewrittenBoxRecalculatesAndTheSwitchOnceMore) {
-  AppendSpar(app.frmWing, {"Stub", "1", "0", "0.25", "0", "0.25", "0.25", "0.25", "0", "8"});
+  AppendSpar(app.model.frmWing, {"Stub", "1", "0", "0.25", "0", "0.25", "0.25", "0.25", "0", "8"});
   main.rdMetric.Select();
   EXPECT_EQ(host.boxes.size(), 11u);
 }
@@ -115,11 +115,11 @@ TEST_F(UnitSwitch, BlanksAroundACoveringAndTextInADensity) {
 
 // The sample density is worked out again with the new factor; its inputs are not converted.
 TEST_F(UnitSwitch, RecomputesTheSampleDensity) {
-  for (TextBox& box : app.frmConversions.tbCalcDens) box.SetText("1");
-  EXPECT_EQ(app.frmConversions.lbDensity.Caption(), "108.00  ");
+  for (TextBox& box : app.model.frmConversions.tbCalcDens) box.SetText("1");
+  EXPECT_EQ(app.model.frmConversions.lbDensity.Caption(), "108.00  ");
   main.rdMetric.Select();
-  EXPECT_EQ(app.frmConversions.lbDensity.Caption(), "1000.00 ");
-  EXPECT_EQ(app.frmConversions.tbCalcDens[0].Text(), "1");
+  EXPECT_EQ(app.model.frmConversions.lbDensity.Caption(), "1000.00 ");
+  EXPECT_EQ(app.model.frmConversions.tbCalcDens[0].Text(), "1");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "model/unit_switch.h"
+#include "app/unit_switch.h"
 
 #include <cmath>
 #include <functional>
@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "app/conversions.h"
-#include "calc/recalculation.h"
+#include "app/recalculate.h"
 #include "model/numbers.h"
 #include "model/units.h"
 
@@ -37,10 +37,10 @@ constexpr UnitCaptions kImperialCaptions{
 using Convert = std::function<double(double)>;
 
 void SetUnitCaptions(App& app, const UnitCaptions& captions) {
-  app.frmTolvaneMain.lbUnit.SetCaption(std::string(captions.unit));
-  app.frmConversions.lbCalcDensity.SetCaption(std::string(captions.calcDensity));
-  app.frmTolvaneMain.frDefDensity.SetCaption(std::string(captions.defDensity));
-  app.frmTolvaneMain.frCovering.SetCaption(std::string(captions.covering));
+  app.model.frmTolvaneMain.lbUnit.SetCaption(std::string(captions.unit));
+  app.model.frmConversions.lbCalcDensity.SetCaption(std::string(captions.calcDensity));
+  app.model.frmTolvaneMain.frDefDensity.SetCaption(std::string(captions.defDensity));
+  app.model.frmTolvaneMain.frCovering.SetCaption(std::string(captions.covering));
 }
 
 // Writes a converted value back as plain decimals; each write is an edit of the box and
@@ -62,9 +62,9 @@ void ConvertDensity(TextBox& box, const Convert& convert) { WriteConverted(box, 
 
 void SwitchUnits(App& app, void (*setFactors)(AircraftModel&), const UnitCaptions& captions,
                  const Convert& convertCover, const Convert& convertDensity) {
-  setFactors(app);
+  setFactors(app.model);
   SetUnitCaptions(app, captions);
-  FrmTolvaneMain& main = app.frmTolvaneMain;
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
   ConvertCovering(main.tbFusCover, convertCover);
   ConvertCovering(main.tbWingCover, convertCover);
   CalcSampleDensity(app);
@@ -87,15 +87,15 @@ void SwitchToImperial(App& app) {
 }
 
 void ShowUnitsInForce(App& app) {
-  const bool imperial = ImperialInForce(app);
-  (imperial ? SetImperialFactors : SetMetricFactors)(app);
+  const bool imperial = ImperialInForce(app.model);
+  (imperial ? SetImperialFactors : SetMetricFactors)(app.model);
   SetUnitCaptions(app, imperial ? kImperialCaptions : kMetricCaptions);
   CalcSampleDensity(app);
 }
 
 void WireUnitSwitch(App& app) {
-  app.frmTolvaneMain.rdMetric.onSelect = [&app] { SwitchToMetric(app); };
-  app.frmTolvaneMain.rdImperial.onSelect = [&app] { SwitchToImperial(app); };
+  app.model.frmTolvaneMain.rdMetric.onSelect = [&app] { SwitchToMetric(app); };
+  app.model.frmTolvaneMain.rdImperial.onSelect = [&app] { SwitchToImperial(app); };
 }
 
 }  // namespace tolvane

@@ -1,0 +1,33 @@
+#include "app/recalculate.h"
+
+#include "app/app.h"
+#include "app/balance_window.h"
+#include "calc/recalculation.h"
+
+namespace tolvane {
+
+// The balance follows every run, whichever way the run ended.
+void DoCalcs(App& app) {
+  const ReportBatch batch(app.host);
+  // What a recalculation writes follows from the model; undo recalculates instead of keeping it.
+  const UndoHistory::Pause pause(app.history);
+  RecalculateModel(app.model, app.calc, app.reporter);
+  ShowBalance(app);
+}
+
+void WireCalcTriggers(App& app) {
+  const auto recalculate = [&app] { DoCalcs(app); };
+  FrmTolvaneMain& main = app.model.frmTolvaneMain;
+  for (TextBox& density : main.tbDensityValue) density.onChange = recalculate;
+  main.tbFusCover.onChange = recalculate;
+  main.tbWingCover.onChange = recalculate;
+  app.model.frmFus.tbRefPos.onChange = recalculate;
+  for (FlyingSurface* surface : {&app.model.frmWing, &app.model.frmTail}) {
+    for (TextBox* dimension :
+         {&surface->tbRef, &surface->tbLen, &surface->tbRootWd, &surface->tbTipFr, &surface->tbTipWd})
+      dimension->onChange = recalculate;
+    surface->lbTipWd.onClick = recalculate;
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tolvane {
+
+class App;
+
+// Recomputes the whole aircraft from the model and writes every result text and contribution column.
+void DoCalcs(App& app);
+
+// Runs DoCalcs on every change of the recalculating fields and on a click of either "Tip Wd." label.
+void WireCalcTriggers(App& app);
+
+}  // namespace tolvane
