@@ -145,13 +145,11 @@ std::string BallastPlace(const App& app, const BalanceFigures& figures) {
   return *figures.cgTarget > *figures.cg ? "at the nose" : "at the tail";
 }
 
-// The settings the file stores, and their start texts.
+// The settings' start texts.
 const FrmBalance& DefaultBalance() {
   static const FrmBalance defaults;
   return defaults;
 }
-constexpr std::array kSettings{&FrmBalance::tbEta,     &FrmBalance::tbSM,        &FrmBalance::tbBandMin,
-                               &FrmBalance::tbBandMax, &FrmBalance::tbBallastAt, &FrmBalance::tbMoveHW};
 
 }  // namespace
 
@@ -195,11 +193,11 @@ BalanceSettings ReadBalanceSettings(const FrmBalance& b) {
 
 bool BalanceSettingsAreDefault(const FrmBalance& balance) {
   return std::ranges::all_of(
-      kSettings, [&](auto setting) { return (balance.*setting).Text() == (DefaultBalance().*setting).Text(); });
+      kBalanceSettings, [&](auto setting) { return (balance.*setting).Text() == (DefaultBalance().*setting).Text(); });
 }
 
 void ResetBalanceSettings(FrmBalance& balance) {
-  for (auto setting : kSettings) (balance.*setting).SetText((DefaultBalance().*setting).Text());
+  for (auto setting : kBalanceSettings) (balance.*setting).SetText((DefaultBalance().*setting).Text());
 }
 
 BalanceState CurrentBalance(const App& app) {
@@ -292,7 +290,7 @@ void WireBalanceWindow(App& app) {
   app.model.frmTolvaneMain.mnuBalance.onClick = [&app] { app.model.frmBalance.frm.Show(); };
   app.model.frmTolvaneMain.mnuPrintBalance.onClick = [&app] { PrintBalanceSheet(app); };
   window.cmdHide.onClick = [&app] { app.model.frmBalance.frm.Hide(); };
-  for (auto setting : kSettings)
+  for (auto setting : kBalanceSettings)
     (window.*setting).onChange = [&app] {
       app.model.DataModified = true;
       ShowBalance(app);

@@ -39,8 +39,6 @@ constexpr auto kRibFields = EntriesOf(kRibLine);
 // The balance settings, after the end marker: the key record, then one entry record.
 constexpr std::string_view kBalanceKey = "balanceTB";
 constexpr std::string_view kBalanceLabel = "settings";
-const Fields<FrmBalance, 6> kBalanceFields = {&FrmBalance::tbEta,     &FrmBalance::tbSM,        &FrmBalance::tbBandMin,
-                                              &FrmBalance::tbBandMax, &FrmBalance::tbBallastAt, &FrmBalance::tbMoveHW};
 
 template <typename Window, std::size_t N>
 void WriteFields(ModelFileWriter& file, const Window& window, const Fields<Window, N>& fields) {
@@ -203,18 +201,18 @@ void WriteModel(const App& app, ModelFileWriter& file) {
 void WriteBalanceTail(const FrmBalance& balance, ModelFileWriter& file) {
   if (BalanceSettingsAreDefault(balance)) return;
   file.TextRecord({kBalanceKey});
-  WriteEntryRecord(file, kBalanceLabel, balance, kBalanceFields);
+  WriteEntryRecord(file, kBalanceLabel, balance, kBalanceSettings);
 }
 
 void ReadBalanceTail(FrmBalance& balance, ModelFileReader& file) {
-  std::array<std::string, std::tuple_size_v<decltype(kBalanceFields)>> texts;
+  std::array<std::string, std::tuple_size_v<decltype(kBalanceSettings)>> texts;
   try {
     if (file.ReadItem() != kBalanceKey || file.ReadItem() != kBalanceLabel) return;
     for (std::string& text : texts) text = file.ReadItem();
   } catch (const Failure&) {
     return;
   }
-  for (std::size_t i = 0; i < texts.size(); ++i) (balance.*kBalanceFields[i]).SetText(std::move(texts[i]));
+  for (std::size_t i = 0; i < texts.size(); ++i) (balance.*kBalanceSettings[i]).SetText(std::move(texts[i]));
 }
 
 std::optional<std::string> ReadSections(App& app, ModelFileReader& file) {

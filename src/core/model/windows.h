@@ -293,6 +293,10 @@ struct FrmBalance {
   FrmBalance& operator=(const FrmBalance&) = delete;
 };
 
+// The balance window's settings, in the order the model file stores them.
+inline constexpr std::array kBalanceSettings{&FrmBalance::tbEta,     &FrmBalance::tbSM,        &FrmBalance::tbBandMin,
+                                             &FrmBalance::tbBandMax, &FrmBalance::tbBallastAt, &FrmBalance::tbMoveHW};
+
 // The one document: every window's controls, the unit factors in force, the modified flag and
 // the file the model belongs to.
 struct AircraftModel {
