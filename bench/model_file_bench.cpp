@@ -79,7 +79,7 @@ void BM_SaveModelFile(benchmark::State& state) {
   LargeModelProgram program(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     std::filesystem::remove("model.txt");
-    SaveModelFile(program.app, "model.txt");
+    SaveModelFile(program.app.session, "model.txt");
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(std::filesystem::file_size("model.txt")));
@@ -95,7 +95,7 @@ void BM_LoadModelFile(benchmark::State& state) {
   ScratchDirectory scratch;
   {
     LargeModelProgram program(static_cast<int>(state.range(0)));
-    SaveModelFile(program.app, "model.txt");
+    SaveModelFile(program.app.session, "model.txt");
   }
   ::malloc_trim(0);
   ResetPeakMemory();
@@ -108,7 +108,7 @@ void BM_LoadModelFile(benchmark::State& state) {
     auto printer = std::make_unique<FakePrinter>();
     auto app = std::make_unique<App>(*host, *printer);
     state.ResumeTiming();
-    LoadModelFile(*app, "model.txt");
+    LoadModelFile(app->session, "model.txt");
     state.PauseTiming();
     if (host->boxes.size() != 1) state.SkipWithError("the load reported a failure");
     app.reset();

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tolvane::FuzzHost host;
   tolvane::FuzzPrinter printer;
   tolvane::App app(host, printer);
-  tolvane::LoadModelFile(app, ModelPath().string());
+  tolvane::LoadModelFile(app.session, ModelPath().string());
   tolvane::DoCalcs(app);
   tolvane::PrintReport(app);
   return 0;

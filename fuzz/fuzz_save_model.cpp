@@ -43,7 +43,7 @@ std::string ReadWholeFile(const std::string& name) {
 // Saves under a name that does not exist yet, so that no overwrite question or backup comes in.
 std::string SaveAndRead(tolvane::App& app, const std::string& name) {
   fs::remove(name);
-  tolvane::SaveModelFile(app, name);
+  tolvane::SaveModelFile(app.session, name);
   return ReadWholeFile(name);
 }
 
@@ -80,14 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordingHost host;
   tolvane::FuzzPrinter printer;
   tolvane::App first(host, printer);
-  tolvane::LoadModelFile(first, "input.txt");
+  tolvane::LoadModelFile(first.session, "input.txt");
   host.titles.clear();
   const std::string saved = SaveAndRead(first, "first.txt");
   if (host.Showed("File Save Error")) Fail("the first save failed");
 
   tolvane::App second(host, printer);
   host.titles.clear();
-  tolvane::LoadModelFile(second, "first.txt");
+  tolvane::LoadModelFile(second.session, "first.txt");
   if (host.Showed("File Load Error")) Fail("a file the program wrote does not load");
   const std::string resaved = SaveAndRead(second, "second.txt");
   if (resaved != saved) Fail("saving the loaded save gives other bytes");

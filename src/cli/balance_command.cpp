@@ -129,7 +129,7 @@ int RunBalanceCommand(const std::vector<std::string>& args, std::ostream& out, s
   TextHost host(transcript);
   TextPrinter printer(transcript);
   App app(host, printer);
-  const bool loaded = LoadModelFile(app, parsed->model) == LoadOutcome::Loaded;
+  const bool loaded = LoadModelFile(app.session, parsed->model) == LoadOutcome::Loaded;
   ApplySettings(app, *parsed);
   if (parsed->json)
     WriteJson(out, CurrentBalance(app).figures);

@@ -84,7 +84,7 @@ private:
 
 int LoadAndPrint(const std::string& model, TextHost& host, Printer& printer) {
   App app(host, printer);
-  const bool loaded = LoadModelFile(app, model) == LoadOutcome::Loaded;
+  const bool loaded = LoadModelFile(app.session, model) == LoadOutcome::Loaded;
   host.QueueAnswer(Answer::OK);
   PrintReport(app);
   return loaded ? kReportLoaded : kReportLoadFailed;

@@ -160,7 +160,9 @@ private:
     for (int i = 0; i < list->ListCount(); ++i) out_ << "  " << Quoted(list->Line(i)) << '\n';
   }
 
-  void Chdir(const std::vector<std::string>& w) { ChooseDirectory(session_.app, w[1]); }
+  void Chdir(const std::vector<std::string>& w) {
+    ChooseDirectory(session_.app.model.frmSaveAs, session_.app.host, w[1]);
+  }
 
   void Visible(const std::vector<std::string>& w) {
     const Window* window = Control<Window>(w[1], "a window");

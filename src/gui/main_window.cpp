@@ -104,7 +104,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
   if (file.isEmpty()) return;
   event->acceptProposedAction();
   // The open may ask and report in boxes: that waits until the drop has ended.
-  QTimer::singleShot(0, this, [this, file] { OpenModelFile(app_, QFile::encodeName(file).toStdString()); });
+  QTimer::singleShot(0, this, [this, file] { OpenModelFile(app_.session, QFile::encodeName(file).toStdString()); });
 }
 
 void MainWindow::CreateMenus() {

@@ -11,7 +11,7 @@ namespace tolvane {
 
 void OpenModelFromArguments(App& app, const QStringList& arguments) {
   if (arguments.size() < 2) return;
-  OpenModelFile(app, QFile::encodeName(arguments.at(1)).toStdString());
+  OpenModelFile(app.session, QFile::encodeName(arguments.at(1)).toStdString());
 }
 
 QString DroppedModelFile(const QMimeData* data) {

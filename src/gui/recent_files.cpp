@@ -51,7 +51,7 @@ void RecentFiles::Rebuild() {
     action->setStatusTip(QDir::toNativeSeparators(path));
     // The open waits until the menu has closed: it rebuilds this very menu.
     connect(action, &QAction::triggered, this, [this, path] {
-      QTimer::singleShot(0, this, [this, path] { OpenModelFile(app_, QFile::encodeName(path).toStdString()); });
+      QTimer::singleShot(0, this, [this, path] { OpenModelFile(app_.session, QFile::encodeName(path).toStdString()); });
     });
   }
   setEnabled(!files_.isEmpty());

@@ -103,7 +103,7 @@ protected:
       ::close(channel[0]);
       if (trap && !trap()) ::_exit(kChildFailed);
       const int before = OpenDescriptorCount();
-      SaveModelFile(app, target);
+      SaveModelFile(app.session, target);
       std::string report = std::to_string(host.busyDepth) + ' ' + std::to_string(app.model.DataModified) + ' ' +
                            std::to_string(OpenDescriptorCount() - before) + '\n';
       for (const FakeHost::Box& box : host.boxes)
@@ -161,7 +161,7 @@ TEST_P(SaveOntoFailingFileSystem, ReportsOnceAndLosesNoFile) {
   app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
   FillLargeModel(app, c.lines);
   ModelFileWriter expected;
-  WriteModel(app, expected);
+  WriteModel(app.model, expected);
   host.answers.assign(c.answers.begin(), c.answers.end());
 
   const SaveOutcome outcome = SaveInChildProcess(c.target, c.trap);

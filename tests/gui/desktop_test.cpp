@@ -135,7 +135,7 @@ TEST_F(WindowsTest, TitleShowsTheFileAndTheModifiedMark) {
   EXPECT_EQ(ShownTitle(main), "Tolvane Calculator");
   app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
   EXPECT_EQ(ShownTitle(main), "Tolvane Calculator*");
-  SaveModelFile(app, "Trainer.txt");
+  SaveModelFile(app.session, "Trainer.txt");
   EXPECT_EQ(ShownTitle(main), QStringLiteral("Trainer.txt \u2014 Tolvane Calculator"));
   app.model.frmTolvaneMain.tbWingCover.SetText("3");
   EXPECT_EQ(ShownTitle(main), QStringLiteral("Trainer.txt* \u2014 Tolvane Calculator"));

@@ -73,7 +73,7 @@ TEST_F(DocumentFiles, SaveGoesToTheCurrentFileWithoutAskingWhereverTheDirectoryM
   EXPECT_EQ(app.model.CurrentModelFile.Value(), (fs::current_path() / "glider.txt").string());
 
   fs::create_directory("hangar");
-  ChooseDirectory(app, "hangar");
+  ChooseDirectory(app.model.frmSaveAs, app.host, "hangar");
   app.model.frmTolvaneMain.tbTitle.SetText("Second");
   const std::size_t boxes = host.boxes.size();
   save->trigger();
@@ -83,7 +83,7 @@ TEST_F(DocumentFiles, SaveGoesToTheCurrentFileWithoutAskingWhereverTheDirectoryM
   EXPECT_TRUE(fs::exists("tlvbackup.txt")) << "the previous version is the backup, in the working directory";
 
   app.model.frmTolvaneMain.tbTitle.SetText("Other");
-  LoadModelFile(app, "../glider.txt");
+  LoadModelFile(app.session, "../glider.txt");
   EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Second");
 }
 

@@ -36,7 +36,7 @@ protected:
 
 // Left unticked, every box comes, and every repeat offers to stop them.
 TEST_F(ReportStorm, EveryRepeatOffersTheCheckBox) {
-  LoadModelFile(app, "storm.txt");
+  LoadModelFile(app.session, "storm.txt");
   ASSERT_EQ(SparErrors(), kStubSpars);
   EXPECT_EQ(boxes.front().text, QStringLiteral("storm.txt Loaded OK"));
   EXPECT_FALSE(boxes[1].offersSkip);
@@ -48,7 +48,7 @@ TEST_F(ReportStorm, EveryRepeatOffersTheCheckBox) {
 // counts them; the next recalculation shows its boxes again.
 TEST_F(ReportStorm, TickedBoxLeavesTheRestOfTheLoadUnshown) {
   tickSkip = true;
-  LoadModelFile(app, "storm.txt");
+  LoadModelFile(app.session, "storm.txt");
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[0].text, QStringLiteral("storm.txt Loaded OK"));
   EXPECT_EQ(boxes[1].text, kSparError);

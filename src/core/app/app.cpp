@@ -20,8 +20,8 @@ App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter
   WireCalcTriggers(*this);
   WireUnitSwitch(*this);
   WireConversions(*this);
-  WireEditorCommands(*this);
-  WireDocumentCommands(*this);
+  WireEditorCommands(session);
+  WireDocumentCommands(session);
   WireBalanceWindow(*this);
   WireEntryReadings(*this);
 
@@ -36,17 +36,13 @@ App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter
 
   // The file dialog shows the working directory from the start, before it is first opened, and
   // the main window stays on the screen until the program ends.
-  RefreshFileDialog(*this);
+  RefreshFileDialog(model.frmSaveAs, host);
   model.frmTolvaneMain.frm.Show();
 
   // The history starts after the start-up: it wraps the handlers wired above, and the conversion
   // names its own step.
   WireUndo(*this);
   WireModelConversion(*this);
-}
-
-void ShowError(App& app, int number, std::string_view context, std::string_view title) {
-  ShowError(app.host, app.errorTable, number, context, title);
 }
 
 }  // namespace tolvane

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string_view>
-
+#include "app/recalculate.h"
 #include "calc/calc_state.h"
 #include "model/errors.h"
 #include "model/host.h"
+#include "model/session.h"
 #include "model/undo_history.h"
 #include "model/windows.h"
 
@@ -26,9 +26,8 @@ public:
   ErrorReporter reporter{host, errorTable};
   CalcState calc;
   UndoHistory history;
+  // What the editing and file commands work with; what they change is recalculated as any edit is.
+  Session session{model, host, reporter, [this] { DoCalcs(*this); }};
 };
-
-// Reports a caught failure once, as ShowError with the program's error table.
-void ShowError(App& app, int number, std::string_view context, std::string_view title);
 
 }  // namespace tolvane

@@ -145,12 +145,6 @@ std::string BallastPlace(const App& app, const BalanceFigures& figures) {
   return *figures.cgTarget > *figures.cg ? "at the nose" : "at the tail";
 }
 
-// The settings' start texts.
-const FrmBalance& DefaultBalance() {
-  static const FrmBalance defaults;
-  return defaults;
-}
-
 }  // namespace
 
 std::optional<double> BalanceRow::Value(const BalanceFigures& figures) const {
@@ -189,15 +183,6 @@ BalanceSettings ReadBalanceSettings(const FrmBalance& b) {
   settings.bandMax = ParseNumber(b.tbBandMax.Text());
   if (!TrimBlanks(b.tbBallastAt.Text()).empty()) settings.ballastAt = ParseNumber(b.tbBallastAt.Text());
   return settings;
-}
-
-bool BalanceSettingsAreDefault(const FrmBalance& balance) {
-  return std::ranges::all_of(
-      kBalanceSettings, [&](auto setting) { return (balance.*setting).Text() == (DefaultBalance().*setting).Text(); });
-}
-
-void ResetBalanceSettings(FrmBalance& balance) {
-  for (auto setting : kBalanceSettings) (balance.*setting).SetText((DefaultBalance().*setting).Text());
 }
 
 BalanceState CurrentBalance(const App& app) {
@@ -281,7 +266,7 @@ void PrintBalanceSheet(App& app) {
     for (const std::string& line : BalanceSheetLines(app)) app.printer.PrintLine({line});
     app.printer.EndDoc();
   } catch (const Failure& failure) {
-    ShowError(app, failure.Number(), "  .. Print incomplete", "Print Error");
+    app.reporter.ShowError(failure.Number(), "  .. Print incomplete", "Print Error");
   }
 }
 

@@ -45,10 +45,6 @@ std::string FigureText(const AircraftModel& model, const BalanceRow& row, const 
 // The settings as the balance window's entries hold them: each read leniently; an empty ballast
 // position leaves the choice to the balance.
 BalanceSettings ReadBalanceSettings(const FrmBalance& balance);
-// True when every setting holds its start text: such a model saves nothing for the balance.
-bool BalanceSettingsAreDefault(const FrmBalance& balance);
-// Puts the start texts back into the settings.
-void ResetBalanceSettings(FrmBalance& balance);
 
 // The hardware line the builder would move: the one whose name is in the "Hardware to move"
 // entry (or, failing that, the first whose name begins with it), or the heaviest line when the

@@ -20,7 +20,7 @@ constexpr std::string_view kPrintIncomplete = "  .. Print incomplete";
 constexpr std::string_view kPrintErrorTitle = "Print Error";
 
 void ReportPrintFailure(App& app, const Failure& failure) {
-  ShowError(app, failure.Number(), kPrintIncomplete, kPrintErrorTitle);
+  app.reporter.ShowError(failure.Number(), kPrintIncomplete, kPrintErrorTitle);
 }
 
 // Items of one report line; between two items the print position moves to the next zone.

@@ -2,69 +2,68 @@
 
 #include <functional>
 
-#include "app/app.h"
-#include "app/recalculate.h"
 #include "editors/line_copy.h"
 #include "editors/list_editing.h"
 #include "model/line_formats.h"
+#include "model/session.h"
 
 namespace tolvane {
 namespace {
 
 // The Add, Replace, Delete and Clear All buttons of one list: Add, Replace and Delete always end
 // in a recalculation, also when they refused; Clear All recalculates only when confirmed.
-void WireListButtons(App& app, ComponentList& list, std::function<std::string()> build, Button& add, Button& replace,
-                     Button& remove, Button& clear, std::string what) {
-  add.onClick = [&app, &list, build] {
-    AddListLine(app, list, build());
-    DoCalcs(app);
+void WireListButtons(const Session& session, ComponentList& list, std::function<std::string()> build, Button& add,
+                     Button& replace, Button& remove, Button& clear, std::string what) {
+  add.onClick = [session, &list, build] {
+    AddListLine(session.host, list, build());
+    session.recalculate();
   };
-  replace.onClick = [&app, &list, build] {
-    ReplaceListLine(app, list, build());
-    DoCalcs(app);
+  replace.onClick = [session, &list, build] {
+    ReplaceListLine(session.host, list, build());
+    session.recalculate();
   };
-  remove.onClick = [&app, &list] {
-    DeleteListLine(app, list);
-    DoCalcs(app);
+  remove.onClick = [session, &list] {
+    DeleteListLine(session.host, list);
+    session.recalculate();
   };
-  clear.onClick = [&app, &list, what] { ClearList(app, list, what); };
+  clear.onClick = [session, &list, what] { ClearList(session, list, what); };
 }
 
-void WireSurfaceEditor(App& app, FlyingSurface& s) {
+void WireSurfaceEditor(const Session& session, FlyingSurface& s) {
   WireListButtons(
-      app, s.lstSparList, [&s] { return BuildSparBuffer(s); }, s.cmdSparAdd, s.cmdSparReplace, s.cmdSparDelete,
+      session, s.lstSparList, [&s] { return BuildSparBuffer(s); }, s.cmdSparAdd, s.cmdSparReplace, s.cmdSparDelete,
       s.cmdClearSpar, "Spar");
   WireListButtons(
-      app, s.lstRibList, [&s] { return BuildRibBuffer(s); }, s.cmdRibAdd, s.cmdRibReplace, s.cmdRibDelete,
+      session, s.lstRibList, [&s] { return BuildRibBuffer(s); }, s.cmdRibAdd, s.cmdRibReplace, s.cmdRibDelete,
       s.cmdClearRib, "Rib");
   s.cmdSparCopy.onClick = [&s] { CopySparLine(s); };
-  s.cmdRibCopy.onClick = [&app, &s] { CopyRibLine(s, app.host); };
+  s.cmdRibCopy.onClick = [&host = session.host, &s] { CopyRibLine(s, host); };
   s.cmdWingHide.onClick = [&s] { s.frm.Hide(); };
 }
 
 }  // namespace
 
-void WireEditorCommands(App& app) {
-  FrmDefineHW& hw = app.model.frmDefineHW;
+void WireEditorCommands(const Session& session) {
+  FrmDefineHW& hw = session.model.frmDefineHW;
   WireListButtons(
-      app, hw.lstHWList, [&hw] { return BuildHWBuffer(hw); }, hw.cmdHWAdd, hw.cmdHWReplace, hw.cmdHWDelete,
+      session, hw.lstHWList, [&hw] { return BuildHWBuffer(hw); }, hw.cmdHWAdd, hw.cmdHWReplace, hw.cmdHWDelete,
       hw.cmdClearHW, "Hardware");
-  hw.cmdHWCopy.onClick = [&app] { CopyHWLine(app.model.frmDefineHW, app.host); };
+  hw.cmdHWCopy.onClick = [&hw, &host = session.host] { CopyHWLine(hw, host); };
   hw.cmdCloseDefineHW.onClick = [&hw] { hw.frm.Hide(); };
 
-  FrmFus& fus = app.model.frmFus;
+  FrmFus& fus = session.model.frmFus;
   WireListButtons(
-      app, fus.lstFusList, [&fus] { return BuildSheetBuffer(fus); }, fus.cmdFusAdd, fus.cmdFusReplace, fus.cmdFusDelete,
-      fus.cmdClearFus, "Sheet & Stringer");
+      session, fus.lstFusList, [&fus] { return BuildSheetBuffer(fus); }, fus.cmdFusAdd, fus.cmdFusReplace,
+      fus.cmdFusDelete, fus.cmdClearFus, "Sheet & Stringer");
   WireListButtons(
-      app, fus.lstFormList, [&fus] { return BuildFormerBuffer(fus); }, fus.cmdFormAdd, fus.cmdFormReplace,
+      session, fus.lstFormList, [&fus] { return BuildFormerBuffer(fus); }, fus.cmdFormAdd, fus.cmdFormReplace,
       fus.cmdFormDelete, fus.cmdClearForm, "Formers");
   fus.cmdFusCopy.onClick = [&fus] { CopySheetLine(fus); };
   fus.cmdFormCopy.onClick = [&fus] { CopyFormerLine(fus); };
   fus.cmdCloseDefineFus.onClick = [&fus] { fus.frm.Hide(); };
 
-  WireSurfaceEditor(app, app.model.frmWing);
-  WireSurfaceEditor(app, app.model.frmTail);
+  WireSurfaceEditor(session, session.model.frmWing);
+  WireSurfaceEditor(session, session.model.frmTail);
 }
 
 }  // namespace tolvane

@@ -2,9 +2,9 @@
 
 namespace tolvane {
 
-class App;
+struct Session;
 
 // The buttons of the four editors: Add, Replace, Copy, Delete, Clear All and Hide Form.
-void WireEditorCommands(App& app);
+void WireEditorCommands(const Session& session);
 
 }  // namespace tolvane

@@ -1,14 +1,13 @@
 #include "editors/list_editing.h"
 
-#include "app/app.h"
-#include "app/recalculate.h"
 #include "model/component_list.h"
+#include "model/session.h"
 
 namespace tolvane {
 
-void AddListLine(App& app, ComponentList& list, std::string line) {
+void AddListLine(Host& host, ComponentList& list, std::string line) {
   if (list.ListCount() >= ComponentList::kMaxLines) {
-    app.host.Beep();
+    host.Beep();
     return;
   }
   const ListPosition position = SaveListPosition(list);
@@ -16,10 +15,10 @@ void AddListLine(App& app, ComponentList& list, std::string line) {
   RestoreListPosition(list, position);
 }
 
-void ReplaceListLine(App& app, ComponentList& list, std::string line) {
+void ReplaceListLine(Host& host, ComponentList& list, std::string line) {
   const std::int16_t selected = list.ListIndex();
   if (selected < 0) {
-    app.host.Beep();
+    host.Beep();
     return;
   }
   const ListPosition position = SaveListPosition(list);
@@ -27,10 +26,10 @@ void ReplaceListLine(App& app, ComponentList& list, std::string line) {
   RestoreListPosition(list, position);
 }
 
-void DeleteListLine(App& app, ComponentList& list) {
+void DeleteListLine(Host& host, ComponentList& list) {
   const std::int16_t selected = list.ListIndex();
   if (selected < 0) {
-    app.host.Beep();
+    host.Beep();
     return;
   }
   list.RemoveItem(selected);
@@ -40,11 +39,11 @@ void DeleteListLine(App& app, ComponentList& list) {
     list.SetListIndex(static_cast<std::int16_t>(selected - 1));
 }
 
-void ClearList(App& app, ComponentList& list, std::string_view what) {
+void ClearList(const Session& session, ComponentList& list, std::string_view what) {
   const std::string question = "Do you want to remove all " + std::string(what) + " information";
-  if (app.host.MessageBox("Clear List ?", question, Buttons::YesNo) != Answer::Yes) return;
+  if (session.host.MessageBox("Clear List ?", question, Buttons::YesNo) != Answer::Yes) return;
   list.Clear();
-  DoCalcs(app);
+  session.recalculate();
 }
 
 }  // namespace tolvane

@@ -5,7 +5,8 @@
 
 namespace tolvane {
 
-class App;
+class Host;
+struct Session;
 class ComponentList;
 
 // The four list operations every editor binds to its buttons. None of them recalculates except
@@ -13,13 +14,13 @@ class ComponentList;
 
 // Inserts the line in front of the selected one (at the top when none is selected), selects it
 // and keeps the scroll position. A full list refuses with the beep.
-void AddListLine(App& app, ComponentList& list, std::string line);
+void AddListLine(Host& host, ComponentList& list, std::string line);
 // Replaces the selected line, keeping selection and scroll position; the beep when none is selected.
-void ReplaceListLine(App& app, ComponentList& list, std::string line);
+void ReplaceListLine(Host& host, ComponentList& list, std::string line);
 // Removes the selected line and selects the one that followed it (or the new last line); the beep
 // when none is selected.
-void DeleteListLine(App& app, ComponentList& list);
+void DeleteListLine(Host& host, ComponentList& list);
 // Asks "Do you want to remove all <what> information" and on Yes empties the list and recalculates.
-void ClearList(App& app, ComponentList& list, std::string_view what);
+void ClearList(const Session& session, ComponentList& list, std::string_view what);
 
 }  // namespace tolvane

@@ -1,9 +1,9 @@
 #include "file/document_commands.h"
 
-#include "app/app.h"
 #include "file/file_dialog.h"
 #include "file/model_file.h"
 #include "file/model_file_sections.h"
+#include "model/session.h"
 
 namespace tolvane {
 namespace {
@@ -16,8 +16,8 @@ constexpr std::string_view kNewHalfSpan = "1";
 constexpr std::string_view kNewDimension = "0";
 constexpr std::string_view kBlankCoverLine = " ";
 
-bool Confirmed(App& app, std::string_view title, std::string_view question) {
-  return app.host.MessageBox(std::string(title), std::string(question), Buttons::OKCancel) == Answer::OK;
+bool Confirmed(Host& host, std::string_view title, std::string_view question) {
+  return host.MessageBox(std::string(title), std::string(question), Buttons::OKCancel) == Answer::OK;
 }
 
 void ResetSurface(FlyingSurface& surface) {
@@ -31,67 +31,67 @@ void BlankCoverLine(FlyingSurface& surface) {
   surface.lstCover.AddItem(std::string(kBlankCoverLine));
 }
 
-void NewAircraft(App& app) {
-  if (!app.model.DataModified || Confirmed(app, "New Aircraft", kLoseChanges)) {
-    app.model.frmTolvaneMain.tbTitle.SetText("");
-    ClearAllLists(app.model);
-    ResetSurface(app.model.frmWing);
-    ResetSurface(app.model.frmTail);
-    app.model.CurrentModelFile = "";
+void NewAircraft(const Session& session) {
+  if (!session.model.DataModified || Confirmed(session.host, "New Aircraft", kLoseChanges)) {
+    session.model.frmTolvaneMain.tbTitle.SetText("");
+    ClearAllLists(session.model);
+    ResetSurface(session.model.frmWing);
+    ResetSurface(session.model.frmTail);
+    session.model.CurrentModelFile = "";
   }
   // The covering lines go blank also when the user kept the model.
-  BlankCoverLine(app.model.frmWing);
-  BlankCoverLine(app.model.frmTail);
+  BlankCoverLine(session.model.frmWing);
+  BlankCoverLine(session.model.frmTail);
 }
 
 // Shows the file dialog without waiting for it, in save or in load mode.
-void ShowFileDialog(App& app, bool saves) {
-  FrmSaveAs& dialog = app.model.frmSaveAs;
+void ShowFileDialog(const Session& session, bool saves) {
+  FrmSaveAs& dialog = session.model.frmSaveAs;
   dialog.frm.SetCaption(saves ? "Save Data To Disc in New File" : "Load Data From Disc ");
   dialog.cmdOK.SetCaption(saves ? "Save" : "Load");
-  app.model.frmSaveAs.DialogSaves = saves;
-  RefreshFileDialog(app);
+  dialog.DialogSaves = saves;
+  RefreshFileDialog(dialog, session.host);
   dialog.frm.Show();
 }
 
-void OpenModel(App& app) {
-  if (app.model.DataModified && !Confirmed(app, "Load New Data", kLoseChanges)) return;
-  ShowFileDialog(app, false);
+void OpenModel(const Session& session) {
+  if (session.model.DataModified && !Confirmed(session.host, "Load New Data", kLoseChanges)) return;
+  ShowFileDialog(session, false);
 }
 
 // Saves to the file the model was last opened from or saved to; a model without one is named
 // through the dialog as Save As does.
-void SaveToCurrentFile(App& app) {
-  const std::string& file = app.model.CurrentModelFile;
+void SaveToCurrentFile(const Session& session) {
+  const std::string& file = session.model.CurrentModelFile;
   if (file.empty()) {
-    ShowFileDialog(app, true);
+    ShowFileDialog(session, true);
     return;
   }
-  SaveModelFile(app, NameFromWorkingDirectory(file), Overwrite::Replace);
+  SaveModelFile(session, NameFromWorkingDirectory(file), Overwrite::Replace);
 }
 
-void ExitProgram(App& app) {
-  if (!Confirmed(app, "Exiting Tolvane", kExitSure)) return;
-  if (app.model.DataModified && !Confirmed(app, "Exiting Program", kExitUnsaved)) return;
-  app.host.ExitProgram();
+void ExitProgram(const Session& session) {
+  if (!Confirmed(session.host, "Exiting Tolvane", kExitSure)) return;
+  if (session.model.DataModified && !Confirmed(session.host, "Exiting Program", kExitUnsaved)) return;
+  session.host.ExitProgram();
 }
 
 }  // namespace
 
-void OpenModelFile(App& app, const std::string& path) {
-  if (app.model.DataModified && !Confirmed(app, "Load New Data", kLoseChanges)) return;
-  LoadModelFile(app, path);
+void OpenModelFile(const Session& session, const std::string& path) {
+  if (session.model.DataModified && !Confirmed(session.host, "Load New Data", kLoseChanges)) return;
+  LoadModelFile(session, path);
 }
 
-void WireDocumentCommands(App& app) {
-  FrmTolvaneMain& main = app.model.frmTolvaneMain;
-  main.mnuNew.onClick = [&app] { NewAircraft(app); };
-  main.Open.onClick = [&app] { OpenModel(app); };
-  main.mnuSaveAs.onClick = [&app] { ShowFileDialog(app, true); };
-  main.mnuExit.onClick = [&app] { ExitProgram(app); };
-  main.mnuSave.onClick = [&app] { SaveToCurrentFile(app); };
-  main.cmdExit.onClick = [&app] { ExitProgram(app); };
-  WireFileDialog(app);
+void WireDocumentCommands(const Session& session) {
+  FrmTolvaneMain& main = session.model.frmTolvaneMain;
+  main.mnuNew.onClick = [session] { NewAircraft(session); };
+  main.Open.onClick = [session] { OpenModel(session); };
+  main.mnuSaveAs.onClick = [session] { ShowFileDialog(session, true); };
+  main.mnuExit.onClick = [session] { ExitProgram(session); };
+  main.mnuSave.onClick = [session] { SaveToCurrentFile(session); };
+  main.cmdExit.onClick = [session] { ExitProgram(session); };
+  WireFileDialog(session);
 }
 
 }  // namespace tolvane

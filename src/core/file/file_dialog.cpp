@@ -2,10 +2,9 @@
 
 #include <filesystem>
 
-#include "app/app.h"
-#include "file/document_commands.h"
 #include "file/file_system.h"
 #include "file/model_file.h"
+#include "model/session.h"
 
 namespace tolvane {
 namespace {
@@ -23,19 +22,19 @@ void FillList(ComponentList& list, const std::vector<std::string>& lines) {
 }
 
 // The lists show names as the program's texts hold them; the file system spells them its own way.
-std::string TextOf(App& app, const fs::path& name) { return app.host.TextOfFileName(name.string()); }
+std::string TextOf(Host& host, const fs::path& name) { return host.TextOfFileName(name.string()); }
 
 // The directory that line `index` of the directory list stands for, as the file system spells it.
 // The first line shows the working directory; while the program still works there, the path is
 // taken from the disk, so that a path with characters the texts cannot hold is not lost.
-fs::path DirectoryOfLine(App& app, const ComponentList& dirs, std::int16_t index) {
+fs::path DirectoryOfLine(Host& host, const ComponentList& dirs, std::int16_t index) {
   const std::string& first = dirs.Line(kWorkingDirectoryLine);
   std::error_code ec;
   const fs::path working = fs::current_path(ec);
-  const fs::path shown = !ec && TextOf(app, working) == first ? working : fs::path(app.host.SystemFileName(first));
+  const fs::path shown = !ec && TextOf(host, working) == first ? working : fs::path(host.SystemFileName(first));
   if (index == kWorkingDirectoryLine) return shown;
   if (dirs.Line(index) == kParentDirectory) return shown.parent_path();
-  return shown / app.host.SystemFileName(dirs.Line(index));
+  return shown / host.SystemFileName(dirs.Line(index));
 }
 
 bool EnterDirectory(const std::string& path) {
@@ -47,69 +46,70 @@ bool EnterDirectory(const std::string& path) {
 }
 
 // A directory that does not exist or cannot be entered is refused as a list action is.
-void MoveToDirectory(App& app, const std::string& systemPath) {
-  if (!EnterDirectory(systemPath)) app.host.Beep();
-  RefreshFileDialog(app);
+void MoveToDirectory(FrmSaveAs& dialog, Host& host, const std::string& systemPath) {
+  if (!EnterDirectory(systemPath)) host.Beep();
+  RefreshFileDialog(dialog, host);
 }
 
-void ChooseSelectedDirectory(App& app) {
-  const ComponentList& dirs = app.model.frmSaveAs.dlbDir;
-  if (dirs.ListIndex() >= 0) MoveToDirectory(app, DirectoryOfLine(app, dirs, dirs.ListIndex()).string());
+void ChooseSelectedDirectory(FrmSaveAs& dialog, Host& host) {
+  const ComponentList& dirs = dialog.dlbDir;
+  if (dirs.ListIndex() >= 0) MoveToDirectory(dialog, host, DirectoryOfLine(host, dirs, dirs.ListIndex()).string());
 }
 
-void ChooseSelectedDrive(App& app) {
-  const ComponentList& drives = app.model.frmSaveAs.drlbDrives;
-  if (drives.ListIndex() >= 0) ChooseDirectory(app, drives.Text());
+void ChooseSelectedDrive(FrmSaveAs& dialog, Host& host) {
+  const ComponentList& drives = dialog.drlbDrives;
+  if (drives.ListIndex() >= 0) ChooseDirectory(dialog, host, drives.Text());
 }
 
-void PutClickedFileName(App& app) {
-  FrmSaveAs& dialog = app.model.frmSaveAs;
+void PutClickedFileName(FrmSaveAs& dialog) {
   if (dialog.flbFiles.ListIndex() >= 0) dialog.tbFileName.SetText(dialog.flbFiles.Text());
 }
 
 // OK and Enter in the name box: the dialog closes in every outcome, once the save or the load
 // has reported it.
-void ConfirmFileName(App& app) {
-  FrmSaveAs& dialog = app.model.frmSaveAs;
+void ConfirmFileName(const Session& session) {
+  FrmSaveAs& dialog = session.model.frmSaveAs;
   const std::string name = dialog.tbFileName.Text();
-  if (app.model.frmSaveAs.DialogSaves)
-    SaveModelFile(app, name);
+  if (dialog.DialogSaves)
+    SaveModelFile(session, name);
   else
-    LoadModelFile(app, name);
+    LoadModelFile(session, name);
   dialog.frm.Hide();
 }
 
 }  // namespace
 
-void RefreshFileDialog(App& app) {
-  FrmSaveAs& dialog = app.model.frmSaveAs;
+void RefreshFileDialog(FrmSaveAs& dialog, Host& host) {
   std::error_code ec;
   const fs::path working = fs::current_path(ec);
 
   FillList(dialog.drlbDrives, {std::string(kRoot)});
   dialog.drlbDrives.SetListIndex(0);
 
-  std::vector<std::string> dirs = {TextOf(app, working)};
+  std::vector<std::string> dirs = {TextOf(host, working)};
   if (working.has_relative_path()) dirs.emplace_back(kParentDirectory);
   const std::size_t room = static_cast<std::size_t>(ComponentList::kMaxLines) - dirs.size();
-  for (const std::string& name : ListSubdirectories(working.string(), room)) dirs.push_back(TextOf(app, name));
+  for (const std::string& name : ListSubdirectories(working.string(), room)) dirs.push_back(TextOf(host, name));
   FillList(dialog.dlbDir, dirs);
   dialog.dlbDir.SetListIndex(kWorkingDirectoryLine);
 
   std::vector<std::string> files = ListFiles(working.string(), ComponentList::kMaxLines);
-  for (std::string& name : files) name = TextOf(app, name);
+  for (std::string& name : files) name = TextOf(host, name);
   FillList(dialog.flbFiles, files);
 }
 
-void ChooseDirectory(App& app, const std::string& path) { MoveToDirectory(app, app.host.SystemFileName(path)); }
+void ChooseDirectory(FrmSaveAs& dialog, Host& host, const std::string& path) {
+  MoveToDirectory(dialog, host, host.SystemFileName(path));
+}
 
-void WireFileDialog(App& app) {
-  FrmSaveAs& dialog = app.model.frmSaveAs;
-  dialog.drlbDrives.onClick = [&app] { ChooseSelectedDrive(app); };
-  dialog.dlbDir.onClick = [&app] { ChooseSelectedDirectory(app); };
-  dialog.flbFiles.onClick = [&app] { PutClickedFileName(app); };
-  dialog.tbFileName.onEnter = [&app] { ConfirmFileName(app); };
-  dialog.cmdOK.onClick = [&app] { ConfirmFileName(app); };
+void WireFileDialog(const Session& session) {
+  FrmSaveAs& dialog = session.model.frmSaveAs;
+  Host& host = session.host;
+  dialog.drlbDrives.onClick = [&dialog, &host] { ChooseSelectedDrive(dialog, host); };
+  dialog.dlbDir.onClick = [&dialog, &host] { ChooseSelectedDirectory(dialog, host); };
+  dialog.flbFiles.onClick = [&dialog] { PutClickedFileName(dialog); };
+  dialog.tbFileName.onEnter = [session] { ConfirmFileName(session); };
+  dialog.cmdOK.onClick = [session] { ConfirmFileName(session); };
   dialog.cmdCancel.onClick = [&dialog] { dialog.frm.Hide(); };
 }
 

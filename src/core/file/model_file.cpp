@@ -2,11 +2,9 @@
 
 #include <filesystem>
 
-#include "app/app.h"
-#include "app/balance_window.h"
-#include "app/recalculate.h"
 #include "file/file_system.h"
 #include "file/model_file_sections.h"
+#include "model/session.h"
 
 namespace tolvane {
 namespace {
@@ -53,33 +51,33 @@ std::string KeyForMessage(const std::string& key) {
 }
 
 // The model belongs to the file from now on, wherever the working directory moves later.
-void BelongTo(App& app, const std::string& name) {
+void BelongTo(AircraftModel& model, const std::string& name) {
   std::error_code ec;
   const fs::path path = fs::absolute(name, ec);
-  app.model.CurrentModelFile = ec ? name : path.lexically_normal().string();
+  model.CurrentModelFile = ec ? name : path.lexically_normal().string();
 }
 
-void Tell(App& app, std::string_view title, const std::string& text) {
-  app.host.MessageBox(std::string(title), text, Buttons::OK);
+void Tell(Host& host, std::string_view title, const std::string& text) {
+  host.MessageBox(std::string(title), text, Buttons::OK);
 }
 
 // The steps of a save; `busy` says whether the busy pointer is on when one of them fails. The
 // messages name the file as the user wrote it, the file system gets its own spelling of the name.
-void WriteModelFile(App& app, const std::string& name, Overwrite overwrite, bool& busy) {
-  const std::string path = app.host.SystemFileName(name);
+void WriteModelFile(const Session& session, const std::string& name, Overwrite overwrite, bool& busy) {
+  const std::string path = session.host.SystemFileName(name);
   // A target that is a working file would be deleted or renamed by the save itself.
   if (path.empty() || NamesWorkingFile(path)) throw Failure(kErrBadFileName);
 
   const bool asks = overwrite == Overwrite::Ask;
   const bool replaces = asks ? IsStoredFileName(path) : IsExistingFile(path);
   if (replaces && asks &&
-      app.host.MessageBox(std::string(kSaveTitle), std::string(kOverwriteQuestion), Buttons::YesNo) != Answer::Yes)
+      session.host.MessageBox(std::string(kSaveTitle), std::string(kOverwriteQuestion), Buttons::YesNo) != Answer::Yes)
     return;
 
-  app.host.SetBusy(true);
+  session.host.SetBusy(true);
   busy = true;
   ModelFileWriter file;
-  WriteModel(app, file);
+  WriteModel(session.model, file);
   // The new model is complete on the disk before the previous version is touched, so that a
   // failure on the way never leaves the user without a copy of it.
   const std::string temp(kTempFile);
@@ -92,14 +90,14 @@ void WriteModelFile(App& app, const std::string& name, Overwrite overwrite, bool
   }
   RenameNoReplace(temp, path);
   SyncDirectoryOf(path);
-  BelongTo(app, path);
+  BelongTo(session.model, path);
 
-  app.host.SetBusy(false);
+  session.host.SetBusy(false);
   busy = false;
   // Only a save that reached its end leaves the model unmodified.
-  app.model.DataModified = false;
-  Tell(app, kSaveMessageTitle, "Data Saved to " + name + " OK");
-  if (file.QuotesReplaced()) Tell(app, kSaveMessageTitle, std::string(kQuotesNotice));
+  session.model.DataModified = false;
+  Tell(session.host, kSaveMessageTitle, "Data Saved to " + name + " OK");
+  if (file.QuotesReplaced()) Tell(session.host, kSaveMessageTitle, std::string(kQuotesNotice));
 }
 
 }  // namespace
@@ -111,51 +109,51 @@ std::string NameFromWorkingDirectory(const std::string& fullPath) {
   return relative.empty() ? fullPath : relative.string();
 }
 
-void SaveModelFile(App& app, const std::string& name, Overwrite overwrite) {
+void SaveModelFile(const Session& session, const std::string& name, Overwrite overwrite) {
   bool busy = false;
   try {
-    WriteModelFile(app, name, overwrite, busy);
+    WriteModelFile(session, name, overwrite, busy);
   } catch (const Failure& failure) {
-    if (busy) app.host.SetBusy(false);
-    ShowError(app, failure.Number(), kNotSaved, kSaveErrorTitle);
+    if (busy) session.host.SetBusy(false);
+    session.reporter.ShowError(failure.Number(), kNotSaved, kSaveErrorTitle);
   }
 }
 
-LoadOutcome LoadModelFile(App& app, const std::string& name) {
-  const ReportBatch batch(app.host);
-  app.host.SetBusy(true);
-  ClearAllLists(app.model);
+LoadOutcome LoadModelFile(const Session& session, const std::string& name) {
+  const ReportBatch batch(session.host);
+  session.host.SetBusy(true);
+  ClearAllLists(session.model);
   // A file without balance settings, or with a damaged tail, loads with the usual ones.
-  ResetBalanceSettings(app.model.frmBalance);
-  app.model.DataModified = false;
-  const std::string path = app.host.SystemFileName(name);
+  ResetBalanceSettings(session.model.frmBalance);
+  session.model.DataModified = false;
+  const std::string path = session.host.SystemFileName(name);
   LoadOutcome outcome = LoadOutcome::Loaded;
   try {
     ModelFileReader file(path);
-    if (const std::optional<std::string> unknownKey = ReadSections(app, file)) {
-      Tell(app, kLoadErrorTitle, KeyForMessage(*unknownKey) + std::string(kUnknownKey));
-      app.host.SetBusy(false);
-      Tell(app, kLoadErrorTitle, std::string(kNotLoaded));
-      ClearAllLists(app.model);
-      app.model.CurrentModelFile = "";
+    if (const std::optional<std::string> unknownKey = ReadSections(session.model, file)) {
+      Tell(session.host, kLoadErrorTitle, KeyForMessage(*unknownKey) + std::string(kUnknownKey));
+      session.host.SetBusy(false);
+      Tell(session.host, kLoadErrorTitle, std::string(kNotLoaded));
+      ClearAllLists(session.model);
+      session.model.CurrentModelFile = "";
       file.Close();
       outcome = LoadOutcome::UnknownKey;
     } else {
-      ReadBalanceTail(app.model.frmBalance, file);
-      app.host.SetBusy(false);
+      ReadBalanceTail(session.model.frmBalance, file);
+      session.host.SetBusy(false);
       file.Close();
-      BelongTo(app, path);
-      Tell(app, kLoadMessageTitle, name + " Loaded OK");
+      BelongTo(session.model, path);
+      Tell(session.host, kLoadMessageTitle, name + " Loaded OK");
     }
   } catch (const Failure& failure) {
-    app.host.SetBusy(false);
-    ShowError(app, failure.Number(), kNotLoaded, kLoadErrorTitle);
-    ClearAllLists(app.model);
+    session.host.SetBusy(false);
+    session.reporter.ShowError(failure.Number(), kNotLoaded, kLoadErrorTitle);
+    ClearAllLists(session.model);
     // What is left of the model is no longer that file's.
-    app.model.CurrentModelFile = "";
+    session.model.CurrentModelFile = "";
     outcome = LoadOutcome::Failed;
   }
-  DoCalcs(app);
+  session.recalculate();
   return outcome;
 }
 

@@ -4,7 +4,7 @@
 
 namespace tolvane {
 
-class App;
+struct Session;
 
 // Whether a save asks before it replaces an existing file. Save As asks about a bare name of the
 // working directory; the save to the model's own file replaces that file, wherever it lies,
@@ -14,14 +14,14 @@ enum class Overwrite { Ask, Replace };
 // Saves the model under `name` (relative to the working directory) through a temporary file,
 // keeping an overwritten file as the backup; reports its outcome itself. Only a save that ends
 // with its success message clears DataModified.
-void SaveModelFile(App& app, const std::string& name, Overwrite overwrite = Overwrite::Ask);
+void SaveModelFile(const Session& session, const std::string& name, Overwrite overwrite = Overwrite::Ask);
 // How a load ended: the whole file read, or not loaded (a key it does not know, or a failure while
 // reading) and the lists left empty.
 enum class LoadOutcome { Loaded, UnknownKey, Failed };
 
 // Loads the model from `name`, every value through its field's change handling, and ends with
 // one recalculation in every outcome; reports its outcome itself and returns it.
-LoadOutcome LoadModelFile(App& app, const std::string& name);
+LoadOutcome LoadModelFile(const Session& session, const std::string& name);
 // The name under which a save reaches `fullPath` from the working directory: its bare name when
 // it lies there, else its relative path.
 std::string NameFromWorkingDirectory(const std::string& fullPath);

@@ -2,12 +2,11 @@
 
 #include <array>
 
-#include "app/app.h"
-#include "app/balance_window.h"
-#include "file/model_file.h"
+#include "model/errors.h"
 #include "model/line_formats.h"
 #include "model/numbers.h"
 #include "model/units.h"
+#include "model/windows.h"
 
 namespace tolvane {
 namespace {
@@ -90,17 +89,17 @@ auto ListSections(Model& model) {
 
 std::string_view SurfaceKey(const FlyingSurface& surface) { return surface.IsWing() ? "wingTB" : "tailTB"; }
 
-void ReadUnits(App& app, ModelFileReader& file) {
+void ReadUnits(AircraftModel& model, ModelFileReader& file) {
   // Anything but exactly "Imperial" means metric; the selection runs the unit switch when it
   // changes the system in force.
   if (file.ReadItem() == "Imperial")
-    app.model.frmTolvaneMain.rdImperial.Select();
+    model.frmTolvaneMain.rdImperial.Select();
   else
-    app.model.frmTolvaneMain.rdMetric.Select();
+    model.frmTolvaneMain.rdMetric.Select();
 }
 
-void ReadMaterials(App& app, ModelFileReader& file) {
-  FrmTolvaneMain& main = app.model.frmTolvaneMain;
+void ReadMaterials(AircraftModel& model, ModelFileReader& file) {
+  FrmTolvaneMain& main = model.frmTolvaneMain;
   const int last = file.ReadCount();
   for (int slot = 0; slot <= last; ++slot) {
     std::string name = file.ReadItem();
@@ -112,9 +111,9 @@ void ReadMaterials(App& app, ModelFileReader& file) {
   }
 }
 
-void ReadCoverings(App& app, ModelFileReader& file) {
-  app.model.frmTolvaneMain.tbFusCover.SetText(file.ReadItem());
-  app.model.frmTolvaneMain.tbWingCover.SetText(file.ReadItem());
+void ReadCoverings(AircraftModel& model, ModelFileReader& file) {
+  model.frmTolvaneMain.tbFusCover.SetText(file.ReadItem());
+  model.frmTolvaneMain.tbWingCover.SetText(file.ReadItem());
 }
 
 }  // namespace
@@ -134,16 +133,16 @@ void ReadList(ComponentList& list, ModelFileReader& file) {
   for (int i = 0; i < count; ++i) list.AddItem(file.ReadItem());
 }
 
-void WriteHWSection(const App& app, ModelFileWriter& file) {
+void WriteHWSection(const AircraftModel& model, ModelFileWriter& file) {
   file.TextRecord({"definehwTB"});
-  WriteFields(file, app.model.frmDefineHW, kHWFields);
+  WriteFields(file, model.frmDefineHW, kHWFields);
   file.EndRecord();
 }
 
-void ReadHWSection(App& app, ModelFileReader& file) { ReadFields(file, app.model.frmDefineHW, kHWFields); }
+void ReadHWSection(AircraftModel& model, ModelFileReader& file) { ReadFields(file, model.frmDefineHW, kHWFields); }
 
-void WriteFuselageSection(const App& app, ModelFileWriter& file) {
-  const FrmFus& fus = app.model.frmFus;
+void WriteFuselageSection(const AircraftModel& model, ModelFileWriter& file) {
+  const FrmFus& fus = model.frmFus;
   file.TextRecord({"fuselageTB"});
   WriteEntryRecord(file, "ref", fus, kRefFields);
   file.Text("sheets");
@@ -152,8 +151,8 @@ void WriteFuselageSection(const App& app, ModelFileWriter& file) {
   WriteEntryRecord(file, "formers", fus, kFormerFields);
 }
 
-void ReadFuselageSection(App& app, ModelFileReader& file) {
-  FrmFus& fus = app.model.frmFus;
+void ReadFuselageSection(AircraftModel& model, ModelFileReader& file) {
+  FrmFus& fus = model.frmFus;
   ReadEntryRecord(file, fus, kRefFields);
   ReadEntryRecord(file, fus, kSheetFields);
   fus.chCovered.SetValue(ReadCoveredFlag(file));
@@ -173,11 +172,11 @@ void ReadSurfaceSection(FlyingSurface& surface, ModelFileReader& file) {
   ReadEntryRecord(file, surface, kRibFields);
 }
 
-void WriteModel(const App& app, ModelFileWriter& file) {
-  const FrmTolvaneMain& main = app.model.frmTolvaneMain;
+void WriteModel(const AircraftModel& model, ModelFileWriter& file) {
+  const FrmTolvaneMain& main = model.frmTolvaneMain;
   file.TextRecord({"title"});
   file.TextRecord({main.tbTitle.Text()});
-  if (ImperialInForce(app.model)) {
+  if (ImperialInForce(model)) {
     file.TextRecord({"units"});
     file.TextRecord({"Imperial"});
   } else {
@@ -189,13 +188,13 @@ void WriteModel(const App& app, ModelFileWriter& file) {
     file.TextRecord({main.rdDensity1[slot].Caption(), main.tbDensityValue[slot].Text()});
   file.TextRecord({"Covering"});
   file.TextRecord({main.tbFusCover.Text(), main.tbWingCover.Text()});
-  for (const auto& [key, list] : ListSections(app.model)) WriteList(*list, key, file);
-  WriteHWSection(app, file);
-  WriteFuselageSection(app, file);
-  WriteSurfaceSection(app.model.frmWing, file);
-  WriteSurfaceSection(app.model.frmTail, file);
+  for (const auto& [key, list] : ListSections(model)) WriteList(*list, key, file);
+  WriteHWSection(model, file);
+  WriteFuselageSection(model, file);
+  WriteSurfaceSection(model.frmWing, file);
+  WriteSurfaceSection(model.frmTail, file);
   file.TextRecord({kEndOfFile});
-  WriteBalanceTail(app.model.frmBalance, file);
+  WriteBalanceTail(model.frmBalance, file);
 }
 
 void WriteBalanceTail(const FrmBalance& balance, ModelFileWriter& file) {
@@ -215,29 +214,29 @@ void ReadBalanceTail(FrmBalance& balance, ModelFileReader& file) {
   for (std::size_t i = 0; i < texts.size(); ++i) (balance.*kBalanceSettings[i]).SetText(std::move(texts[i]));
 }
 
-std::optional<std::string> ReadSections(App& app, ModelFileReader& file) {
+std::optional<std::string> ReadSections(AircraftModel& model, ModelFileReader& file) {
   while (true) {
     std::string key = file.ReadItem();
     if (key == kEndOfFile) return std::nullopt;
     if (key == "title")
-      app.model.frmTolvaneMain.tbTitle.SetText(file.ReadItem());
+      model.frmTolvaneMain.tbTitle.SetText(file.ReadItem());
     else if (key == "units")
-      ReadUnits(app, file);
+      ReadUnits(model, file);
     else if (key == "Density")
-      ReadMaterials(app, file);
+      ReadMaterials(model, file);
     else if (key == "Covering")
-      ReadCoverings(app, file);
+      ReadCoverings(model, file);
     else if (key == "definehwTB")
-      ReadHWSection(app, file);
+      ReadHWSection(model, file);
     else if (key == "fuselageTB")
-      ReadFuselageSection(app, file);
+      ReadFuselageSection(model, file);
     else if (key == "wingTB")
-      ReadSurfaceSection(app.model.frmWing, file);
+      ReadSurfaceSection(model.frmWing, file);
     else if (key == "tailTB")
-      ReadSurfaceSection(app.model.frmTail, file);
+      ReadSurfaceSection(model.frmTail, file);
     else {
       ComponentList* list = nullptr;
-      for (const auto& [listKey, listOfKey] : ListSections(app.model))
+      for (const auto& [listKey, listOfKey] : ListSections(model))
         if (key == listKey) list = listOfKey;
       if (!list) return key;
       ReadList(*list, file);

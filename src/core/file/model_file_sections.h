@@ -9,7 +9,6 @@
 
 namespace tolvane {
 
-class App;
 class ComponentList;
 struct FlyingSurface;
 struct AircraftModel;
@@ -21,10 +20,10 @@ struct FrmBalance;
 void WriteList(const ComponentList& list, std::string_view key, ModelFileWriter& file);
 void ReadList(ComponentList& list, ModelFileReader& file);
 
-void WriteHWSection(const App& app, ModelFileWriter& file);
-void ReadHWSection(App& app, ModelFileReader& file);
-void WriteFuselageSection(const App& app, ModelFileWriter& file);
-void ReadFuselageSection(App& app, ModelFileReader& file);
+void WriteHWSection(const AircraftModel& model, ModelFileWriter& file);
+void ReadHWSection(AircraftModel& model, ModelFileReader& file);
+void WriteFuselageSection(const AircraftModel& model, ModelFileWriter& file);
+void ReadFuselageSection(AircraftModel& model, ModelFileReader& file);
 void WriteSurfaceSection(const FlyingSurface& surface, ModelFileWriter& file);
 void ReadSurfaceSection(FlyingSurface& surface, ModelFileReader& file);
 
@@ -32,7 +31,7 @@ void ReadSurfaceSection(FlyingSurface& surface, ModelFileReader& file);
 void ClearAllLists(AircraftModel& model);
 
 // Every section of the model, in the order a save writes them, closed by the end marker.
-void WriteModel(const App& app, ModelFileWriter& file);
+void WriteModel(const AircraftModel& model, ModelFileWriter& file);
 
 // The balance settings follow the end marker, where a reader that stops at the marker never looks,
 // and only when one of them differs from its start text: a model with the usual settings saves as
@@ -42,6 +41,6 @@ void WriteBalanceTail(const FrmBalance& balance, ModelFileWriter& file);
 void ReadBalanceTail(FrmBalance& balance, ModelFileReader& file);
 
 // Reads sections until the end marker (nullopt) or a key that is not known, which is returned.
-std::optional<std::string> ReadSections(App& app, ModelFileReader& file);
+std::optional<std::string> ReadSections(AircraftModel& model, ModelFileReader& file);
 
 }  // namespace tolvane

@@ -1,5 +1,7 @@
 #include "model/windows.h"
 
+#include <algorithm>
+
 #include "model/line_formats.h"
 
 namespace tolvane {
@@ -26,6 +28,25 @@ FlyingSurface::FlyingSurface(Kind surfaceKind) : kind(surfaceKind) {
   headSurfaceWt.SetCaption(wing ? "Wing Weight" : "Tail Weight");
   LimitEntries(*this, kSparLine);
   LimitEntries(*this, kRibLine);
+}
+
+namespace {
+
+// The settings' start texts.
+const FrmBalance& DefaultBalance() {
+  static const FrmBalance defaults;
+  return defaults;
+}
+
+}  // namespace
+
+bool BalanceSettingsAreDefault(const FrmBalance& balance) {
+  return std::ranges::all_of(
+      kBalanceSettings, [&](auto setting) { return (balance.*setting).Text() == (DefaultBalance().*setting).Text(); });
+}
+
+void ResetBalanceSettings(FrmBalance& balance) {
+  for (auto setting : kBalanceSettings) (balance.*setting).SetText((DefaultBalance().*setting).Text());
 }
 
 }  // namespace tolvane

@@ -296,6 +296,10 @@ struct FrmBalance {
 // The balance window's settings, in the order the model file stores them.
 inline constexpr std::array kBalanceSettings{&FrmBalance::tbEta,     &FrmBalance::tbSM,        &FrmBalance::tbBandMin,
                                              &FrmBalance::tbBandMax, &FrmBalance::tbBallastAt, &FrmBalance::tbMoveHW};
+// True when every setting holds its start text: such a model saves nothing for the balance.
+bool BalanceSettingsAreDefault(const FrmBalance& balance);
+// Puts the start texts back into the settings.
+void ResetBalanceSettings(FrmBalance& balance);
 
 // The one document: every window's controls, the unit factors in force, the modified flag and
 // the file the model belongs to.

@@ -23,13 +23,13 @@ protected:
 };
 
 TEST_F(ListEditing, AddToAnEmptyListSelectsTheNewLine) {
-  AddListLine(app, list, "A");
+  AddListLine(host, list, "A");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"A"}));
   EXPECT_EQ(list.ListIndex(), 0);
 }
 
 TEST_F(ListEditing, SuccessiveAddsStackUpInFrontOfTheSelection) {
-  for (const char* line : {"A", "B", "C"}) AddListLine(app, list, line);
+  for (const char* line : {"A", "B", "C"}) AddListLine(host, list, line);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"C", "B", "A"}));
   EXPECT_EQ(list.ListIndex(), 0);
 }
@@ -38,7 +38,7 @@ TEST_F(ListEditing, AddGoesInFrontOfTheSelectedLineAndKeepsTheScrollPosition) {
   Fill(5);
   list.SetListIndex(3);
   list.SetTopIndex(2);
-  AddListLine(app, list, "new");
+  AddListLine(host, list, "new");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"L0", "L1", "L2", "new", "L3", "L4"}));
   EXPECT_EQ(list.ListIndex(), 3);
   EXPECT_EQ(list.TopIndex(), 2);
@@ -48,7 +48,7 @@ TEST_F(ListEditing, ReplaceKeepsSelectionAndScrollPosition) {
   Fill(5);
   list.SetListIndex(2);
   list.SetTopIndex(1);
-  ReplaceListLine(app, list, "new");
+  ReplaceListLine(host, list, "new");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"L0", "L1", "new", "L3", "L4"}));
   EXPECT_EQ(list.ListIndex(), 2);
   EXPECT_EQ(list.TopIndex(), 1);
@@ -67,7 +67,7 @@ class DeleteListLineCases : public ListEditing, public ::testing::WithParamInter
 TEST_P(DeleteListLineCases, SelectsTheLineThatFollowedOrTheNewLast) {
   Fill(GetParam().lines);
   list.SetListIndex(static_cast<std::int16_t>(GetParam().selected));
-  DeleteListLine(app, list);
+  DeleteListLine(host, list);
   EXPECT_EQ(list.ListCount(), GetParam().lines - 1);
   EXPECT_EQ(list.ListIndex(), GetParam().selectedAfter);
   if (GetParam().selectedAfter >= 0) {
@@ -83,15 +83,15 @@ INSTANTIATE_TEST_SUITE_P(Positions, DeleteListLineCases,
 
 TEST_F(ListEditing, ReplaceAndDeleteWithoutSelectionBeepAndChangeNothing) {
   Fill(2);
-  ReplaceListLine(app, list, "new");
-  DeleteListLine(app, list);
+  ReplaceListLine(host, list, "new");
+  DeleteListLine(host, list);
   EXPECT_EQ(host.beeps, 2);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"L0", "L1"}));
 }
 
 TEST_F(ListEditing, FullListRefusesAnAddWithTheBeep) {
   Fill(ComponentList::kMaxLines);
-  AddListLine(app, list, "one too many");
+  AddListLine(host, list, "one too many");
   EXPECT_EQ(host.beeps, 1);
   EXPECT_EQ(list.ListCount(), ComponentList::kMaxLines);
 }
@@ -99,10 +99,10 @@ TEST_F(ListEditing, FullListRefusesAnAddWithTheBeep) {
 TEST_F(ListEditing, ClearListAsksAndClearsOnlyOnYes) {
   Fill(3);
   host.answers = {Answer::No, Answer::Yes};
-  ClearList(app, list, "Hardware");
+  ClearList(app.session, list, "Hardware");
   EXPECT_EQ(list.ListCount(), 3);
   EXPECT_FALSE(app.model.DataModified) << "No recalculates nothing";
-  ClearList(app, list, "Hardware");
+  ClearList(app.session, list, "Hardware");
   EXPECT_EQ(list.ListCount(), 0);
   EXPECT_TRUE(app.model.DataModified);
   ASSERT_EQ(host.boxes.size(), 2u);

@@ -25,25 +25,25 @@ protected:
 };
 
 TEST_F(BalanceSettingsFile, DefaultSettingsWriteNothingAfterTheEndMarker) {
-  SaveModelFile(app, "model.txt");
+  SaveModelFile(app.session, "model.txt");
   EXPECT_TRUE(ReadFile("model.txt")->ends_with("\"\r\n" + std::string(kEnd)));
 }
 
 TEST_F(BalanceSettingsFile, ChangedSettingsFollowTheEndMarkerAndComeBackWithALoad) {
   SetSettings("0.8", "Battery, 3S");
-  SaveModelFile(app, "model.txt");
+  SaveModelFile(app.session, "model.txt");
   EXPECT_TRUE(ReadFile("model.txt")->ends_with(std::string(kEnd) + std::string(kTail)));
 
   SetSettings("0.5", "Engine");
-  LoadModelFile(app, "model.txt");
+  LoadModelFile(app.session, "model.txt");
   EXPECT_TRUE(LoadedOK());
   EXPECT_EQ(Settings(), "0.8|10|5|15||Battery, 3S");
 }
 
 TEST_F(BalanceSettingsFile, FileWithoutSettingsLoadsWithTheDefaults) {
-  SaveModelFile(app, "model.txt");
+  SaveModelFile(app.session, "model.txt");
   SetSettings("0.5", "Engine");
-  LoadModelFile(app, "model.txt");
+  LoadModelFile(app.session, "model.txt");
   EXPECT_TRUE(LoadedOK());
   EXPECT_EQ(Settings(), "0.9|10|5|15||");
 }
@@ -56,10 +56,10 @@ struct DamagedTailCase {
 class DamagedTail : public BalanceSettingsFile, public ::testing::WithParamInterface<DamagedTailCase> {};
 
 TEST_P(DamagedTail, IsIgnoredWithTheDefaults) {
-  SaveModelFile(app, "model.txt");
+  SaveModelFile(app.session, "model.txt");
   WriteFile("model.txt", *ReadFile("model.txt") + GetParam().tail);
   SetSettings("0.5", "Engine");
-  LoadModelFile(app, "model.txt");
+  LoadModelFile(app.session, "model.txt");
   EXPECT_TRUE(LoadedOK());
   EXPECT_EQ(Settings(), "0.9|10|5|15||");
 }

@@ -16,24 +16,24 @@ TEST_F(CurrentModelFileTest, FollowsTheFileLastOpenedOrSaved) {
   EXPECT_EQ(app.model.CurrentModelFile.Value(), "");
   const std::string saved = (fs::current_path() / "plane.txt").string();
 
-  SaveModelFile(app, "plane.txt");
+  SaveModelFile(app.session, "plane.txt");
   EXPECT_EQ(app.model.CurrentModelFile.Value(), saved);
 
   fs::create_directory("elsewhere");
   fs::current_path("elsewhere");
-  LoadModelFile(app, "../plane.txt");
+  LoadModelFile(app.session, "../plane.txt");
   EXPECT_EQ(app.model.CurrentModelFile.Value(), saved);
 
   WriteFile("junk.txt", "\"no such key\"\r\n");
-  LoadModelFile(app, "junk.txt");
+  LoadModelFile(app.session, "junk.txt");
   EXPECT_EQ(app.model.CurrentModelFile.Value(), "");
 
-  LoadModelFile(app, saved);
+  LoadModelFile(app.session, saved);
   EXPECT_EQ(app.model.CurrentModelFile.Value(), saved);
-  LoadModelFile(app, "missing.txt");
+  LoadModelFile(app.session, "missing.txt");
   EXPECT_EQ(app.model.CurrentModelFile.Value(), "");
 
-  LoadModelFile(app, saved);
+  LoadModelFile(app.session, saved);
   host.answers.push_back(Answer::OK);  // lose the changes the load's recalculation marked
   app.model.frmTolvaneMain.mnuNew.Click();
   EXPECT_EQ(app.model.CurrentModelFile.Value(), "");
@@ -48,7 +48,7 @@ TEST_F(CurrentModelFileTest, TellsItsObserversOfChanges) {
   app.model.frmTolvaneMain.tbTitle.SetText("Glider");
   app.model.frmTolvaneMain.tbTitle.SetText("Glider 2");
   EXPECT_EQ(flagChanges, 1);
-  SaveModelFile(app, "glider.txt");
+  SaveModelFile(app.session, "glider.txt");
   EXPECT_EQ(flagChanges, 2);
   EXPECT_EQ(fileChanges, 1);
   EXPECT_FALSE(app.model.DataModified);

@@ -65,7 +65,7 @@ TEST_F(FileDialog, ChoosingADirectoryMovesTheWorkingDirectoryAndTheLists) {
 
 TEST_F(FileDialog, CancelKeepsTheChosenDirectory) {
   app.model.frmTolvaneMain.Open.Click();
-  ChooseDirectory(app, "alpha");
+  ChooseDirectory(app.model.frmSaveAs, app.host, "alpha");
   app.model.frmSaveAs.cmdCancel.Click();
   EXPECT_FALSE(app.model.frmSaveAs.frm.Visible());
   EXPECT_EQ(fs::current_path(), here_ / "alpha");
@@ -73,7 +73,7 @@ TEST_F(FileDialog, CancelKeepsTheChosenDirectory) {
 
 TEST_F(FileDialog, ADirectoryThatCannotBeChosenBeepsAndStays) {
   for (const char* path : {"missing", "zulu.txt"}) {
-    ChooseDirectory(app, path);
+    ChooseDirectory(app.model.frmSaveAs, app.host, path);
     EXPECT_EQ(fs::current_path(), here_) << path;
   }
   EXPECT_EQ(host.beeps, 2);
@@ -89,7 +89,7 @@ TEST_F(FileDialog, ChoosingTheDriveGoesToTheRoot) {
 
 TEST_F(FileDialog, AClickedFileGivesItsBareName) {
   app.model.frmTolvaneMain.Open.Click();
-  ChooseDirectory(app, "beta");
+  ChooseDirectory(app.model.frmSaveAs, app.host, "beta");
   app.model.frmSaveAs.flbFiles.ClickLine(0);
   EXPECT_EQ(app.model.frmSaveAs.tbFileName.Text(), "inner.txt");
 }

@@ -55,9 +55,9 @@ TEST_F(LargeModel, FullListsComeBackIdentical) {
   ASSERT_TRUE(host.boxes.empty()) << host.boxes.front().text;
   ASSERT_NE(app.model.frmTolvaneMain.lbWingLoading.Caption(), "Wing Area Zero");
 
-  SaveModelFile(app, "large.txt");
+  SaveModelFile(app.session, "large.txt");
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data Saved to large.txt OK"});
-  LoadModelFile(second, "large.txt");
+  LoadModelFile(second.session, "large.txt");
   ASSERT_EQ(secondHost.boxes.size(), 1u);
   EXPECT_EQ(secondHost.boxes[0].text, "large.txt Loaded OK");
 
@@ -79,7 +79,7 @@ TEST_F(LargeModel, FullListsComeBackIdentical) {
   EXPECT_EQ(app.model.frmDefineHW.lstHWList.ListCount(), kLines);
   EXPECT_EQ(second.model.frmTail.lstRibList.ListCount(), kLines);
 
-  SaveModelFile(second, "again.txt");
+  SaveModelFile(second.session, "again.txt");
   const std::optional<std::string> first = ReadFile("large.txt");
   ASSERT_TRUE(first.has_value());
   EXPECT_TRUE(ReadFile("again.txt") == first) << "saving the loaded model changed the file";

@@ -60,7 +60,7 @@ TEST_F(LoadModel, TrainerFileRestoresEveryFieldAndEndsModified) {
   app.model.frmDefineHW.lstHWList.AddItem("dropped by the load");
   app.model.DataModified = false;
 
-  LoadModelFile(app, "model.txt");
+  LoadModelFile(app.session, "model.txt");
 
   EXPECT_EQ(StoredState(app), saved);
   ASSERT_EQ(host.boxes.size(), 1u);
@@ -97,12 +97,12 @@ TEST_F(LoadModel, EveryKindOfValueSurvivesASaveAndALoad) {
     for (const std::string& line : lines) list->AddItem(line);
   DoCalcs(app);
   const auto saved = StoredState(app);
-  SaveModelFile(app, "model.txt");
+  SaveModelFile(app.session, "model.txt");
 
   FakeHost otherHost;
   FakePrinter otherPrinter;
   App other(otherHost, otherPrinter);
-  LoadModelFile(other, "model.txt");
+  LoadModelFile(other.session, "model.txt");
 
   EXPECT_EQ(StoredState(other), saved);
   // The recalculation may report on the odd entries after the load has reported its success.
@@ -116,8 +116,8 @@ TEST_F(LoadModel, ExampleModelIsSavedAsItWasLoaded) {
   const std::optional<std::string> original = ReadFile(example.string());
   ASSERT_TRUE(original.has_value()) << example;
   WriteFile("trainer.txt", *original);
-  LoadModelFile(app, "trainer.txt");
-  SaveModelFile(app, "copy.txt");
+  LoadModelFile(app.session, "trainer.txt");
+  SaveModelFile(app.session, "copy.txt");
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"trainer.txt Loaded OK", "Data Saved to copy.txt OK"}));
   EXPECT_EQ(ReadFile("copy.txt"), original);
 }
@@ -151,7 +151,7 @@ class GoodFiles : public FileTest, public ::testing::WithParamInterface<GoodFile
 
 TEST_P(GoodFiles, Load) {
   WriteFile("model.txt", GetParam().bytes);
-  EXPECT_EQ(LoadModelFile(app, "model.txt"), LoadOutcome::Loaded);
+  EXPECT_EQ(LoadModelFile(app.session, "model.txt"), LoadOutcome::Loaded);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kLoaded});
   EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), GetParam().title);
   std::vector<std::string> hardware;
@@ -199,7 +199,7 @@ class BadFiles : public FileTest, public ::testing::WithParamInterface<BadFile> 
 TEST_P(BadFiles, FailWithTheirMessageAndEmptyLists) {
   GetParam().prepare();
   app.model.frmDefineHW.lstHWList.AddItem("dropped by the load");
-  const LoadOutcome outcome = LoadModelFile(app, "model.txt");
+  const LoadOutcome outcome = LoadModelFile(app.session, "model.txt");
 
   EXPECT_EQ(BoxTexts(), GetParam().boxes);
   // An unknown key is the one outcome told in two boxes: the key, then " File Not Loaded".
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LoadModel, TenMegabytesOfRandomBytesEndWithTheFailureMessage) {
   WriteFile("model.txt", Junk(10 * 1024 * 1024));
-  LoadModelFile(app, "model.txt");
+  LoadModelFile(app.session, "model.txt");
   ASSERT_FALSE(host.boxes.empty());
   EXPECT_EQ(host.boxes.back().text, kNotLoaded);
   EXPECT_EQ(app.model.frmDefineHW.lstHWList.ListCount(), 0);
@@ -290,7 +290,7 @@ TEST_F(LoadModel, MaterialCountAboveSevenFailsOnlyAfterTheEightSlots) {
   WriteFile("model.txt",
             "\"Density\",8,\"A\",\"1\",\"B\",\"2\",\"C\",\"3\",\"D\",\"4\",\"E\",\"5\",\"F\",\"6\",\"G\","
             "\"7\",\"H\",\"8\",\"I\",\"9\",\"End of File\"");
-  LoadModelFile(app, "model.txt");
+  LoadModelFile(app.session, "model.txt");
   EXPECT_EQ(app.model.frmTolvaneMain.rdDensity1[7].Caption(), "H");
   EXPECT_EQ(app.model.frmTolvaneMain.tbDensityValue[7].Text(), "8");
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kUnknown});
@@ -298,7 +298,7 @@ TEST_F(LoadModel, MaterialCountAboveSevenFailsOnlyAfterTheEightSlots) {
 
 TEST_F(LoadModel, MaterialCountBelowSevenKeepsTheSlotsAbove) {
   WriteFile("model.txt", "\"Density\",1,\"A\",\"1\",\"B\",\"2\",\"End of File\"");
-  LoadModelFile(app, "model.txt");
+  LoadModelFile(app.session, "model.txt");
   EXPECT_EQ(app.model.frmTolvaneMain.rdDensity1[1].Caption(), "B");
   EXPECT_EQ(app.model.frmTolvaneMain.rdDensity1[2].Caption(), "Hv Balsa");
   EXPECT_EQ(app.model.frmTolvaneMain.tbDensityValue[2].Text(), "12");
@@ -306,7 +306,7 @@ TEST_F(LoadModel, MaterialCountBelowSevenKeepsTheSlotsAbove) {
 
 TEST_F(LoadModel, FieldsSetBeforeAFailureKeepTheirValues) {
   WriteFile("model.txt", "\"title\",\"Kept\",\"definehwTB\",\"Prop\",\"2\",\"HWList\",1,\"line\",\"broken");
-  LoadModelFile(app, "model.txt");
+  LoadModelFile(app.session, "model.txt");
   EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Kept");
   EXPECT_EQ(app.model.frmDefineHW.tbHWName.Text(), "Prop");
   EXPECT_EQ(app.model.frmDefineHW.tbHWNum.Text(), "2");
@@ -318,7 +318,7 @@ TEST_F(LoadModel, MetricFileSelectsMetricAndKeepsTheFileValues) {
   file = Replaced(file, "\"Lt Balsa\",\"4\"", "\"Lt Balsa\",\"64.08\"");
   file = Replaced(file, "\"2\",\"2\"", "\"67.82\",\"67.82\"");
   WriteFile("model.txt", file);
-  LoadModelFile(app, "model.txt");
+  LoadModelFile(app.session, "model.txt");
   EXPECT_TRUE(app.model.frmTolvaneMain.rdMetric.Selected());
   EXPECT_EQ(app.model.frmTolvaneMain.tbDensityValue[0].Text(), "64.08");
   EXPECT_EQ(app.model.frmTolvaneMain.tbFusCover.Text(), "67.82");
@@ -327,7 +327,7 @@ TEST_F(LoadModel, MetricFileSelectsMetricAndKeepsTheFileValues) {
 
 TEST_F(LoadModel, AnyUnitTextButImperialSelectsMetric) {
   WriteFile("model.txt", "\"units\",\"imperial\",\"End of File\"");
-  LoadModelFile(app, "model.txt");
+  LoadModelFile(app.session, "model.txt");
   EXPECT_TRUE(app.model.frmTolvaneMain.rdMetric.Selected());
 }
 

@@ -17,7 +17,7 @@ using SaveModel = FileTest;
 
 TEST_F(SaveModel, FreshTrainerModelIsWrittenRecordForRecord) {
   app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
-  SaveModelFile(app, "model.txt");
+  SaveModelFile(app.session, "model.txt");
 
   EXPECT_EQ(ReadFile("model.txt"), TrainerFile());
   EXPECT_FALSE(Exists("tlvtemp.txt"));
@@ -31,7 +31,7 @@ TEST_F(SaveModel, FreshTrainerModelIsWrittenRecordForRecord) {
 
 TEST_F(SaveModel, MetricUnitsAreOneRecord) {
   app.model.frmTolvaneMain.rdMetric.Select();
-  SaveModelFile(app, "model.txt");
+  SaveModelFile(app.session, "model.txt");
   const std::string file = ReadFile("model.txt").value();
   EXPECT_NE(file.find("\"title\"\r\n\"Enter Aircraft Name Here\"\r\n\"units\",\"Metric\"\r\n\"Density\"\r\n7\r\n"),
             std::string::npos);
@@ -41,7 +41,7 @@ TEST_F(SaveModel, MetricUnitsAreOneRecord) {
 TEST_F(SaveModel, ListSectionHoldsItsCountAndEveryLineQuoted) {
   app.model.frmDefineHW.lstHWList.AddItem("  Engine, big   2    1.5");
   app.model.frmDefineHW.lstHWList.AddItem("Servo");
-  SaveModelFile(app, "model.txt");
+  SaveModelFile(app.session, "model.txt");
   EXPECT_NE(ReadFile("model.txt")->find("\"HWList\"\r\n2\r\n\"  Engine, big   2    1.5\"\r\n\"Servo\"\r\n\"FusList\""),
             std::string::npos);
 }
@@ -51,7 +51,7 @@ TEST_F(SaveModel, OverwriteAnsweredYesKeepsThePreviousVersionAsTheBackup) {
   WriteFile("tlvbackup.txt", "older");
   host.answers = {Answer::Yes};
   app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
-  SaveModelFile(app, "model.txt");
+  SaveModelFile(app.session, "model.txt");
 
   EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kOverwrite, kSaved}));
   EXPECT_EQ(host.boxes[0].title, "File Save");
@@ -65,7 +65,7 @@ TEST_F(SaveModel, OverwriteAnsweredNoWritesNothing) {
   WriteFile("model.txt", "previous");
   app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
   host.answers = {Answer::No};
-  SaveModelFile(app, "model.txt");
+  SaveModelFile(app.session, "model.txt");
 
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kOverwrite});
   EXPECT_EQ(ReadFile("model.txt"), "previous");
@@ -77,7 +77,7 @@ TEST_F(SaveModel, OverwriteAnsweredNoWritesNothing) {
 
 TEST_F(SaveModel, DoubleQuotesAreSavedAsSingleQuotesAndTheUserIsTold) {
   app.model.frmTolvaneMain.tbTitle.SetText("The \"Cub\"");
-  SaveModelFile(app, "model.txt");
+  SaveModelFile(app.session, "model.txt");
 
   EXPECT_NE(ReadFile("model.txt")->find("\"title\"\r\n\"The 'Cub'\"\r\n"), std::string::npos);
   EXPECT_EQ(BoxTexts(),
@@ -88,7 +88,7 @@ TEST_F(SaveModel, DoubleQuotesAreSavedAsSingleQuotesAndTheUserIsTold) {
 TEST_F(SaveModel, TheWorkingFileIsReplacedWithoutWritingThroughALink) {
   WriteFile("victim.txt", "keep me");
   fs::create_symlink("victim.txt", "tlvtemp.txt");
-  SaveModelFile(app, "model.txt");
+  SaveModelFile(app.session, "model.txt");
 
   EXPECT_EQ(ReadFile("victim.txt"), "keep me");
   EXPECT_TRUE(ReadFile("model.txt").has_value());
@@ -123,9 +123,9 @@ TEST_P(SaveFailures, LeaveTheFilesAsTheFailingStepLeftThem) {
   if (c.directoryMode != 0) {
     ASSERT_EQ(::chmod(".", c.directoryMode), 0);
     ActingUnprivileged unprivileged;
-    SaveModelFile(app, c.target);
+    SaveModelFile(app.session, c.target);
   } else {
-    SaveModelFile(app, c.target);
+    SaveModelFile(app.session, c.target);
   }
 
   EXPECT_EQ(BoxTexts(), c.boxes);
