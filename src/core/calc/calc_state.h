@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/errors.h"
+#include "model/numbers.h"
 
 namespace tolvane {
 
@@ -27,8 +28,8 @@ struct SurfaceResults {
   LineResults ribs;
 };
 
-// The running totals of one recalculation, the line results of its nine lists, and the CG it
-// found last.
+// The running totals of one recalculation, the line results of its nine lists, the CG it found
+// last, and the numbers of the field texts it has read, kept from run to run.
 struct CalcState {
   double TotalWeight = 0.0;
   double TotalMoment = 0.0;
@@ -39,6 +40,8 @@ struct CalcState {
   LineResults formers;
   SurfaceResults wing;
   SurfaceResults tail;
+
+  NumberCache numbers;
 };
 
 // Adds one part's weight and moment to the totals; a total that overflows fails with 6 and

@@ -12,19 +12,34 @@ namespace tolvane {
 // the blanks before a number and stops at the first character after it, so a field's untrimmed
 // text gives the same number as its trimmed text; only the texts compared as a whole (a density,
 // the cover flag) are trimmed.
+//
+// The recalculation hands it the cache of the numbers it has read: a field that fits a word and
+// lies whole inside the line is looked up there by its characters.
 template <std::size_t N>
 class LineFields {
 public:
-  LineFields(std::string_view line, const LineLayout<N>& layout) : line_(line), layout_(layout) {}
+  LineFields(std::string_view line, const LineLayout<N>& layout, NumberCache* numbers = nullptr)
+      : line_(line), layout_(layout), numbers_(numbers) {}
 
-  double Number(int field) const { return ParseNumber(Raw(field)); }
+  double Number(int field) const {
+    if (numbers_ != nullptr) {
+      const FieldColumn& column = Column(field);
+      if (const auto chars = LoadChars(line_, static_cast<std::size_t>(column.readStart - 1),
+                                       static_cast<std::size_t>(column.readLength)))
+        return numbers_->Parse(*chars, Raw(field));
+    }
+    return ParseNumber(Raw(field));
+  }
   std::int16_t Count(int field) const { return RoundToCount(Number(field)); }
   std::string_view Text(int field) const { return TrimBlanks(Raw(field)); }
-  std::string_view Raw(int field) const { return RawField(line_, layout_.fields[static_cast<std::size_t>(field)]); }
+  std::string_view Raw(int field) const { return RawField(line_, Column(field)); }
 
 private:
+  const FieldColumn& Column(int field) const { return layout_.fields[static_cast<std::size_t>(field)]; }
+
   std::string_view line_;
   const LineLayout<N>& layout_;
+  NumberCache* numbers_;
 };
 
 }  // namespace tolvane

@@ -61,7 +61,7 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
   const MaterialTable materials(model);
   try {
     WalkList(s.lstRibList, [&](int i, std::string_view text) {
-      const LineFields f(text, kRibLayout);
+      const LineFields f(text, kRibLayout, &calc.numbers);
       const auto line = static_cast<std::size_t>(i);
       const std::int16_t n = f.Count(kRibNum);
       const double arealWeight = CheckFinite(f.Number(kRibThick) * materials.Resolve(f.Text(kRibDensity)));

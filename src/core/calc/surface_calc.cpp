@@ -103,7 +103,7 @@ void CalcSurfaceSpars(const AircraftModel& model, CalcState& calc, const ErrorRe
   const MaterialTable materials(model);
   try {
     WalkList(s.lstSparList, [&](int i, std::string_view line) {
-      const LineFields f(line, kSparLayout);
+      const LineFields f(line, kSparLayout, &calc.numbers);
       const std::int16_t n = f.Count(kSparNum);
       const double rho = materials.Resolve(f.Text(kSparDensity));
       // The spar's own length, so that an element may stop short of the tip.

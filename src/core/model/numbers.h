@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +62,47 @@ inline double ParseNumber(std::string_view text) {
   }
   return ConvertNumberSpan(text, static_cast<std::size_t>(begin - first), static_cast<std::size_t>(p - first));
 }
+
+namespace number_parse {
+static_assert(std::endian::native == std::endian::little, "a word holds its first character in its lowest byte");
+inline constexpr std::size_t kWordChars = sizeof(std::uint64_t);
+}  // namespace number_parse
+
+// The characters of `text` from `start` on, as many as `count` says, packed into a word (the first
+// character in the lowest byte, zero bytes after the last), when they fit a word and the text
+// reaches a whole word beyond `start`, so that one load reads them; none otherwise.
+inline std::optional<std::uint64_t> LoadChars(std::string_view text, std::size_t start, std::size_t count) {
+  using number_parse::kWordChars;
+  if (count > kWordChars || start + kWordChars > text.size()) return std::nullopt;
+  std::uint64_t chars;
+  std::memcpy(&chars, text.data() + start, kWordChars);
+  return count == kWordChars ? chars : chars & ((std::uint64_t{1} << (8 * count)) - 1);
+}
+
+// The numbers of the short texts read lately, kept by their characters as LoadChars packs them: a
+// model repeats its dimensions and densities over and over, and finding a text's number here
+// costs a fraction of parsing it. A zero byte ends a number just as the end of the text does, so
+// the texts that share a word all read as the same number; the empty slots hold the word of the
+// empty text with its number, 0. One text a slot, the latest.
+class NumberCache {
+public:
+  // ParseNumber(text), where `chars` is LoadChars of exactly the characters of `text`.
+  double Parse(std::uint64_t chars, std::string_view text) {
+    // Fibonacci hashing: the high bits of the product mix every character of the word.
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15;
+    Slot& slot = slots_[(chars * kMix) >> (64 - kSlotBits)];
+    if (slot.chars != chars) slot = {chars, ParseNumber(text)};
+    return slot.value;
+  }
+
+private:
+  static constexpr int kSlotBits = 10;
+  struct Slot {
+    std::uint64_t chars = 0;
+    double value = 0.0;
+  };
+  std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
+};
 
 // The strict conversion: the whole text, blanks around it allowed, must be one number of the
 // grammar above; anything else (the empty text included) gives no value.

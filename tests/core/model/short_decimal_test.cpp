@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/numbers.h"
 
@@ -72,6 +75,69 @@ TEST(ShortDecimals, ReadTheNumberOfAFieldAsTheFullConversionDoes) {
     const double expected = digits == 0 ? 0.0 : (sign == "-" ? -magnitude : magnitude);
     ASSERT_TRUE(SameDouble(ParseNumber(text), expected)) << '"' << text << '"';
   }
+}
+
+// The characters a field may hold and their neighbours: blanks, signs, the point, digits and the
+// bytes next to '0' and '9', a letter, a zero byte and bytes with the high bit set (a digit's byte
+// with that bit, a name beyond ASCII).
+constexpr std::string_view kFieldAlphabet{" \t+-.0159/:a\0\xB0\xB9\xC3", 16};
+
+// A text read through the cache, as a field of a line: the line goes on after it.
+double CachedNumber(NumberCache& cache, const std::string& text) {
+  const std::string line = text + "#########";
+  return cache.Parse(*LoadChars(line, 0, text.size()), text);
+}
+
+// The cache gives every text of up to eight characters the number the parse gives it, the sign of
+// a zero included: every text of up to five characters over the alphabet, and random ones up to
+// eight, with digits more likely so that long numbers come up. Each text is read twice, the
+// second time from its slot unless a text of the same slot came in between; texts that differ only
+// by zero bytes at their end share a word, and one cache sees them all, the empty slots as well.
+TEST(NumberCache, ReadsEveryShortTextAsTheParseDoes) {
+  NumberCache cache;
+  std::string text;
+  const auto check = [&] {
+    const double expected = ParseNumber(text);
+    ASSERT_TRUE(SameDouble(CachedNumber(cache, text), expected)) << '"' << text << '"';
+    ASSERT_TRUE(SameDouble(CachedNumber(cache, text), expected)) << '"' << text << '"';
+  };
+  for (std::size_t length = 0; length <= 5; ++length) {
+    std::vector<std::size_t> at(length, 0);
+    text.assign(length, kFieldAlphabet[0]);
+    while (true) {
+      check();
+      std::size_t i = 0;
+      while (i < length && ++at[i] == kFieldAlphabet.size()) at[i++] = 0;
+      if (i == length) break;
+      for (std::size_t j = 0; j <= i; ++j) text[j] = kFieldAlphabet[at[j]];
+    }
+  }
+  std::mt19937_64 random(77);
+  std::uniform_int_distribution<std::size_t> length(6, 8);
+  std::uniform_int_distribution<std::size_t> any(0, kFieldAlphabet.size() - 1);
+  std::uniform_int_distribution<int> kind(0, 3);
+  for (int n = 0; n < 1000000; ++n) {
+    text.clear();
+    for (std::size_t i = length(random); i-- > 0;)
+      text += kind(random) == 0 ? kFieldAlphabet[any(random)] : static_cast<char>('0' + kind(random) * 3);
+    check();
+  }
+}
+
+// A field is loaded as a word only where a whole word of the text lies from its start, and then
+// holds just its own characters.
+TEST(NumberCache, LoadsAFieldOnlyWhereAWholeWordLiesInTheText) {
+  const auto word = [](std::string_view chars) {
+    std::uint64_t packed = 0;
+    std::memcpy(&packed, chars.data(), chars.size());
+    return packed;
+  };
+  const std::string_view line = "12345678901234";
+  EXPECT_EQ(LoadChars(line, 0, 8), word("12345678"));
+  EXPECT_EQ(LoadChars(line, 6, 3), word("789"));
+  EXPECT_EQ(LoadChars(line, 6, 0), word(""));
+  EXPECT_EQ(LoadChars(line, 7, 2), std::nullopt);  // the word would reach past the end
+  EXPECT_EQ(LoadChars(line, 0, 9), std::nullopt);  // more than a word
 }
 
 std::string ExactFixed(double value, int decimals) {
