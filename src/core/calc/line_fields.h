@@ -21,7 +21,9 @@ public:
   LineFields(std::string_view line, const LineLayout<N>& layout, NumberCache* numbers = nullptr)
       : line_(line), layout_(layout), numbers_(numbers) {}
 
-  double Number(int field) const {
+  // Always inline: the compiler would otherwise keep it out of line in the larger readers, where
+  // the call costs as much as the look-up.
+  [[gnu::always_inline]] double Number(int field) const {
     if (numbers_ != nullptr) {
       const FieldColumn& column = Column(field);
       if (const auto chars = LoadChars(line_, static_cast<std::size_t>(column.readStart - 1),

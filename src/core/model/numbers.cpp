@@ -149,8 +149,45 @@ std::string_view WriteFixed(FixedBuffer& buffer, double value, int decimals) {
 
 }  // namespace
 
+// One pass over the number at the start: its digits, leading zeros included, gathered into an
+// integer. When there are few enough of them, that integer and the power of ten of its decimals
+// are both exact, and one division, which rounds correctly, gives the very double of the full
+// conversion; a longer number goes the full way over the same span.
+double ParseNumber(std::string_view text) {
+  using namespace number_parse;
+  const char* const first = text.data();
+  const char* const last = first + text.size();
+  const char* p = first;
+  while (p != last && IsBlank(*p)) ++p;
+  const char* const begin = p;
+  bool negative = false;
+  if (p != last && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  const char* const digitsBegin = p;
+  std::uint64_t digits = 0;  // wraps harmlessly past 19 digits: only a short number uses it
+  while (p != last && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  std::size_t count = static_cast<std::size_t>(p - digitsBegin);
+  std::size_t decimals = 0;
+  if (p != last && *p == '.') {
+    const char* const decimalsBegin = ++p;
+    while (p != last && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    decimals = static_cast<std::size_t>(p - decimalsBegin);
+    count += decimals;
+  }
+  if (count == 0) return 0.0;
+  if (count <= kMaxExactDigits) {
+    const double value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+    return negative ? -value : value;
+  }
+  return ConvertNumberSpan(text, static_cast<std::size_t>(begin - first), static_cast<std::size_t>(p - first));
+}
+
 double ConvertNumberSpan(std::string_view text, std::size_t begin, std::size_t end) {
   return ConvertSpan(text, {begin, end, true});
+}
+
+double NumberCache::Fill(Slot& slot, std::uint64_t chars, std::string_view text) {
+  slot = {chars, ParseNumber(text)};
+  return slot.value;
 }
 
 std::optional<double> ParseStrictNumber(std::string_view text) {

@@ -14,7 +14,7 @@ namespace tolvane {
 // sign, digits with an optional decimal point and decimals; the first other character ends the
 // number and no number at all gives 0 (".5" is 0.5, "12abc" is 12, "1.2.3" is 1.2). No exponent,
 // no thousands separator, and the decimal point is '.' whatever the locale. A number too large
-// for a double gives an infinity, which the calculation reports as an overflow. (Defined below.)
+// for a double gives an infinity, which the calculation reports as an overflow.
 double ParseNumber(std::string_view text);
 
 namespace number_parse {
@@ -29,39 +29,6 @@ inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The full conversion of the number that spans [begin, end) of `text`, its sign included.
 double ConvertNumberSpan(std::string_view text, std::size_t begin, std::size_t end);
-
-// Inline, as the recalculation reads every field of every line through it. One pass over the
-// number at the start: its digits, leading zeros included, gathered into an integer. When there
-// are few enough of them, that integer and the power of ten of its decimals are both exact, and
-// one division, which rounds correctly, gives the very double of the full conversion; a longer
-// number goes the full way over the same span.
-inline double ParseNumber(std::string_view text) {
-  using namespace number_parse;
-  const char* const first = text.data();
-  const char* const last = first + text.size();
-  const char* p = first;
-  while (p != last && IsBlank(*p)) ++p;
-  const char* const begin = p;
-  bool negative = false;
-  if (p != last && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  const char* const digitsBegin = p;
-  std::uint64_t digits = 0;  // wraps harmlessly past 19 digits: only a short number uses it
-  while (p != last && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
-  std::size_t count = static_cast<std::size_t>(p - digitsBegin);
-  std::size_t decimals = 0;
-  if (p != last && *p == '.') {
-    const char* const decimalsBegin = ++p;
-    while (p != last && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
-    decimals = static_cast<std::size_t>(p - decimalsBegin);
-    count += decimals;
-  }
-  if (count == 0) return 0.0;
-  if (count <= kMaxExactDigits) {
-    const double value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
-    return negative ? -value : value;
-  }
-  return ConvertNumberSpan(text, static_cast<std::size_t>(begin - first), static_cast<std::size_t>(p - first));
-}
 
 namespace number_parse {
 static_assert(std::endian::native == std::endian::little, "a word holds its first character in its lowest byte");
@@ -91,8 +58,7 @@ public:
     // Fibonacci hashing: the high bits of the product mix every character of the word.
     constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15;
     Slot& slot = slots_[(chars * kMix) >> (64 - kSlotBits)];
-    if (slot.chars != chars) slot = {chars, ParseNumber(text)};
-    return slot.value;
+    return slot.chars == chars ? slot.value : Fill(slot, chars, text);
   }
 
 private:
@@ -101,6 +67,9 @@ private:
     std::uint64_t chars = 0;
     double value = 0.0;
   };
+  // Out of line, so that the look-up stays small enough to go inline into every reader.
+  static double Fill(Slot& slot, std::uint64_t chars, std::string_view text);
+
   std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
 };
 
