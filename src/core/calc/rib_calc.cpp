@@ -35,9 +35,11 @@ RibOutline Interpolate(const RibOutline& inner, const RibOutline& outer, double 
 }
 
 // One rib: the part from the middle station to the front and the part from the back station to
-// the middle, each a trapezoid of the rib's areal weight.
-void AddRib(CalcState& calc, const ErrorReporter& reporter, const RibOutline& rib, double arealWeight, double ref,
-            LineResults& ribs, std::size_t line, double& surfaceSum) {
+// the middle, each a trapezoid of the rib's areal weight. Always inline: a run adds a rib at a
+// time, and the call would cost as much as the rib.
+[[gnu::always_inline]] inline void AddRib(CalcState& calc, const ErrorReporter& reporter, const RibOutline& rib,
+                                          double arealWeight, double ref, LineResults& ribs, std::size_t line,
+                                          double& surfaceSum) {
   const auto addPart = [&](const ElementResult part) {
     const double moment = CheckFinite(part.moment + part.weight * ref);
     const double lineWeight = CheckFinite(ribs.weights[line] + part.weight);

@@ -237,5 +237,23 @@ TEST(FixedFormatting, ColumnsHoldTheExactExpansionCutOrFilledToTheirWidth) {
         EXPECT_EQ(Column(value, w, places), ReferenceColumn(value, w, places)) << value << " in " << w;
 }
 
+// Binary fractions (quarters, eighths, ...) fall exactly on the half of their last decimal often;
+// such a half goes to the even neighbour, as the exact expansion rounds it, and its neighbours a
+// step away either side go to theirs.
+TEST(FixedFormatting, ExactHalvesGoToTheEvenNeighbourAsInTheExactExpansion) {
+  std::mt19937_64 random(8);
+  std::uniform_int_distribution<long long> numerator(-50000000, 50000000);
+  std::uniform_int_distribution<int> binaryPlaces(1, 12);
+  for (int n = 0; n < 300000; ++n) {
+    const double half = std::ldexp(static_cast<double>(numerator(random)), -binaryPlaces(random));
+    for (const double value : {half, std::nextafter(half, -1e300), std::nextafter(half, 1e300)})
+      for (int decimals : {0, 1, 2, 3})
+        ASSERT_EQ(Column(value, 12, decimals), ReferenceColumn(value, 12, decimals)) << value;
+  }
+  for (double value : {0.25, 0.75, -0.25, 0.125, 0.375, 0.625, 2.5, 3.5, -0.5, 1.0625, 21474836.25})
+    for (int decimals : {0, 1, 2, 3})
+      EXPECT_EQ(Column(value, 12, decimals), ReferenceColumn(value, 12, decimals)) << value;
+}
+
 }  // namespace
 }  // namespace tolvane
