@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "model/line_formats.h"
 #include "model/numbers.h"
+#include "model/units.h"
 
 namespace tolvane {
 
@@ -24,13 +26,15 @@ public:
   // Always inline: the compiler would otherwise keep it out of line in the larger readers, where
   // the call costs as much as the look-up.
   [[gnu::always_inline]] double Number(int field) const {
-    if (numbers_ != nullptr) {
-      const FieldColumn& column = Column(field);
-      if (const auto chars = LoadChars(line_, static_cast<std::size_t>(column.readStart - 1),
-                                       static_cast<std::size_t>(column.readLength)))
-        return numbers_->Parse(*chars, Raw(field));
-    }
+    if (numbers_ != nullptr)
+      if (const auto chars = Chars(field)) return numbers_->Parse(*chars, Raw(field));
     return ParseNumber(Raw(field));
+  }
+  // The density a material table gives the field's trimmed text.
+  double Density(int field, MaterialTable& materials) const {
+    const auto text = [&] { return Text(field); };
+    if (const auto chars = Chars(field)) return materials.ResolveColumn(*chars, text);
+    return materials.Resolve(text());
   }
   std::int16_t Count(int field) const { return RoundToCount(Number(field)); }
   std::string_view Text(int field) const { return TrimBlanks(Raw(field)); }
@@ -38,6 +42,12 @@ public:
 
 private:
   const FieldColumn& Column(int field) const { return layout_.fields[static_cast<std::size_t>(field)]; }
+  // The field's characters in a word, where it fits one and lies whole inside the line.
+  std::optional<std::uint64_t> Chars(int field) const {
+    const FieldColumn& column = Column(field);
+    return LoadChars(line_, static_cast<std::size_t>(column.readStart - 1),
+                     static_cast<std::size_t>(column.readLength));
+  }
 
   std::string_view line_;
   const LineLayout<N>& layout_;

@@ -67,11 +67,11 @@ void CalcFormers(AircraftModel& model, CalcState& calc, double fusRef, RunSums& 
   ComponentList& list = model.frmFus.lstFormList;
   LineResults& results = calc.formers;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
-  const MaterialTable materials(model);
+  MaterialTable materials(model);
   WalkList(list, [&](int i, std::string_view line) {
     const LineFields f(line, kFormerLayout, &calc.numbers);
     const std::int16_t n = f.Count(kFormNum);
-    const double rho = materials.Resolve(f.Text(kFormDensity));
+    const double rho = f.Density(kFormDensity, materials);
     const double weight = CheckFinite(n * f.Number(kFormWidth) * f.Number(kFormHeight) * f.Number(kFormThick) * rho);
     const double moment = CheckFinite(weight * (f.Number(kFormPos) + fusRef));
     AddLine(calc, results, i, weight, moment, sums.fuselage);

@@ -60,13 +60,13 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
                      LineResults& ribs, double& surfaceSum) {
   ribs.Reset(static_cast<std::size_t>(s.lstRibList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
-  const MaterialTable materials(model);
+  MaterialTable materials(model);
   try {
     WalkList(s.lstRibList, [&](int i, std::string_view text) {
       const LineFields f(text, kRibLayout, &calc.numbers);
       const auto line = static_cast<std::size_t>(i);
       const std::int16_t n = f.Count(kRibNum);
-      const double arealWeight = CheckFinite(f.Number(kRibThick) * materials.Resolve(f.Text(kRibDensity)));
+      const double arealWeight = CheckFinite(f.Number(kRibThick) * f.Density(kRibDensity, materials));
       const RibOutline inner{f.Number(kRibInFr),    f.Number(kRibInFrHt), f.Number(kRibInMid),
                              f.Number(kRibInMidHt), f.Number(kRibInBk),   f.Number(kRibInBkHt)};
       if (n == 1) {

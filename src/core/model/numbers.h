@@ -46,6 +46,13 @@ inline std::optional<std::uint64_t> LoadChars(std::string_view text, std::size_t
   return count == kWordChars ? chars : chars & ((std::uint64_t{1} << (8 * count)) - 1);
 }
 
+// The slot of a word of characters in a table of 2^bits slots. Fibonacci hashing: the high bits of
+// the product mix every character of the word.
+inline std::size_t CharsSlot(std::uint64_t chars, int bits) {
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15;
+  return static_cast<std::size_t>((chars * kMix) >> (64 - bits));
+}
+
 // The numbers of the short texts read lately, kept by their characters as LoadChars packs them: a
 // model repeats its dimensions and densities over and over, and finding a text's number here
 // costs a fraction of parsing it. A zero byte ends a number just as the end of the text does, so
@@ -55,9 +62,7 @@ class NumberCache {
 public:
   // ParseNumber(text), where `chars` is LoadChars of exactly the characters of `text`.
   double Parse(std::uint64_t chars, std::string_view text) {
-    // Fibonacci hashing: the high bits of the product mix every character of the word.
-    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15;
-    Slot& slot = slots_[(chars * kMix) >> (64 - kSlotBits)];
+    Slot& slot = slots_[CharsSlot(chars, kSlotBits)];
     return slot.chars == chars ? slot.value : Fill(slot, chars, text);
   }
 
