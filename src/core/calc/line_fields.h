@@ -20,7 +20,7 @@ namespace tolvane {
 template <std::size_t N>
 class LineFields {
 public:
-  LineFields(std::string_view line, const LineLayout<N>& layout, NumberCache* numbers = nullptr)
+  LineFields(std::string_view line, const LineLayout<N>& layout, const NumberCache* numbers = nullptr)
       : line_(line), layout_(layout), numbers_(numbers) {}
 
   // Always inline: the compiler would otherwise keep it out of line in the larger readers, where
@@ -51,7 +51,7 @@ private:
 
   std::string_view line_;
   const LineLayout<N>& layout_;
-  NumberCache* numbers_;
+  const NumberCache* numbers_;
 };
 
 }  // namespace tolvane

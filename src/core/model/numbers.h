@@ -61,13 +61,13 @@ inline std::size_t CharsSlot(std::uint64_t chars, int bits) {
 class NumberCache {
 public:
   // ParseNumber(text), where `chars` is LoadChars of exactly the characters of `text`.
-  double Parse(std::uint64_t chars, std::string_view text) {
+  double Parse(std::uint64_t chars, std::string_view text) const {
     Slot& slot = slots_[CharsSlot(chars, kSlotBits)];
     return slot.chars == chars ? slot.value : Fill(slot, chars, text);
   }
 
 private:
-  static constexpr int kSlotBits = 10;
+  static constexpr int kSlotBits = 12;
   struct Slot {
     std::uint64_t chars = 0;
     double value = 0.0;
@@ -75,7 +75,9 @@ private:
   // Out of line, so that the look-up stays small enough to go inline into every reader.
   static double Fill(Slot& slot, std::uint64_t chars, std::string_view text);
 
-  std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
+  // What the cache holds never changes what it gives: a reader that may not change anything may
+  // still fill it.
+  mutable std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
 };
 
 // The strict conversion: the whole text, blanks around it allowed, must be one number of the
