@@ -44,11 +44,19 @@ struct CalcState {
   NumberCache numbers;
 };
 
+// CheckFinite, or the value as it is in a quick pass that checks its outcome at its end instead.
+template <bool kChecked>
+double Checked(double value) {
+  if constexpr (kChecked) return CheckFinite(value);
+  return value;
+}
+
 // Adds one part's weight and moment to the totals; a total that overflows fails with 6 and
 // leaves both totals as they were.
-inline void AddToTotals(CalcState& calc, double weight, double moment) {
-  const double totalWeight = CheckFinite(calc.TotalWeight + weight);
-  const double totalMoment = CheckFinite(calc.TotalMoment + moment);
+template <bool kChecked = true>
+void AddToTotals(CalcState& calc, double weight, double moment) {
+  const double totalWeight = Checked<kChecked>(calc.TotalWeight + weight);
+  const double totalMoment = Checked<kChecked>(calc.TotalMoment + moment);
   calc.TotalWeight = totalWeight;
   calc.TotalMoment = totalMoment;
 }
