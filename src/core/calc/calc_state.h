@@ -29,7 +29,8 @@ struct SurfaceResults {
 };
 
 // The running totals of one recalculation, the line results of its nine lists, the CG it found
-// last, and the numbers of the field texts it has read, kept from run to run.
+// last, and, kept from run to run, the numbers of the field texts it has read and the
+// contribution columns it has written.
 struct CalcState {
   double TotalWeight = 0.0;
   double TotalMoment = 0.0;
@@ -42,6 +43,7 @@ struct CalcState {
   SurfaceResults tail;
 
   NumberCache numbers;
+  FieldCache columns;
 };
 
 // CheckFinite, or the value as it is in a quick pass that checks its outcome at its end instead.

@@ -46,11 +46,11 @@ inline std::optional<std::uint64_t> LoadChars(std::string_view text, std::size_t
   return count == kWordChars ? chars : chars & ((std::uint64_t{1} << (8 * count)) - 1);
 }
 
-// The slot of a word of characters in a table of 2^bits slots. Fibonacci hashing: the high bits of
-// the product mix every character of the word.
-inline std::size_t CharsSlot(std::uint64_t chars, int bits) {
+// The slot of a word (characters, or the bits of a number) in a table of 2^bits slots. Fibonacci
+// hashing: the high bits of the product mix every bit of the word.
+inline std::size_t SlotOf(std::uint64_t word, int bits) {
   constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15;
-  return static_cast<std::size_t>((chars * kMix) >> (64 - bits));
+  return static_cast<std::size_t>((word * kMix) >> (64 - bits));
 }
 
 // The numbers of the short texts read lately, kept by their characters as LoadChars packs them: a
@@ -62,7 +62,7 @@ class NumberCache {
 public:
   // ParseNumber(text), where `chars` is LoadChars of exactly the characters of `text`.
   double Parse(std::uint64_t chars, std::string_view text) const {
-    Slot& slot = slots_[CharsSlot(chars, kSlotBits)];
+    Slot& slot = slots_[SlotOf(chars, kSlotBits)];
     return slot.chars == chars ? slot.value : Fill(slot, chars, text);
   }
 
@@ -114,6 +114,27 @@ std::string FormatField(double value, int width, std::string_view pattern, std::
 // The same into exactly `width` characters at `out`, without building a string (the
 // recalculation's hot path).
 void WriteFormatField(char* out, double value, int width, int decimals);
+
+// The fields written lately, kept by the bits of their value, their width and their decimals: the
+// lists of a model repeat their parts, and the contribution columns repeat with them. A field
+// found here is one copy. It holds exactly what WriteFormatField writes, so it never changes what
+// it gives: a writer that may not change anything may still fill it.
+class FieldCache {
+public:
+  // WriteFormatField(out, value, width, decimals).
+  void Write(char* out, double value, int width, int decimals) const;
+
+private:
+  static constexpr int kSlotBits = 12;
+  static constexpr int kMostWidth = 8;
+  static constexpr int kMostDecimals = 9;
+  struct Slot {
+    std::uint64_t bits = 0;
+    std::uint16_t format = 0;  // none yet
+    std::array<char, kMostWidth> text{};
+  };
+  mutable std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
+};
 
 std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimTrailingBlanks(std::string_view text);

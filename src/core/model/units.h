@@ -46,7 +46,7 @@ public:
   // characters give equal texts.
   template <typename TextOf>
   double ResolveColumn(std::uint64_t chars, TextOf&& textOf) {
-    Slot& slot = slots_[CharsSlot(chars, kSlotBits)];
+    Slot& slot = slots_[SlotOf(chars, kSlotBits)];
     if (!slot.filled || slot.chars != chars) slot = {chars, Resolve(textOf()), true};
     return slot.density;
   }

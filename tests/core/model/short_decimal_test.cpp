@@ -255,5 +255,29 @@ TEST(FixedFormatting, ExactHalvesGoToTheEvenNeighbourAsInTheExactExpansion) {
       EXPECT_EQ(Column(value, 12, decimals), ReferenceColumn(value, 12, decimals)) << value;
 }
 
+// The cache writes every field as WriteFormatField does: values that come again and again, in
+// fields of different widths and decimals one after the other, zeros of both signs, values next
+// to each other, values the quick way does not take, and widths beyond what the cache keeps.
+TEST(FieldCache, WritesWhatTheFormattingWrites) {
+  FieldCache cache;
+  std::mt19937_64 random(31);
+  std::uniform_real_distribution<double> magnitude(-6.0, 12.0);
+  std::uniform_int_distribution<int> pick(0, 199);
+  std::uniform_int_distribution<int> width(1, 10);
+  std::uniform_int_distribution<int> decimals(0, 3);
+  std::vector<double> values = {0.0,   -0.0, 0.25,  -0.25, 1e300, std::numeric_limits<double>::infinity(),
+                                99.95, 0.05, -0.005};
+  while (values.size() < 200) values.push_back(std::pow(10.0, magnitude(random)) * (values.size() % 3 ? 1 : -1));
+  values.push_back(std::nextafter(values[20], 0.0));
+  for (int n = 0; n < 300000; ++n) {
+    const double value = values[static_cast<std::size_t>(pick(random))];
+    const int w = width(random);
+    const int places = decimals(random);
+    std::string cached(static_cast<std::size_t>(w), '#');
+    cache.Write(cached.data(), value, w, places);
+    ASSERT_EQ(cached, Column(value, w, places)) << value << " in " << w << " with " << places;
+  }
+}
+
 }  // namespace
 }  // namespace tolvane
