@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -282,22 +281,10 @@ void WriteFormatField(char* out, double value, int width, int decimals) {
   for (std::size_t i = 0; i < size; ++i) out[i] = i < text.size() ? text[i] : ' ';
 }
 
-void FieldCache::Write(char* out, double value, int width, int decimals) const {
-  if (width < 1 || width > kMostWidth || decimals < 0 || decimals > kMostDecimals) {
-    WriteFormatField(out, value, width, decimals);
-    return;
-  }
-  // The format in one number that no slot holds before its first field: a mark, the width and
-  // the decimals.
-  const auto format = static_cast<std::uint16_t>(0x8000 | width << 8 | decimals);
-  const auto bits = std::bit_cast<std::uint64_t>(value);
-  Slot& slot = slots_[SlotOf(bits ^ format, kSlotBits)];
-  if (slot.bits != bits || slot.format != format) {
-    WriteFormatField(slot.text.data(), value, width, decimals);
-    slot.bits = bits;
-    slot.format = format;
-  }
-  CopyColumn(out, slot.text.data(), static_cast<std::size_t>(width));
+void FieldCache::Fill(Slot& slot, std::uint64_t bits, std::uint16_t format, double value, int width, int decimals) {
+  WriteFormatField(slot.text.data(), value, width, decimals);
+  slot.bits = bits;
+  slot.format = format;
 }
 
 std::string FormatField(double value, int width, std::string_view pattern, std::string_view /*alignment*/) {

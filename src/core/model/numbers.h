@@ -121,8 +121,21 @@ void WriteFormatField(char* out, double value, int width, int decimals);
 // it gives: a writer that may not change anything may still fill it.
 class FieldCache {
 public:
-  // WriteFormatField(out, value, width, decimals).
-  void Write(char* out, double value, int width, int decimals) const;
+  // WriteFormatField(out, value, width, decimals). Inline, so that the copy of a field found here
+  // is a move or two of a width the writer knows.
+  void Write(char* out, double value, int width, int decimals) const {
+    if (width < 1 || width > kMostWidth || decimals < 0 || decimals > kMostDecimals) {
+      WriteFormatField(out, value, width, decimals);
+      return;
+    }
+    // The format in one number that no slot holds before its first field: a mark, the width and
+    // the decimals.
+    const auto format = static_cast<std::uint16_t>(0x8000 | width << 8 | decimals);
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    Slot& slot = slots_[SlotOf(bits ^ format, kSlotBits)];
+    if (slot.bits != bits || slot.format != format) Fill(slot, bits, format, value, width, decimals);
+    std::memcpy(out, slot.text.data(), static_cast<std::size_t>(width));
+  }
 
 private:
   static constexpr int kSlotBits = 12;
@@ -133,6 +146,8 @@ private:
     std::uint16_t format = 0;  // none yet
     std::array<char, kMostWidth> text{};
   };
+  static void Fill(Slot& slot, std::uint64_t bits, std::uint16_t format, double value, int width, int decimals);
+
   mutable std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
 };
 
