@@ -31,13 +31,11 @@ inline ElementResult TrapezoidValues(std::int16_t n, double x1, double x2, doubl
           (taper * (x2 + kTrapezoidTwoThirds * length) + length * h2 * (x2 + length / 2)) * a * n};
 }
 
-// TrapezoidValues, where a weight or moment that is not finite fails with error 6.
-ElementResult TrapezoidResult(std::int16_t n, double x1, double x2, double h2, double h1, double a);
-
 // Reports the overflow of a trapezoid; the element then weighs nothing.
 ElementResult ReportTrapezoidFailure(const ErrorReporter& reporter);
 
-// TrapezoidResult, with an arithmetic failure reported here; the element then weighs nothing.
+// TrapezoidValues, where a weight or moment that is not finite is reported here as an overflow
+// (error 6); the element then weighs nothing.
 inline ElementResult CalcTrapezoid(const ErrorReporter& reporter, std::int16_t n, double x1, double x2, double h2,
                                    double h1, double a) {
   const ElementResult values = TrapezoidValues(n, x1, x2, h2, h1, a);
