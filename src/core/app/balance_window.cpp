@@ -112,7 +112,7 @@ HardwareScan ScanHardware(const App& app) {
   // "Battery 4.8V").
   bool exact = false;
   for (int i = 0; i < list.ListCount(); ++i) {
-    const LineFields fields(list.Line(i), kHardwareLayout);
+    const LineFields fields(list.Line(i), kHardwareLayout, &app.calc.numbers);
     const double position = fields.Number(kHWPos);
     scan.foremost = std::max(scan.foremost.value_or(position), position);
     const std::optional<double> count = LineCount(fields);

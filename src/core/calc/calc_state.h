@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/errors.h"
+#include "model/numbers.h"
 
 namespace tolvane {
 
@@ -27,8 +28,9 @@ struct SurfaceResults {
   LineResults ribs;
 };
 
-// The running totals of one recalculation, the line results of its nine lists, and the CG it
-// found last.
+// The running totals of one recalculation, the line results of its nine lists, the CG it found
+// last, and, kept from run to run, the numbers of the field texts it has read and the
+// contribution columns it has written.
 struct CalcState {
   double TotalWeight = 0.0;
   double TotalMoment = 0.0;
@@ -39,13 +41,24 @@ struct CalcState {
   LineResults formers;
   SurfaceResults wing;
   SurfaceResults tail;
+
+  NumberCache numbers;
+  FieldCache columns;
 };
+
+// CheckFinite, or the value as it is in a quick pass that checks its outcome at its end instead.
+template <bool kChecked>
+double Checked(double value) {
+  if constexpr (kChecked) return CheckFinite(value);
+  return value;
+}
 
 // Adds one part's weight and moment to the totals; a total that overflows fails with 6 and
 // leaves both totals as they were.
-inline void AddToTotals(CalcState& calc, double weight, double moment) {
-  const double totalWeight = CheckFinite(calc.TotalWeight + weight);
-  const double totalMoment = CheckFinite(calc.TotalMoment + moment);
+template <bool kChecked = true>
+void AddToTotals(CalcState& calc, double weight, double moment) {
+  const double totalWeight = Checked<kChecked>(calc.TotalWeight + weight);
+  const double totalMoment = Checked<kChecked>(calc.TotalMoment + moment);
   calc.TotalWeight = totalWeight;
   calc.TotalMoment = totalMoment;
 }

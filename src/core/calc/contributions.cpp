@@ -44,9 +44,9 @@ void WriteContributions(const CalcState& calc, const ErrorReporter& reporter, Co
       // is filled out with blanks, so that its columns never fall into its own fields.
       std::array<char, kColumnsLength> columns;
       columns[0] = ' ';
-      WriteFormatField(&columns[1], weight, kColumnWidth, kWeightDecimals);
-      WriteFormatField(&columns[1 + kColumnWidth], share, kColumnWidth, kShareDecimals);
-      WriteFormatField(&columns[1 + 2 * kColumnWidth], move, kColumnWidth, kMoveDecimals);
+      calc.columns.Write(&columns[1], weight, kColumnWidth, kWeightDecimals);
+      calc.columns.Write(&columns[1 + kColumnWidth], share, kColumnWidth, kShareDecimals);
+      calc.columns.Write(&columns[1 + 2 * kColumnWidth], move, kColumnWidth, kMoveDecimals);
       // A line that already has its columns (every run after the first) takes the new ones in
       // place.
       if (line.size() == base + columns.size()) {

@@ -53,7 +53,7 @@ void CalcHardware(AircraftModel& model, CalcState& calc, RunSums& sums) {
   LineResults& results = calc.hardware;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
   WalkList(list, [&](int i, std::string_view line) {
-    const LineFields f(line, kHardwareLayout);
+    const LineFields f(line, kHardwareLayout, &calc.numbers);
     const std::int16_t n = f.Count(kHWNum);
     const double weight = CheckFinite(n * f.Number(kHWWeight));
     const double moment = CheckFinite(weight * f.Number(kHWPos));
@@ -67,11 +67,11 @@ void CalcFormers(AircraftModel& model, CalcState& calc, double fusRef, RunSums& 
   ComponentList& list = model.frmFus.lstFormList;
   LineResults& results = calc.formers;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
-  const MaterialTable materials(model);
+  MaterialTable materials(model);
   WalkList(list, [&](int i, std::string_view line) {
-    const LineFields f(line, kFormerLayout);
+    const LineFields f(line, kFormerLayout, &calc.numbers);
     const std::int16_t n = f.Count(kFormNum);
-    const double rho = materials.Resolve(f.Text(kFormDensity));
+    const double rho = f.Density(kFormDensity, materials);
     const double weight = CheckFinite(n * f.Number(kFormWidth) * f.Number(kFormHeight) * f.Number(kFormThick) * rho);
     const double moment = CheckFinite(weight * (f.Number(kFormPos) + fusRef));
     AddLine(calc, results, i, weight, moment, sums.fuselage);
@@ -89,7 +89,7 @@ void CalcSheets(AircraftModel& model, CalcState& calc, const ErrorReporter& repo
   const double cover = CheckFinite(ParseNumber(model.frmTolvaneMain.tbFusCover.Text()) * model.CoverFactor);
   const MaterialTable materials(model);
   WalkList(list, [&](int i, std::string_view line) {
-    const LineFields f(line, kSheetLayout);
+    const LineFields f(line, kSheetLayout, &calc.numbers);
     const std::int16_t n = f.Count(kSheetNum);
     // The density as it stands in its column, trailing blanks removed: a leading blank stays and
     // keeps the text from matching a material name.

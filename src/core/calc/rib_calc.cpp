@@ -1,5 +1,7 @@
 #include "calc/rib_calc.h"
 
+#include <cmath>
+
 #include "calc/line_fields.h"
 #include "calc/list_walk.h"
 #include "calc/trapezoid.h"
@@ -35,21 +37,77 @@ RibOutline Interpolate(const RibOutline& inner, const RibOutline& outer, double 
 }
 
 // One rib: the part from the middle station to the front and the part from the back station to
-// the middle, each a trapezoid of the rib's areal weight.
-void AddRib(CalcState& calc, const ErrorReporter& reporter, const RibOutline& rib, double arealWeight, double ref,
-            LineResults& ribs, std::size_t line, double& surfaceSum) {
-  const auto addPart = [&](const ElementResult part) {
-    const double moment = CheckFinite(part.moment + part.weight * ref);
-    const double lineWeight = CheckFinite(ribs.weights[line] + part.weight);
-    const double lineMoment = CheckFinite(ribs.moments[line] + moment);
-    const double sum = CheckFinite(surfaceSum + part.weight);
-    AddToTotals(calc, part.weight, moment);
+// the middle, each a trapezoid of the rib's areal weight. Always inline: a run adds a rib at a
+// time, and the call would cost as much as the rib.
+template <bool kChecked>
+[[gnu::always_inline]] inline void AddRib(CalcState& calc, const ErrorReporter& reporter, const RibOutline& rib,
+                                          double arealWeight, double ref, LineResults& ribs, std::size_t line,
+                                          double& surfaceSum) {
+  const auto addPart = [&](double x1, double x2, double h2, double h1) {
+    const ElementResult part = kChecked ? CalcTrapezoid(reporter, 1, x1, x2, h2, h1, arealWeight)
+                                        : TrapezoidValues(1, x1, x2, h2, h1, arealWeight);
+    const double moment = Checked<kChecked>(part.moment + part.weight * ref);
+    const double lineWeight = Checked<kChecked>(ribs.weights[line] + part.weight);
+    const double lineMoment = Checked<kChecked>(ribs.moments[line] + moment);
+    const double sum = Checked<kChecked>(surfaceSum + part.weight);
+    AddToTotals<kChecked>(calc, part.weight, moment);
     ribs.weights[line] = lineWeight;
     ribs.moments[line] = lineMoment;
     surfaceSum = sum;
   };
-  addPart(CalcTrapezoid(reporter, 1, rib.front, rib.middle, rib.middleHeight, rib.frontHeight, arealWeight));
-  addPart(CalcTrapezoid(reporter, 1, rib.middle, rib.back, rib.backHeight, rib.middleHeight, arealWeight));
+  addPart(rib.front, rib.middle, rib.middleHeight, rib.frontHeight);
+  addPart(rib.middle, rib.back, rib.backHeight, rib.middleHeight);
+}
+
+// The ribs of one line: the inner rib alone (a count of 1), or a run of n ribs from the inner rib
+// to the outer rib.
+struct RibRun {
+  std::int16_t n;
+  RibOutline inner;
+  RibOutline outer;
+  double arealWeight;
+};
+
+template <bool kChecked>
+void AddRibRun(CalcState& calc, const ErrorReporter& reporter, const RibRun& run, double ref, LineResults& ribs,
+               std::size_t line, double& surfaceSum) {
+  if (run.n == 1) {
+    AddRib<kChecked>(calc, reporter, run.inner, run.arealWeight, ref, ribs, line, surfaceSum);
+    return;
+  }
+  for (int j = 1; j <= run.n; ++j) {
+    // The rib's place in the run is divided in single precision, deliberately: the program has
+    // always spaced its rib runs with this value. The first rib is the inner rib, the last the
+    // outer rib.
+    const double u = static_cast<double>(static_cast<float>(j - 1) / static_cast<float>(run.n - 1));
+    AddRib<kChecked>(calc, reporter, Interpolate(run.inner, run.outer, u), run.arealWeight, ref, ribs, line,
+                     surfaceSum);
+  }
+}
+
+// A run's ribs, first in a quick pass that checks nothing on the way. Sums and products keep an
+// overflow (an infinity, or a NaN where infinities meet) to the end, and every value that the
+// checked pass checks ends up in the line's sums, the surface's sum or the totals; so when those
+// are all finite, nothing failed, and the quick pass worked out exactly what the checked pass
+// would have. Otherwise the line starts again from what it found and takes the checked pass,
+// which reports its failures where they happen.
+void AddRibLine(CalcState& calc, const ErrorReporter& reporter, const RibRun& run, double ref, LineResults& ribs,
+                std::size_t line, double& surfaceSum) {
+  const double totalWeight = calc.TotalWeight;
+  const double totalMoment = calc.TotalMoment;
+  const double sum = surfaceSum;
+  const double lineWeight = ribs.weights[line];
+  const double lineMoment = ribs.moments[line];
+  AddRibRun<false>(calc, reporter, run, ref, ribs, line, surfaceSum);
+  if (std::isfinite(calc.TotalWeight) && std::isfinite(calc.TotalMoment) && std::isfinite(surfaceSum) &&
+      std::isfinite(ribs.weights[line]) && std::isfinite(ribs.moments[line]))
+    return;
+  calc.TotalWeight = totalWeight;
+  calc.TotalMoment = totalMoment;
+  surfaceSum = sum;
+  ribs.weights[line] = lineWeight;
+  ribs.moments[line] = lineMoment;
+  AddRibRun<true>(calc, reporter, run, ref, ribs, line, surfaceSum);
 }
 
 }  // namespace
@@ -58,17 +116,17 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
                      LineResults& ribs, double& surfaceSum) {
   ribs.Reset(static_cast<std::size_t>(s.lstRibList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
-  const MaterialTable materials(model);
+  MaterialTable materials(model);
   try {
     WalkList(s.lstRibList, [&](int i, std::string_view text) {
-      const LineFields f(text, kRibLayout);
+      const LineFields f(text, kRibLayout, &calc.numbers);
       const auto line = static_cast<std::size_t>(i);
       const std::int16_t n = f.Count(kRibNum);
-      const double arealWeight = CheckFinite(f.Number(kRibThick) * materials.Resolve(f.Text(kRibDensity)));
+      const double arealWeight = CheckFinite(f.Number(kRibThick) * f.Density(kRibDensity, materials));
       const RibOutline inner{f.Number(kRibInFr),    f.Number(kRibInFrHt), f.Number(kRibInMid),
                              f.Number(kRibInMidHt), f.Number(kRibInBk),   f.Number(kRibInBkHt)};
       if (n == 1) {
-        AddRib(calc, reporter, inner, arealWeight, ref, ribs, line, surfaceSum);
+        AddRibLine(calc, reporter, {n, inner, inner, arealWeight}, ref, ribs, line, surfaceSum);
         return WalkStep::Next;
       }
 
@@ -88,13 +146,7 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
                              CheckFinite(inner.middleHeight * scale),
                              outerBack,
                              CheckFinite(inner.backHeight * scale)};
-      for (int j = 1; j <= n; ++j) {
-        // The rib's place in the run is divided in single precision, deliberately: the program
-        // has always spaced its rib runs with this value. The first rib is the inner rib, the
-        // last the outer rib.
-        const double u = static_cast<double>(static_cast<float>(j - 1) / static_cast<float>(n - 1));
-        AddRib(calc, reporter, Interpolate(inner, outer, u), arealWeight, ref, ribs, line, surfaceSum);
-      }
+      AddRibLine(calc, reporter, {n, inner, outer, arealWeight}, ref, ribs, line, surfaceSum);
       return WalkStep::Next;
     });
   } catch (const Failure& failure) {

@@ -100,12 +100,12 @@ void CalcSurfaceSpars(const AircraftModel& model, CalcState& calc, const ErrorRe
                       LineResults& spars, double& surfaceSum) {
   spars.Reset(static_cast<std::size_t>(s.lstSparList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
-  const MaterialTable materials(model);
+  MaterialTable materials(model);
   try {
     WalkList(s.lstSparList, [&](int i, std::string_view line) {
-      const LineFields f(line, kSparLayout);
+      const LineFields f(line, kSparLayout, &calc.numbers);
       const std::int16_t n = f.Count(kSparNum);
-      const double rho = materials.Resolve(f.Text(kSparDensity));
+      const double rho = f.Density(kSparDensity, materials);
       // The spar's own length, so that an element may stop short of the tip.
       const SpanElement spar{f.Number(kSparRootFr), f.Number(kSparRootWd), f.Number(kSparTipFr), f.Number(kSparTipWd),
                              f.Number(kSparRootTh), f.Number(kSparTipTh),  f.Number(kSparLength)};

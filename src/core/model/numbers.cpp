@@ -60,7 +60,11 @@ double ConvertSpan(std::string_view text, NumberSpan span) {
 // The contribution columns format three numbers a line. When the value scaled to its decimals is
 // small and its fraction clearly away from one half, rounding the scaled double gives the same
 // digits as the exact decimal expansion: below 2^31 the product is off by less than 2.5e-7, far
-// less than the margin kept from the half. Every other value goes the exact way.
+// less than the margin kept from the half. Near the half, a product that the multiplication did
+// not round is the exact scaled value, and its fraction decides: an exact half goes to the even
+// neighbour, as the exact expansion rounds it (0.25 with one decimal is "0.2"); values such as
+// 0.25 oz are common, and the exact way costs many times the quick one. Every other value goes
+// the exact way.
 // Room for any double in fixed notation with the decimals the program asks for.
 using FixedBuffer = std::array<char, 400>;
 
@@ -81,23 +85,33 @@ char* WriteDigitPair(char* begin, std::uint32_t pair) {
   return begin;
 }
 
+// Whether a * b, rounded to `product`, was exact. Out of line and seldom called: the call into the
+// maths library would otherwise weigh on every value the quick way writes.
+[[gnu::noinline]] bool ProductIsExact(double a, double b, double product) { return std::fma(a, b, -product) == 0.0; }
+
 // The quick way writes at most 12 characters: 10 digits below 2^31, the point and a sign.
 constexpr std::size_t kMostFastLength = 12;
 
 // Writes the digits backwards from `end`; returns where they begin, or nullptr when the value is
 // not one the quick way may take (a zero of either sign prints without one; not a number and the
-// infinities go the exact way).
-char* WriteFixedFast(char* end, double value, int decimals) {
+// infinities go the exact way). Always inline: it is most of the work of a column, and the call
+// would add a tenth to it.
+[[gnu::always_inline]] inline char* WriteFixedFast(char* end, double value, int decimals) {
   constexpr double kLargestScaled = 2147483648.0;  // 2^31
   constexpr double kHalfMargin = 1e-6;
   if (decimals < 0 || decimals > 9) return nullptr;
-  const double magnitude = std::fabs(value) * number_parse::kExactPowersOfTen[static_cast<std::size_t>(decimals)];
+  const double power = number_parse::kExactPowersOfTen[static_cast<std::size_t>(decimals)];
+  const double magnitude = std::fabs(value) * power;
   if (!(magnitude < kLargestScaled)) return nullptr;
   // Below 2^31 the conversion to an integer is the floor, without a call into the maths library.
   const auto whole = static_cast<std::uint32_t>(magnitude);
   const double fraction = magnitude - static_cast<double>(whole);
-  if (std::fabs(fraction - 0.5) <= kHalfMargin) return nullptr;
-  auto scaled = whole + (fraction > 0.5 ? 1u : 0u);
+  bool roundUp = fraction > 0.5;
+  if (std::fabs(fraction - 0.5) <= kHalfMargin) {
+    if (!ProductIsExact(std::fabs(value), power, magnitude)) return nullptr;
+    if (fraction == 0.5) roundUp = (whole & 1u) != 0;
+  }
+  auto scaled = whole + (roundUp ? 1u : 0u);
 
   char* begin = end;
   int decimalsLeft = decimals;
@@ -149,8 +163,45 @@ std::string_view WriteFixed(FixedBuffer& buffer, double value, int decimals) {
 
 }  // namespace
 
+// One pass over the number at the start: its digits, leading zeros included, gathered into an
+// integer. When there are few enough of them, that integer and the power of ten of its decimals
+// are both exact, and one division, which rounds correctly, gives the very double of the full
+// conversion; a longer number goes the full way over the same span.
+double ParseNumber(std::string_view text) {
+  using namespace number_parse;
+  const char* const first = text.data();
+  const char* const last = first + text.size();
+  const char* p = first;
+  while (p != last && IsBlank(*p)) ++p;
+  const char* const begin = p;
+  bool negative = false;
+  if (p != last && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  const char* const digitsBegin = p;
+  std::uint64_t digits = 0;  // wraps harmlessly past 19 digits: only a short number uses it
+  while (p != last && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+  std::size_t count = static_cast<std::size_t>(p - digitsBegin);
+  std::size_t decimals = 0;
+  if (p != last && *p == '.') {
+    const char* const decimalsBegin = ++p;
+    while (p != last && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    decimals = static_cast<std::size_t>(p - decimalsBegin);
+    count += decimals;
+  }
+  if (count == 0) return 0.0;
+  if (count <= kMaxExactDigits) {
+    const double value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+    return negative ? -value : value;
+  }
+  return ConvertNumberSpan(text, static_cast<std::size_t>(begin - first), static_cast<std::size_t>(p - first));
+}
+
 double ConvertNumberSpan(std::string_view text, std::size_t begin, std::size_t end) {
   return ConvertSpan(text, {begin, end, true});
+}
+
+double NumberCache::Fill(Slot& slot, std::uint64_t chars, std::string_view text) {
+  slot = {chars, ParseNumber(text)};
+  return slot.value;
 }
 
 std::optional<double> ParseStrictNumber(std::string_view text) {
@@ -228,6 +279,12 @@ void WriteFormatField(char* out, double value, int width, int decimals) {
   FixedBuffer buffer;
   const std::string_view text = WriteFixed(buffer, value, decimals);
   for (std::size_t i = 0; i < size; ++i) out[i] = i < text.size() ? text[i] : ' ';
+}
+
+void FieldCache::Fill(Slot& slot, std::uint64_t bits, std::uint16_t format, double value, int width, int decimals) {
+  WriteFormatField(slot.text.data(), value, width, decimals);
+  slot.bits = bits;
+  slot.format = format;
 }
 
 std::string FormatField(double value, int width, std::string_view pattern, std::string_view /*alignment*/) {

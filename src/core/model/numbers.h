@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +14,7 @@ namespace tolvane {
 // sign, digits with an optional decimal point and decimals; the first other character ends the
 // number and no number at all gives 0 (".5" is 0.5, "12abc" is 12, "1.2.3" is 1.2). No exponent,
 // no thousands separator, and the decimal point is '.' whatever the locale. A number too large
-// for a double gives an infinity, which the calculation reports as an overflow. (Defined below.)
+// for a double gives an infinity, which the calculation reports as an overflow.
 double ParseNumber(std::string_view text);
 
 namespace number_parse {
@@ -27,38 +30,55 @@ inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The full conversion of the number that spans [begin, end) of `text`, its sign included.
 double ConvertNumberSpan(std::string_view text, std::size_t begin, std::size_t end);
 
-// Inline, as the recalculation reads every field of every line through it. One pass over the
-// number at the start: its digits, leading zeros included, gathered into an integer. When there
-// are few enough of them, that integer and the power of ten of its decimals are both exact, and
-// one division, which rounds correctly, gives the very double of the full conversion; a longer
-// number goes the full way over the same span.
-inline double ParseNumber(std::string_view text) {
-  using namespace number_parse;
-  const char* const first = text.data();
-  const char* const last = first + text.size();
-  const char* p = first;
-  while (p != last && IsBlank(*p)) ++p;
-  const char* const begin = p;
-  bool negative = false;
-  if (p != last && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  const char* const digitsBegin = p;
-  std::uint64_t digits = 0;  // wraps harmlessly past 19 digits: only a short number uses it
-  while (p != last && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
-  std::size_t count = static_cast<std::size_t>(p - digitsBegin);
-  std::size_t decimals = 0;
-  if (p != last && *p == '.') {
-    const char* const decimalsBegin = ++p;
-    while (p != last && IsDigit(*p)) digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
-    decimals = static_cast<std::size_t>(p - decimalsBegin);
-    count += decimals;
-  }
-  if (count == 0) return 0.0;
-  if (count <= kMaxExactDigits) {
-    const double value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
-    return negative ? -value : value;
-  }
-  return ConvertNumberSpan(text, static_cast<std::size_t>(begin - first), static_cast<std::size_t>(p - first));
+namespace number_parse {
+static_assert(std::endian::native == std::endian::little, "a word holds its first character in its lowest byte");
+inline constexpr std::size_t kWordChars = sizeof(std::uint64_t);
+}  // namespace number_parse
+
+// The characters of `text` from `start` on, as many as `count` says, packed into a word (the first
+// character in the lowest byte, zero bytes after the last), when they fit a word and the text
+// reaches a whole word beyond `start`, so that one load reads them; none otherwise.
+inline std::optional<std::uint64_t> LoadChars(std::string_view text, std::size_t start, std::size_t count) {
+  using number_parse::kWordChars;
+  if (count > kWordChars || start + kWordChars > text.size()) return std::nullopt;
+  std::uint64_t chars;
+  std::memcpy(&chars, text.data() + start, kWordChars);
+  return count == kWordChars ? chars : chars & ((std::uint64_t{1} << (8 * count)) - 1);
 }
+
+// The slot of a word (characters, or the bits of a number) in a table of 2^bits slots. Fibonacci
+// hashing: the high bits of the product mix every bit of the word.
+inline std::size_t SlotOf(std::uint64_t word, int bits) {
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15;
+  return static_cast<std::size_t>((word * kMix) >> (64 - bits));
+}
+
+// The numbers of the short texts read lately, kept by their characters as LoadChars packs them: a
+// model repeats its dimensions and densities over and over, and finding a text's number here
+// costs a fraction of parsing it. A zero byte ends a number just as the end of the text does, so
+// the texts that share a word all read as the same number; the empty slots hold the word of the
+// empty text with its number, 0. One text a slot, the latest.
+class NumberCache {
+public:
+  // ParseNumber(text), where `chars` is LoadChars of exactly the characters of `text`.
+  double Parse(std::uint64_t chars, std::string_view text) const {
+    Slot& slot = slots_[SlotOf(chars, kSlotBits)];
+    return slot.chars == chars ? slot.value : Fill(slot, chars, text);
+  }
+
+private:
+  static constexpr int kSlotBits = 12;
+  struct Slot {
+    std::uint64_t chars = 0;
+    double value = 0.0;
+  };
+  // Out of line, so that the look-up stays small enough to go inline into every reader.
+  static double Fill(Slot& slot, std::uint64_t chars, std::string_view text);
+
+  // What the cache holds never changes what it gives: a reader that may not change anything may
+  // still fill it.
+  mutable std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
+};
 
 // The strict conversion: the whole text, blanks around it allowed, must be one number of the
 // grammar above; anything else (the empty text included) gives no value.
@@ -94,6 +114,42 @@ std::string FormatField(double value, int width, std::string_view pattern, std::
 // The same into exactly `width` characters at `out`, without building a string (the
 // recalculation's hot path).
 void WriteFormatField(char* out, double value, int width, int decimals);
+
+// The fields written lately, kept by the bits of their value, their width and their decimals: the
+// lists of a model repeat their parts, and the contribution columns repeat with them. A field
+// found here is one copy. It holds exactly what WriteFormatField writes, so it never changes what
+// it gives: a writer that may not change anything may still fill it.
+class FieldCache {
+public:
+  // WriteFormatField(out, value, width, decimals). Inline, so that the copy of a field found here
+  // is a move or two of a width the writer knows.
+  void Write(char* out, double value, int width, int decimals) const {
+    if (width < 1 || width > kMostWidth || decimals < 0 || decimals > kMostDecimals) {
+      WriteFormatField(out, value, width, decimals);
+      return;
+    }
+    // The format in one number that no slot holds before its first field: a mark, the width and
+    // the decimals.
+    const auto format = static_cast<std::uint16_t>(0x8000 | width << 8 | decimals);
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    Slot& slot = slots_[SlotOf(bits ^ format, kSlotBits)];
+    if (slot.bits != bits || slot.format != format) Fill(slot, bits, format, value, width, decimals);
+    std::memcpy(out, slot.text.data(), static_cast<std::size_t>(width));
+  }
+
+private:
+  static constexpr int kSlotBits = 12;
+  static constexpr int kMostWidth = 8;
+  static constexpr int kMostDecimals = 9;
+  struct Slot {
+    std::uint64_t bits = 0;
+    std::uint16_t format = 0;  // none yet
+    std::array<char, kMostWidth> text{};
+  };
+  static void Fill(Slot& slot, std::uint64_t bits, std::uint16_t format, double value, int width, int decimals);
+
+  mutable std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
+};
 
 std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimTrailingBlanks(std::string_view text);

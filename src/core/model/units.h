@@ -31,7 +31,8 @@ double ResolveDensity(const AircraftModel& model, std::string_view text);
 NumberReading ReadDensityText(const AircraftModel& model, std::string_view text);
 
 // The material table as it stands, read once: a recalculation resolves every line's density
-// through it instead of parsing the eight material densities again for each line. It refers to
+// through it instead of parsing the eight material densities again for each line, and finds the
+// density of a column it has seen without comparing names again. It refers to
 // the model's names, so it lives no longer than the recalculation that made it.
 class MaterialTable {
 public:
@@ -39,8 +40,26 @@ public:
   explicit MaterialTable(const AircraftModel& model);
   // The same as ResolveDensity on the model the table was read from.
   double Resolve(std::string_view text) const;
+  // Resolve(textOf()) for the text a caller reads from a column whose characters are `chars`, as
+  // LoadChars packs them; the table remembers what the latest columns of a few texts resolved
+  // to. Every column resolved through one table must be read the same way, so that equal
+  // characters give equal texts.
+  template <typename TextOf>
+  double ResolveColumn(std::uint64_t chars, TextOf&& textOf) {
+    Slot& slot = slots_[SlotOf(chars, kSlotBits)];
+    if (!slot.filled || slot.chars != chars) slot = {chars, Resolve(textOf()), true};
+    return slot.density;
+  }
 
 private:
+  static constexpr int kSlotBits = 4;
+  struct Slot {
+    std::uint64_t chars = 0;
+    double density = 0.0;
+    bool filled = false;
+  };
+  std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
+
   std::array<std::string_view, kMaterialCount> names_{};
   std::array<double, kMaterialCount> densities_{};
   double densityFactor_ = 0.0;

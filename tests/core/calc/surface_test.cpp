@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "calc/rib_calc.h"
 #include "calc/surface_calc.h"
@@ -174,6 +176,60 @@ TEST_F(SurfaceLists, SparWalkFailureStopsAtTheLineReached) {
   EXPECT_EQ(results.weights[3], 0.0);
   EXPECT_EQ(app.calc.TotalWeight, results.weights[0]);
 }
+
+struct RibOverflowCase {
+  const char* name;
+  int densityDigits;  // the material's density is 1 followed by this many zeros
+  const char* count;
+  const char* thick;
+  std::vector<std::string> titles;  // the boxes, in order
+  bool walkStops;                   // at the heavy line, so that the light line after it adds nothing
+};
+
+class RibOverflow : public SurfaceLists, public ::testing::WithParamInterface<RibOverflowCase> {};
+
+// A rib run that overflows part of the way shows the boxes of its failures in the order they
+// happen: a trapezoid that overflows is reported and weighs nothing, and the run goes on; a sum
+// that overflows is reported once and ends the walk at that line. What the line added before it
+// stays in its results and the totals.
+TEST_P(RibOverflow, ReportsWhereTheRunOverflows) {
+  const RibOverflowCase& c = GetParam();
+  app.model.frmTolvaneMain.tbDensityValue[7].SetText("1" + std::string(static_cast<std::size_t>(c.densityDigits), '0'));
+  AppendRib(wing, {"Light", "2", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "8"});
+  AppendRib(wing, {"Heavy", c.count, "10", "0", "7", "1.2", "0", "0.2", "10", "0", c.thick, "Other"});
+  AppendRib(wing, {"Light", "2", "10", "0", "7", "1.2", "0", "0.2", "9", "1", "0.0625", "8"});
+  host.boxes.clear();
+  RunRibs();
+  std::vector<std::string> titles;
+  for (const auto& box : host.boxes) titles.push_back(box.title);
+  EXPECT_EQ(titles, c.titles);
+  EXPECT_EQ(wing.lstRibList.ListIndex(), c.walkStops ? 1 : 0);
+  EXPECT_EQ(results.weights[2] == 0.0, c.walkStops);
+  EXPECT_EQ(app.calc.TotalWeight, sum);
+  EXPECT_EQ(app.calc.TotalWeight, results.weights[0] + results.weights[1] + results.weights[2]);
+  EXPECT_TRUE(std::isfinite(app.calc.TotalMoment));
+}
+
+// The heavy line's inner and outer rib are alike: the front part of each rib weighs 1.8 and the
+// back part 4.9 times the areal weight, with moments of 14.4 and 21.2 times it.
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RibOverflow,
+    ::testing::Values(
+        // Each rib's moment is about 3.3e305: the line's moment overflows at the 545th rib.
+        RibOverflowCase{"LineMomentOverflowsPartWay", 306, "1000", "1", {"Rib Calculation Error"}, true},
+        // A single rib whose back part's moment overflows: reported, and its front part alone
+        // counts.
+        RibOverflowCase{"BackPartOfASingleRibOverflows", 305, "1", "10000", {"Trapazoid Calculation Error"}, false},
+        // The first back part overflows, then the second rib's front part takes the line's
+        // moment beyond a double.
+        RibOverflowCase{"BackPartThenLineMomentOverflow",
+                        307,
+                        "3",
+                        "100",
+                        {"Trapazoid Calculation Error", "Rib Calculation Error"},
+                        true},
+        RibOverflowCase{"NothingOverflows", 300, "1000", "1", {}, false}),
+    CaseName);
 
 struct RibCase {
   const char* name;

@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/numbers.h"
 
@@ -72,6 +75,69 @@ TEST(ShortDecimals, ReadTheNumberOfAFieldAsTheFullConversionDoes) {
     const double expected = digits == 0 ? 0.0 : (sign == "-" ? -magnitude : magnitude);
     ASSERT_TRUE(SameDouble(ParseNumber(text), expected)) << '"' << text << '"';
   }
+}
+
+// The characters a field may hold and their neighbours: blanks, signs, the point, digits and the
+// bytes next to '0' and '9', a letter, a zero byte and bytes with the high bit set (a digit's byte
+// with that bit, a name beyond ASCII).
+constexpr std::string_view kFieldAlphabet{" \t+-.0159/:a\0\xB0\xB9\xC3", 16};
+
+// A text read through the cache, as a field of a line: the line goes on after it.
+double CachedNumber(NumberCache& cache, const std::string& text) {
+  const std::string line = text + "#########";
+  return cache.Parse(*LoadChars(line, 0, text.size()), text);
+}
+
+// The cache gives every text of up to eight characters the number the parse gives it, the sign of
+// a zero included: every text of up to five characters over the alphabet, and random ones up to
+// eight, with digits more likely so that long numbers come up. Each text is read twice, the
+// second time from its slot unless a text of the same slot came in between; texts that differ only
+// by zero bytes at their end share a word, and one cache sees them all, the empty slots as well.
+TEST(NumberCache, ReadsEveryShortTextAsTheParseDoes) {
+  NumberCache cache;
+  std::string text;
+  const auto check = [&] {
+    const double expected = ParseNumber(text);
+    ASSERT_TRUE(SameDouble(CachedNumber(cache, text), expected)) << '"' << text << '"';
+    ASSERT_TRUE(SameDouble(CachedNumber(cache, text), expected)) << '"' << text << '"';
+  };
+  for (std::size_t length = 0; length <= 5; ++length) {
+    std::vector<std::size_t> at(length, 0);
+    text.assign(length, kFieldAlphabet[0]);
+    while (true) {
+      check();
+      std::size_t i = 0;
+      while (i < length && ++at[i] == kFieldAlphabet.size()) at[i++] = 0;
+      if (i == length) break;
+      for (std::size_t j = 0; j <= i; ++j) text[j] = kFieldAlphabet[at[j]];
+    }
+  }
+  std::mt19937_64 random(77);
+  std::uniform_int_distribution<std::size_t> length(6, 8);
+  std::uniform_int_distribution<std::size_t> any(0, kFieldAlphabet.size() - 1);
+  std::uniform_int_distribution<int> kind(0, 3);
+  for (int n = 0; n < 1000000; ++n) {
+    text.clear();
+    for (std::size_t i = length(random); i-- > 0;)
+      text += kind(random) == 0 ? kFieldAlphabet[any(random)] : static_cast<char>('0' + kind(random) * 3);
+    check();
+  }
+}
+
+// A field is loaded as a word only where a whole word of the text lies from its start, and then
+// holds just its own characters.
+TEST(NumberCache, LoadsAFieldOnlyWhereAWholeWordLiesInTheText) {
+  const auto word = [](std::string_view chars) {
+    std::uint64_t packed = 0;
+    std::memcpy(&packed, chars.data(), chars.size());
+    return packed;
+  };
+  const std::string_view line = "12345678901234";
+  EXPECT_EQ(LoadChars(line, 0, 8), word("12345678"));
+  EXPECT_EQ(LoadChars(line, 6, 3), word("789"));
+  EXPECT_EQ(LoadChars(line, 6, 0), word(""));
+  EXPECT_EQ(LoadChars(line, 7, 2), std::nullopt);  // the word would reach past the end
+  EXPECT_EQ(LoadChars(line, 0, 9), std::nullopt);  // more than a word
 }
 
 std::string ExactFixed(double value, int decimals) {
@@ -169,6 +235,48 @@ TEST(FixedFormatting, ColumnsHoldTheExactExpansionCutOrFilledToTheirWidth) {
     for (int w : {1, 3, 7, 12, 13, 20})
       for (int places : {0, 1, 2})
         EXPECT_EQ(Column(value, w, places), ReferenceColumn(value, w, places)) << value << " in " << w;
+}
+
+// Binary fractions (quarters, eighths, ...) fall exactly on the half of their last decimal often;
+// such a half goes to the even neighbour, as the exact expansion rounds it, and its neighbours a
+// step away either side go to theirs.
+TEST(FixedFormatting, ExactHalvesGoToTheEvenNeighbourAsInTheExactExpansion) {
+  std::mt19937_64 random(8);
+  std::uniform_int_distribution<long long> numerator(-50000000, 50000000);
+  std::uniform_int_distribution<int> binaryPlaces(1, 12);
+  for (int n = 0; n < 300000; ++n) {
+    const double half = std::ldexp(static_cast<double>(numerator(random)), -binaryPlaces(random));
+    for (const double value : {half, std::nextafter(half, -1e300), std::nextafter(half, 1e300)})
+      for (int decimals : {0, 1, 2, 3})
+        ASSERT_EQ(Column(value, 12, decimals), ReferenceColumn(value, 12, decimals)) << value;
+  }
+  for (double value : {0.25, 0.75, -0.25, 0.125, 0.375, 0.625, 2.5, 3.5, -0.5, 1.0625, 21474836.25})
+    for (int decimals : {0, 1, 2, 3})
+      EXPECT_EQ(Column(value, 12, decimals), ReferenceColumn(value, 12, decimals)) << value;
+}
+
+// The cache writes every field as WriteFormatField does: values that come again and again, in
+// fields of different widths and decimals one after the other, zeros of both signs, values next
+// to each other, values the quick way does not take, and widths beyond what the cache keeps.
+TEST(FieldCache, WritesWhatTheFormattingWrites) {
+  FieldCache cache;
+  std::mt19937_64 random(31);
+  std::uniform_real_distribution<double> magnitude(-6.0, 12.0);
+  std::uniform_int_distribution<int> pick(0, 199);
+  std::uniform_int_distribution<int> width(1, 10);
+  std::uniform_int_distribution<int> decimals(0, 3);
+  std::vector<double> values = {0.0,   -0.0, 0.25,  -0.25, 1e300, std::numeric_limits<double>::infinity(),
+                                99.95, 0.05, -0.005};
+  while (values.size() < 200) values.push_back(std::pow(10.0, magnitude(random)) * (values.size() % 3 ? 1 : -1));
+  values.push_back(std::nextafter(values[20], 0.0));
+  for (int n = 0; n < 300000; ++n) {
+    const double value = values[static_cast<std::size_t>(pick(random))];
+    const int w = width(random);
+    const int places = decimals(random);
+    std::string cached(static_cast<std::size_t>(w), '#');
+    cache.Write(cached.data(), value, w, places);
+    ASSERT_EQ(cached, Column(value, w, places)) << value << " in " << w << " with " << places;
+  }
 }
 
 }  // namespace

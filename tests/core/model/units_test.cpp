@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/app_fixture.h"
 
 namespace tolvane {
@@ -30,6 +33,27 @@ TEST_F(Units, NamedMaterialFollowsItsDensityAndTheLaterOfTwoSlotsWins) {
   EXPECT_EQ(ResolveDensity(app.model, "Md Balsa"), 16 * app.model.DensityFactor);
   app.model.frmTolvaneMain.rdDensity1[5].SetCaption("Md Balsa");
   EXPECT_EQ(ResolveDensity(app.model, "Md Balsa"), 24 * app.model.DensityFactor);
+}
+
+// A table resolves a column it has seen before to what it resolved it to the first time, however
+// the columns come: many texts through few slots, names and numbers, blanks around them, texts
+// that differ only in a blank, and the empty column.
+TEST_F(Units, ResolvedColumnsGiveWhatTheirTextsResolveTo) {
+  app.model.frmTolvaneMain.rdDensity1[7].SetCaption("Ply  X");
+  app.model.frmTolvaneMain.tbDensityValue[7].SetText("33");
+  MaterialTable table(app.model);
+  const std::vector<std::string> columns = {"Md Balsa", " Spruce ", "Spruce  ", "Ply     ", " Ply    ",
+                                            "Ply  X  ", "9.5     ", "  12    ", "-3      ", "        ",
+                                            "Lt Ply  ", "Ply X   ", "md balsa", "0.25    ", "Hv Balsa",
+                                            "Lt Balsa", "100     ", "7       ", "Obechi  ", "x       "};
+  for (int round = 0; round < 3; ++round)
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const std::string& column = columns[(i * 7 + static_cast<std::size_t>(round)) % columns.size()];
+      const std::string line = column + "########";
+      const double density =
+          table.ResolveColumn(*LoadChars(line, 0, column.size()), [&] { return TrimBlanks(column); });
+      EXPECT_EQ(density, ResolveDensity(app.model, TrimBlanks(column))) << '"' << column << '"';
+    }
 }
 
 TEST_F(Units, MetricFactors) {
