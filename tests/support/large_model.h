@@ -12,7 +12,14 @@ namespace tolvane {
 // lines, built by the editors' own line builders from varied entries (rib runs of 1 to 10 ribs,
 // material names and numbers as densities, every sheet covered or not). The dimensions are set
 // while the lists are still empty; the filling itself recalculates nothing.
-inline void FillLargeModel(App& app, int lines) {
+//
+// Repeating lines draw their numbers from short cycles, as a model of many like parts does.
+// Distinct lines give every line numbers and thicknesses of its own, so that no line's texts or
+// results repeat those of the lines near it: the worst case for anything the calculation keeps
+// from one run to the next.
+enum class LineVariety { Repeating, Distinct };
+
+inline void FillLargeModel(App& app, int lines, LineVariety variety = LineVariety::Repeating) {
   app.model.frmFus.tbRefPos.SetText("12");
   app.model.frmWing.tbLen.SetText("30");
   app.model.frmWing.tbRootWd.SetText("10");
@@ -22,7 +29,15 @@ inline void FillLargeModel(App& app, int lines) {
   app.model.frmTail.tbRootWd.SetText("6");
   app.model.frmTail.tbTipWd.SetText("4");
 
-  auto number = [](int i, int modulo, double scale) { return std::to_string((i % modulo + 1) * scale).substr(0, 6); };
+  constexpr int kDistinctSteps = 997;
+  auto number = [variety](int i, int modulo, double scale) {
+    double value = (i % modulo + 1) * scale;
+    if (variety == LineVariety::Distinct) value += (i % kDistinctSteps) * 0.001 * scale;
+    return std::to_string(value).substr(0, 6);
+  };
+  auto thickness = [variety, &number](int i, const char* usual) {
+    return variety == LineVariety::Repeating ? std::string(usual) : number(i, 1, std::stod(usual));
+  };
   const char* const materials[] = {"Lt Balsa", "Md Balsa", "Hv Balsa", "Ply", "Spruce", "9.5"};
   for (int i = 0; i < lines; ++i) {
     const std::string name = "Part " + std::to_string(i);
@@ -42,7 +57,7 @@ inline void FillLargeModel(App& app, int lines) {
     fus.tbFusback.SetText("-" + number(i, 20, 1.0));
     fus.tbFusFrHt.SetText(number(i, 5, 0.75));
     fus.tbFusBackHt.SetText(number(i, 3, 0.5));
-    fus.tbFusThick.SetText("0.0625");
+    fus.tbFusThick.SetText(thickness(i, "0.0625"));
     fus.tbFusDensity.SetText(density);
     fus.chCovered.SetValue(i % 2);
     fus.lstFusList.AddItem(BuildSheetBuffer(fus));
@@ -52,7 +67,7 @@ inline void FillLargeModel(App& app, int lines) {
     fus.tbFormPos.SetText(number(i, 30, 1.0));
     fus.tbFormWidth.SetText(number(i, 4, 0.8));
     fus.tbFormHeight.SetText(number(i, 5, 0.9));
-    fus.tbFormThick.SetText("0.125");
+    fus.tbFormThick.SetText(thickness(i, "0.125"));
     fus.tbFormDensity.SetText(density);
     fus.lstFormList.AddItem(BuildFormerBuffer(fus));
 
@@ -80,7 +95,7 @@ inline void FillLargeModel(App& app, int lines) {
       s.tbRibInBkHt.SetText("0.2");
       s.tbRibOutFr.SetText("-1");
       s.tbRibOutBk.SetText("-7");
-      s.tbRibThick.SetText("0.0625");
+      s.tbRibThick.SetText(thickness(i, "0.0625"));
       s.tbRibDensity.SetText(density);
       s.lstRibList.AddItem(BuildRibBuffer(s));
     }
