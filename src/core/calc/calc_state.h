@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "calc/element.h"
+#include "calc/list_memory.h"
 #include "model/errors.h"
 
 namespace tolvane {
@@ -27,8 +29,8 @@ struct SurfaceResults {
   LineResults ribs;
 };
 
-// The running totals of one recalculation, the line results of its nine lists, and the CG it
-// found last.
+// The running totals of one recalculation, the line results of its nine lists, the CG it
+// found last, and what the walks of the lists left for the runs after.
 struct CalcState {
   double TotalWeight = 0.0;
   double TotalMoment = 0.0;
@@ -39,6 +41,10 @@ struct CalcState {
   LineResults formers;
   SurfaceResults wing;
   SurfaceResults tail;
+
+  CalcMemory memory;
+  // Where the walk going on logs each part it adds, while one is being remembered part by part.
+  PartLog* partLog = nullptr;
 };
 
 // Adds one part's weight and moment to the totals; a total that overflows fails with 6 and
@@ -58,6 +64,20 @@ inline void AddLine(CalcState& calc, LineResults& results, int i, double weight,
   results.weights[static_cast<std::size_t>(i)] = weight;
   results.moments[static_cast<std::size_t>(i)] = moment;
   sum = newSum;
+}
+
+// Adds one part of line i (a line of several parts, as a rib run, takes them one by one) to the
+// line's results, the totals and its editor's sum; a sum that overflows fails with 6 and leaves
+// all of them as they were.
+inline void AddPart(CalcState& calc, LineResults& results, std::size_t line, const ElementResult& part, double& sum) {
+  const double lineWeight = CheckFinite(results.weights[line] + part.weight);
+  const double lineMoment = CheckFinite(results.moments[line] + part.moment);
+  const double newSum = CheckFinite(sum + part.weight);
+  AddToTotals(calc, part.weight, part.moment);
+  results.weights[line] = lineWeight;
+  results.moments[line] = lineMoment;
+  sum = newSum;
+  if (calc.partLog) calc.partLog->Add(line, part);
 }
 
 }  // namespace tolvane

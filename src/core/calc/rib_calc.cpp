@@ -1,6 +1,7 @@
 #include "calc/rib_calc.h"
 
 #include "calc/line_fields.h"
+#include "calc/list_memory.h"
 #include "calc/list_walk.h"
 #include "calc/trapezoid.h"
 #include "model/host.h"
@@ -39,14 +40,7 @@ RibOutline Interpolate(const RibOutline& inner, const RibOutline& outer, double 
 void AddRib(CalcState& calc, const ErrorReporter& reporter, const RibOutline& rib, double arealWeight, double ref,
             LineResults& ribs, std::size_t line, double& surfaceSum) {
   const auto addPart = [&](const ElementResult part) {
-    const double moment = CheckFinite(part.moment + part.weight * ref);
-    const double lineWeight = CheckFinite(ribs.weights[line] + part.weight);
-    const double lineMoment = CheckFinite(ribs.moments[line] + moment);
-    const double sum = CheckFinite(surfaceSum + part.weight);
-    AddToTotals(calc, part.weight, moment);
-    ribs.weights[line] = lineWeight;
-    ribs.moments[line] = lineMoment;
-    surfaceSum = sum;
+    AddPart(calc, ribs, line, {part.weight, CheckFinite(part.moment + part.weight * ref)}, surfaceSum);
   };
   addPart(CalcTrapezoid(reporter, 1, rib.front, rib.middle, rib.middleHeight, rib.frontHeight, arealWeight));
   addPart(CalcTrapezoid(reporter, 1, rib.middle, rib.back, rib.backHeight, rib.middleHeight, arealWeight));
@@ -59,7 +53,9 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
   ribs.Reset(static_cast<std::size_t>(s.lstRibList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
   const MaterialTable materials(model);
+  RememberedWalk remembered = RibWalk(calc, model, s);
   try {
+    if (remembered.Replay(s.lstRibList, ribs, surfaceSum)) return;
     WalkList(s.lstRibList, [&](int i, std::string_view text) {
       const LineFields f(text, kRibLayout);
       const auto line = static_cast<std::size_t>(i);
@@ -97,6 +93,7 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
       }
       return WalkStep::Next;
     });
+    remembered.Keep(s.lstRibList, ribs);
   } catch (const Failure& failure) {
     reporter.ShowError(failure.Number(), kRibContext, kRibTitle);
   }
