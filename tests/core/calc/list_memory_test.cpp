@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -107,7 +109,9 @@ public:
     return kCounts[Below(static_cast<int>(std::size(kCounts)))];
   }
   std::string Density() {
-    static const char* const kDensities[] = {"Lt Balsa", "Md Balsa", "Spruce", "Ply", "8", "12.5", "Other", " 8", "0"};
+    // The last two differ only in the last column that a density fills.
+    static const char* const kDensities[] = {"Lt Balsa", "Md Balsa", "Spruce", "Ply",      "8",       "12.5",
+                                             "Other",    " 8",       "0",      "1.234567", "1.234568"};
     return kDensities[Below(static_cast<int>(std::size(kDensities)))];
   }
   std::string MaterialName() {
@@ -194,16 +198,54 @@ struct SeedCase {
   unsigned seed;
 };
 
+// Line `line` with one field's columns, as the calculation reads them, overwritten by `text`
+// (filled out with blanks, or cut to the field's width); with `last`, only the last column that
+// the calculation reads changes, to text's first character.
+template <std::size_t N>
+std::string RetypeField(std::string line, const LineLayout<N>& layout, std::size_t field, std::string text, bool last) {
+  const FieldColumn& column = layout.fields[field % N];
+  auto start = static_cast<std::size_t>(column.readStart - 1);
+  auto width = static_cast<std::size_t>(column.readLength);
+  if (last) {
+    start = 0;
+    for (const FieldColumn& c : layout.fields)
+      start = std::max(start, static_cast<std::size_t>(c.readStart - 1 + c.readLength - 1));
+    width = 1;
+  }
+  text.resize(width, ' ');
+  if (line.size() < start + width) line.resize(start + width, ' ');
+  return line.replace(start, width, text);
+}
+
+std::string RetypeField(const std::string& line, int list, std::size_t field, const std::string& text, bool last) {
+  switch (list) {
+    case 0: return RetypeField(line, kHardwareLayout, field, text, last);
+    case 1: return RetypeField(line, kSheetLayout, field, text, last);
+    case 2: return RetypeField(line, kFormerLayout, field, text, last);
+    case 3:
+    case 5: return RetypeField(line, kSparLayout, field, text, last);
+    default: return RetypeField(line, kRibLayout, field, text, last);
+  }
+}
+
+// Each seed's program works in an empty directory of its own, where its saves go.
 class ListMemoryDifferential : public ::testing::TestWithParam<SeedCase> {
 protected:
   void SetUp() override {
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("tolvane_list_memory_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  GetParam().name);
-    std::filesystem::create_directories(directory_);
+    previous_ = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "tolvane_memory_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+    std::filesystem::current_path(directory_);
   }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::error_code ec;
+    std::filesystem::remove_all(directory_, ec);
+  }
 
+private:
+  std::filesystem::path previous_;
   std::filesystem::path directory_;
 };
 
@@ -213,11 +255,11 @@ protected:
 TEST_P(ListMemoryDifferential, RemembersNothingThatAFreshRunWouldNotGive) {
   Twins twins;
   EditDrawer draw(GetParam().seed);
-  const std::string file = (directory_ / "model.txt").string();
+  const std::string file = "model.txt";
   int replayedRuns = 0;
 
   for (int step = 0; step < 400; ++step) {
-    const int kind = draw.Below(16);
+    const int kind = draw.Below(19);
     const int list = draw.Below(kComponentLists);
     std::string what;
     switch (kind) {
@@ -241,6 +283,24 @@ TEST_P(ListMemoryDifferential, RemembersNothingThatAFreshRunWouldNotGive) {
         twins.Apply([&](App& app) {
           ListsOf(app.model)[static_cast<std::size_t>(list)]->ReplaceItem(static_cast<std::int16_t>(at),
                                                                           draw.Line(app, list));
+          DoCalcs(app);
+        });
+        break;
+      }
+      case 16:
+      case 17: {
+        // One field of a line typed anew in place, the rest of the line as it was.
+        const int count = ListsOf(twins.remembering.model)[static_cast<std::size_t>(list)]->ListCount();
+        if (count == 0) continue;
+        const int at = draw.Below(count);
+        const auto field = static_cast<std::size_t>(draw.Below(12));
+        const std::string text = draw.OneIn(2) ? draw.Number() : draw.Density();
+        const bool last = draw.OneIn(2);
+        what = std::string(last ? "retype the last column of field " : "retype field ") + std::to_string(field) +
+               " of line " + std::to_string(at) + " of list " + std::to_string(list) + " as " + text.substr(0, 20);
+        twins.Apply([&](App& app) {
+          ComponentList& target = *ListsOf(app.model)[static_cast<std::size_t>(list)];
+          target.ReplaceItem(static_cast<std::int16_t>(at), RetypeField(target.Line(at), list, field, text, last));
           DoCalcs(app);
         });
         break;
@@ -326,6 +386,16 @@ TEST_P(ListMemoryDifferential, RemembersNothingThatAFreshRunWouldNotGive) {
           host.answers.push_back(Answer::OK);
           ConvertModelUnits(app);
           if (undo) app.model.frmTolvaneMain.mnuUndo.Click();
+        });
+        break;
+      }
+      case 15: {
+        // The factors alone, as undo sets them for the units it puts back.
+        const bool metric = draw.OneIn(2);
+        what = std::string(metric ? "metric" : "Imperial") + " factors";
+        twins.Apply([&](App& app) {
+          (metric ? SetMetricFactors : SetImperialFactors)(app.model);
+          DoCalcs(app);
         });
         break;
       }
