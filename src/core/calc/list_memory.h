@@ -80,7 +80,6 @@ class BoxCountingHost final : public Host {
 public:
   explicit BoxCountingHost(Host& host) : host_(host) {}
 
-  int Shown() const { return shown_; }
   const int& ShownCounter() const { return shown_; }
 
   Answer MessageBox(const std::string& title, const std::string& text, Buttons buttons) override {
@@ -101,18 +100,20 @@ private:
 };
 
 // For as long as it lives, the walks of the recalculation may replay and remember: every box
-// goes through `counted`, so that a walk can tell whether it showed one.
+// goes through `counted`, so that a walk can tell whether it showed one. A run started while a
+// box of another is open hands the count back to that one when it ends.
 class RememberingRun {
 public:
-  RememberingRun(CalcMemory& memory, const BoxCountingHost& counted) : memory_(memory) {
+  RememberingRun(CalcMemory& memory, const BoxCountingHost& counted) : memory_(memory), outer_(memory.boxesShown) {
     memory_.boxesShown = &counted.ShownCounter();
   }
-  ~RememberingRun() { memory_.boxesShown = nullptr; }
+  ~RememberingRun() { memory_.boxesShown = outer_; }
   RememberingRun(const RememberingRun&) = delete;
   RememberingRun& operator=(const RememberingRun&) = delete;
 
 private:
   CalcMemory& memory_;
+  const int* outer_;
 };
 
 // One list's walk with its memory: Replay adds what the remembered walk left when the list and

@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,8 +16,10 @@
 #include "core/calc/model_lines.h"
 #include "file/model_file.h"
 #include "model/units.h"
+#include "support/app_fixture.h"
 #include "support/case_name.h"
 #include "support/fake_host.h"
+#include "support/large_model.h"
 
 namespace tolvane {
 namespace {
@@ -186,7 +190,7 @@ private:
   bool covered_ = false;
 };
 
-constexpr int kComponentLists = 7;
+constexpr std::size_t kComponentLists = 7;
 
 TextBox& SurfaceDimension(FlyingSurface& s, int which) {
   TextBox* const dimensions[] = {&s.tbRef, &s.tbLen, &s.tbRootWd, &s.tbTipFr, &s.tbTipWd};
@@ -260,7 +264,7 @@ TEST_P(ListMemoryDifferential, RemembersNothingThatAFreshRunWouldNotGive) {
 
   for (int step = 0; step < 400; ++step) {
     const int kind = draw.Below(19);
-    const int list = draw.Below(kComponentLists);
+    const int list = draw.Below(static_cast<int>(kComponentLists));
     std::string what;
     switch (kind) {
       case 0:
@@ -422,6 +426,78 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ListMemoryDifferential,
                                            SeedCase{"Seed4", 4}, SeedCase{"Seed5", 5}, SeedCase{"Seed6", 6},
                                            SeedCase{"Seed7", 7}, SeedCase{"Seed8", 8}),
                          CaseName);
+
+struct ReplayCase {
+  const char* name;
+  std::function<void(App&)> edit;
+  // hardware, sheets, formers, wing spars, wing ribs, tail spars, tail ribs
+  std::array<bool, kComponentLists> walkedAgain;
+};
+
+class ListMemoryReplay : public AppTest, public ::testing::WithParamInterface<ReplayCase> {};
+
+// Which lists a change walks again: each list's remembered first part is marked with a weight no
+// line has, which only a replay brings back into the line's results.
+TEST_P(ListMemoryReplay, WalksAgainOnlyTheListsWhoseInputsChanged) {
+  FillLargeModel(app, 10);
+  DoCalcs(app);
+  ASSERT_TRUE(host.boxes.empty());
+  CalcMemory& memory = app.calc.memory;
+  const std::array<ListMemory*, kComponentLists> memories{&memory.hardware,   &memory.sheets,    &memory.formers,
+                                                          &memory.wing.spars, &memory.wing.ribs, &memory.tail.spars,
+                                                          &memory.tail.ribs};
+  constexpr double kMark = 1000.0;
+  for (ListMemory* list : memories) {
+    ASSERT_TRUE(list->held);
+    list->log.parts[0].weight += kMark;
+  }
+  GetParam().edit(app);
+  const std::array<const LineResults*, kComponentLists> results{
+      &app.calc.hardware,  &app.calc.sheets,     &app.calc.formers,  &app.calc.wing.spars,
+      &app.calc.wing.ribs, &app.calc.tail.spars, &app.calc.tail.ribs};
+  for (std::size_t list = 0; list < kComponentLists; ++list)
+    EXPECT_EQ(results[list]->weights[0] < kMark / 2, GetParam().walkedAgain[list]) << "list " << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ListMemoryReplay,
+    ::testing::Values(ReplayCase{"WingLength", [](App& a) { a.model.frmWing.tbLen.SetText("31"); }, {}},
+                      ReplayCase{"TailTipWidth", [](App& a) { a.model.frmTail.tbTipWd.SetText("3"); }, {}},
+                      ReplayCase{"WingCovering", [](App& a) { a.model.frmTolvaneMain.tbWingCover.SetText("3"); }, {}},
+                      ReplayCase{"WingReference",
+                                 [](App& a) { a.model.frmWing.tbRef.SetText("2"); },
+                                 {false, false, false, true, true, false, false}},
+                      ReplayCase{"TailReference",
+                                 [](App& a) { a.model.frmTail.tbRef.SetText("-31"); },
+                                 {false, false, false, false, false, true, true}},
+                      ReplayCase{"FuselageReference",
+                                 [](App& a) { a.model.frmFus.tbRefPos.SetText("11"); },
+                                 {false, true, true, false, false, false, false}},
+                      ReplayCase{"FuselageCovering",
+                                 [](App& a) { a.model.frmTolvaneMain.tbFusCover.SetText("3"); },
+                                 {false, true, false, false, false, false, false}},
+                      ReplayCase{"Density",
+                                 [](App& a) { a.model.frmTolvaneMain.tbDensityValue[0].SetText("5"); },
+                                 {false, true, true, true, true, true, true}},
+                      ReplayCase{"MaterialName",
+                                 [](App& a) {
+                                   a.model.frmTolvaneMain.rdDensity1[0].SetCaption("Pine");
+                                   DoCalcs(a);
+                                 },
+                                 {false, true, true, true, true, true, true}},
+                      ReplayCase{"OneHardwareLine",
+                                 [](App& a) {
+                                   a.model.frmDefineHW.lstHWList.RemoveItem(5);
+                                   DoCalcs(a);
+                                 },
+                                 {true, false, false, false, false, false, false}},
+                      ReplayCase{"Forgotten",
+                                 [](App& a) {
+                                   a.calc.memory.Forget();
+                                   DoCalcs(a);
+                                 },
+                                 {true, true, true, true, true, true, true}}),
+    CaseName);
 
 }  // namespace
 }  // namespace tolvane
