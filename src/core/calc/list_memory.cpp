@@ -101,18 +101,20 @@ bool RememberedWalk::Replay(ComponentList& list, LineResults& results, double& s
     return false;
   }
   const PartLog& log = memory_->log;
+  // The parts are taken in the order they were logged, line after line.
+  auto next = log.parts.begin();
   try {
     if (adds_ == Adds::WholeLines) {
       WalkList(list, [&](int i, std::string_view) {
-        const ElementResult& line = log.parts[static_cast<std::size_t>(i)];
-        AddLine(calc_, results, i, line.weight, line.moment, sum);
+        AddLine(calc_, results, i, next->weight, next->moment, sum);
+        ++next;
         return WalkStep::Next;
       });
     } else {
       WalkList(list, [&](int i, std::string_view) {
         const auto line = static_cast<std::size_t>(i);
-        for (std::uint32_t part = log.lineStarts[line]; part < log.lineStarts[line + 1]; ++part)
-          AddPart(calc_, results, line, log.parts[part], sum);
+        for (std::uint32_t part = log.lineStarts[line]; part < log.lineStarts[line + 1]; ++part, ++next)
+          AddPart(calc_, results, line, *next, sum);
         return WalkStep::Next;
       });
     }
