@@ -28,7 +28,8 @@ std::uint64_t HashOfLine(const std::string& line, std::size_t readLength) {
 }
 
 // The inputs are kept as one string of bytes: each text with its length before it, each number
-// with its bits, so that two snapshots are equal exactly when everything they hold is.
+// with its bits (0 and -0 differ, as they may in what follows from them), so that two snapshots
+// are equal exactly when everything they hold is.
 void AddText(std::string& inputs, std::string_view text) {
   const std::uint64_t length = text.size();
   char bytes[sizeof length];
@@ -149,30 +150,29 @@ RememberedWalk HardwareWalk(CalcState& calc) {
   return {calc, &calc.memory.hardware, ReadLength(kHardwareLayout), {}, RememberedWalk::Adds::WholeLines};
 }
 
-RememberedWalk FormerWalk(CalcState& calc, const AircraftModel& model) {
+RememberedWalk FormerWalk(CalcState& calc, const AircraftModel& model, double fusRef) {
   std::string inputs = MaterialInputs(model);
-  AddText(inputs, model.frmFus.tbRefPos.Text());
+  AddValue(inputs, fusRef);
   return {calc, &calc.memory.formers, ReadLength(kFormerLayout), std::move(inputs), RememberedWalk::Adds::WholeLines};
 }
 
-RememberedWalk SheetWalk(CalcState& calc, const AircraftModel& model) {
+RememberedWalk SheetWalk(CalcState& calc, const AircraftModel& model, double fusRef, double cover) {
   std::string inputs = MaterialInputs(model);
-  AddText(inputs, model.frmFus.tbRefPos.Text());
-  AddText(inputs, model.frmTolvaneMain.tbFusCover.Text());
-  AddValue(inputs, model.CoverFactor);
+  AddValue(inputs, fusRef);
+  AddValue(inputs, cover);
   return {calc, &calc.memory.sheets, ReadLength(kSheetLayout), std::move(inputs), RememberedWalk::Adds::WholeLines};
 }
 
-RememberedWalk SparWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface) {
+RememberedWalk SparWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface, double ref) {
   std::string inputs = MaterialInputs(model);
-  AddText(inputs, surface.tbRef.Text());
+  AddValue(inputs, ref);
   return {calc, SurfaceListMemory(calc, model, surface, &SurfaceMemory::spars), ReadLength(kSparLayout),
           std::move(inputs), RememberedWalk::Adds::WholeLines};
 }
 
-RememberedWalk RibWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface) {
+RememberedWalk RibWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface, double ref) {
   std::string inputs = MaterialInputs(model);
-  AddText(inputs, surface.tbRef.Text());
+  AddValue(inputs, ref);
   return {calc, SurfaceListMemory(calc, model, surface, &SurfaceMemory::ribs), ReadLength(kRibLayout),
           std::move(inputs), RememberedWalk::Adds::Parts};
 }

@@ -148,15 +148,16 @@ private:
   int boxesBefore_ = 0;
 };
 
-// The walk of each list with its memory, each stating what the walk reads besides the lines.
+// The walk of each list with its memory, each given what the walk reads besides the lines.
 // The hardware: nothing.
 RememberedWalk HardwareWalk(CalcState& calc);
-// The formers: the materials (names, density texts, the density factor) and the fuselage reference.
-RememberedWalk FormerWalk(CalcState& calc, const AircraftModel& model);
-// The sheets: as the formers, and the fuselage covering weight with the covering factor.
-RememberedWalk SheetWalk(CalcState& calc, const AircraftModel& model);
+// The formers: the materials (names, density texts, the density factor) and the fuselage
+// reference position.
+RememberedWalk FormerWalk(CalcState& calc, const AircraftModel& model, double fusRef);
+// The sheets: as the formers, and the fuselage covering's weight per square length unit.
+RememberedWalk SheetWalk(CalcState& calc, const AircraftModel& model, double fusRef, double cover);
 // A surface's spars and ribs: the materials and the surface's reference position.
-RememberedWalk SparWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface);
-RememberedWalk RibWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface);
+RememberedWalk SparWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface, double ref);
+RememberedWalk RibWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface, double ref);
 
 }  // namespace tolvane

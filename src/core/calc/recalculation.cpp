@@ -72,7 +72,7 @@ void CalcFormers(AircraftModel& model, CalcState& calc, double fusRef, RunSums& 
   LineResults& results = calc.formers;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
   const MaterialTable materials(model);
-  RememberedWalk remembered = FormerWalk(calc, model);
+  RememberedWalk remembered = FormerWalk(calc, model, fusRef);
   if (remembered.Replay(list, results, sums.fuselage)) return;
   WalkList(list, [&](int i, std::string_view line) {
     const LineFields f(line, kFormerLayout);
@@ -95,7 +95,7 @@ void CalcSheets(AircraftModel& model, CalcState& calc, const ErrorReporter& repo
   results.Reset(static_cast<std::size_t>(list.ListCount()));
   const double cover = CheckFinite(ParseNumber(model.frmTolvaneMain.tbFusCover.Text()) * model.CoverFactor);
   const MaterialTable materials(model);
-  RememberedWalk remembered = SheetWalk(calc, model);
+  RememberedWalk remembered = SheetWalk(calc, model, fusRef, cover);
   if (remembered.Replay(list, results, sums.fuselage)) return;
   WalkList(list, [&](int i, std::string_view line) {
     const LineFields f(line, kSheetLayout);

@@ -53,7 +53,7 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
   ribs.Reset(static_cast<std::size_t>(s.lstRibList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
   const MaterialTable materials(model);
-  RememberedWalk remembered = RibWalk(calc, model, s);
+  RememberedWalk remembered = RibWalk(calc, model, s, ref);
   try {
     if (remembered.Replay(s.lstRibList, ribs, surfaceSum)) return;
     WalkList(s.lstRibList, [&](int i, std::string_view text) {

@@ -102,7 +102,7 @@ void CalcSurfaceSpars(const AircraftModel& model, CalcState& calc, const ErrorRe
   spars.Reset(static_cast<std::size_t>(s.lstSparList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
   const MaterialTable materials(model);
-  RememberedWalk remembered = SparWalk(calc, model, s);
+  RememberedWalk remembered = SparWalk(calc, model, s, ref);
   try {
     if (remembered.Replay(s.lstSparList, spars, surfaceSum)) return;
     WalkList(s.lstSparList, [&](int i, std::string_view line) {
