@@ -89,8 +89,10 @@ bool RememberedWalk::Holds(const ComponentList& list) const {
   const ListMemory& memory = *memory_;
   const auto count = static_cast<std::size_t>(list.ListCount());
   if (!memory.held || memory.inputs != inputs_ || memory.lineHashes.size() != count) return false;
-  for (std::size_t i = 0; i < count; ++i)
+  for (std::size_t i = 0; i < count; ++i) {
+    PrefetchLine(list, static_cast<int>(i) + kPrefetchDistance);
     if (HashOfLine(list.Line(static_cast<int>(i)), readLength_) != memory.lineHashes[i]) return false;
+  }
   return true;
 }
 
