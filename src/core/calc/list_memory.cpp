@@ -104,20 +104,18 @@ bool RememberedWalk::Replay(ComponentList& list, LineResults& results, double& s
     return false;
   }
   const PartLog& log = memory_->log;
-  // The parts are taken in the order they were logged, line after line.
-  auto next = log.parts.begin();
   try {
     if (adds_ == Adds::WholeLines) {
       WalkList(list, [&](int i, std::string_view) {
-        AddLine(calc_, results, i, next->weight, next->moment, sum);
-        ++next;
+        const ElementResult& line = log[static_cast<std::size_t>(i)];
+        AddLine(calc_, results, i, line.weight, line.moment, sum);
         return WalkStep::Next;
       });
     } else {
       WalkList(list, [&](int i, std::string_view) {
         const auto line = static_cast<std::size_t>(i);
-        for (std::uint32_t part = log.lineStarts[line]; part < log.lineStarts[line + 1]; ++part, ++next)
-          AddPart(calc_, results, line, *next, sum);
+        for (std::uint32_t part = log.lineStarts[line]; part < log.lineStarts[line + 1]; ++part)
+          AddPart(calc_, results, line, log[part], sum);
         return WalkStep::Next;
       });
     }
@@ -135,15 +133,17 @@ void RememberedWalk::Keep(const ComponentList& list, const LineResults& results)
   const auto count = static_cast<std::size_t>(list.ListCount());
   memory.inputs = std::move(inputs_);
   memory.lineHashes.resize(count);
-  for (std::size_t i = 0; i < count; ++i)
+  for (std::size_t i = 0; i < count; ++i) {
+    PrefetchLine(list, static_cast<int>(i) + kPrefetchDistance);
     memory.lineHashes[i] = HashOfLine(list.Line(static_cast<int>(i)), readLength_);
+  }
   if (adds_ == Adds::WholeLines) {
     memory.log.Clear();
-    for (std::size_t i = 0; i < count; ++i) memory.log.parts.push_back({results.weights[i], results.moments[i]});
+    for (std::size_t i = 0; i < count; ++i) memory.log.Append({results.weights[i], results.moments[i]});
   } else {
     // Lines at the end that added no part (a run of no ribs) still get their start.
     PartLog& log = memory.log;
-    while (log.lineStarts.size() <= count) log.lineStarts.push_back(static_cast<std::uint32_t>(log.parts.size()));
+    while (log.lineStarts.size() <= count) log.lineStarts.push_back(static_cast<std::uint32_t>(log.Size()));
   }
   memory.held = true;
 }

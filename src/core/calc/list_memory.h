@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -19,20 +18,37 @@ struct LineResults;
 
 // The parts a walk added to the totals, in order, and where each line's parts begin: a rib run
 // adds two parts for every rib, and the totals must take them one by one again to come out the same.
-// The parts grow in blocks, so that a long log is never copied to grow.
-struct PartLog {
-  std::deque<ElementResult> parts;
+// The parts lie in blocks of fixed size that a clear keeps for the next walk: a log that grows
+// is never copied, and a list walked again reuses its blocks.
+class PartLog {
+public:
   // lineStarts[i] is the index of line i's first part; one more entry closes the last line.
   std::vector<std::uint32_t> lineStarts;
 
+  std::size_t Size() const { return size_; }
+  const ElementResult& operator[](std::size_t i) const { return blocks_[i / kBlockParts][i % kBlockParts]; }
+  ElementResult& operator[](std::size_t i) { return blocks_[i / kBlockParts][i % kBlockParts]; }
+
+  // Appends a part of line `line`; lines before it without parts of their own get their start.
   void Add(std::size_t line, const ElementResult& part) {
-    while (lineStarts.size() <= line) lineStarts.push_back(static_cast<std::uint32_t>(parts.size()));
-    parts.push_back(part);
+    while (lineStarts.size() <= line) lineStarts.push_back(static_cast<std::uint32_t>(size_));
+    Append(part);
+  }
+  // Appends a part, for a log of one part per line that keeps no starts.
+  void Append(const ElementResult& part) {
+    if (size_ == blocks_.size() * kBlockParts) blocks_.emplace_back(kBlockParts);
+    blocks_[size_ / kBlockParts][size_ % kBlockParts] = part;
+    ++size_;
   }
   void Clear() {
-    parts.clear();
+    size_ = 0;
     lineStarts.clear();
   }
+
+private:
+  static constexpr std::size_t kBlockParts = 4096;
+  std::vector<std::vector<ElementResult>> blocks_;
+  std::size_t size_ = 0;
 };
 
 // What the last walk of one list left, kept when that walk showed no box and did not fail: a

@@ -449,7 +449,7 @@ TEST_P(ListMemoryReplay, WalksAgainOnlyTheListsWhoseInputsChanged) {
   constexpr double kMark = 1000.0;
   for (ListMemory* list : memories) {
     ASSERT_TRUE(list->held);
-    list->log.parts[0].weight += kMark;
+    list->log[0].weight += kMark;
   }
   GetParam().edit(app);
   const std::array<const LineResults*, kComponentLists> results{
