@@ -22,6 +22,10 @@ void BM_DoCalcs(benchmark::State& state) {
   DoCalcs(app);  // the columns are in place from here on, as in a model being edited
   if (!host.boxes.empty()) state.SkipWithError("the generated model reports a failure");
   for (auto _ : state) {
+    // Every list walked afresh: nothing remembered from the run before.
+    state.PauseTiming();
+    app.calc.memory.Forget();
+    state.ResumeTiming();
     DoCalcs(app);
     benchmark::DoNotOptimize(app.calc.TotalWeight);
   }
@@ -31,6 +35,29 @@ void BM_DoCalcs(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DoCalcs)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
+// A keystroke in one of the wing's dimension fields: the run it starts walks no list again, as
+// no list and nothing a list's walk reads has changed; the coverings, the sums and every
+// contribution column are worked out anew. The field takes two texts in turn, so that each
+// keystroke changes it.
+void BM_SurfaceKeystroke(benchmark::State& state) {
+  FakeHost host;
+  FakePrinter printer;
+  App app(host, printer);
+  FillLargeModel(app, static_cast<int>(state.range(0)));
+  DoCalcs(app);
+  if (!host.boxes.empty()) state.SkipWithError("the generated model reports a failure");
+  TextBox& length = app.model.frmWing.tbLen;
+  const std::string texts[] = {"31", "30"};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    length.SetText(texts[next]);
+    next = 1 - next;
+    benchmark::DoNotOptimize(app.calc.TotalWeight);
+  }
+}
+
+BENCHMARK(BM_SurfaceKeystroke)->Arg(1000)->Arg(32767)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tolvane

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "calc/element.h"
+#include "calc/list_memory.h"
 #include "model/errors.h"
 #include "model/numbers.h"
 
@@ -29,8 +31,8 @@ struct SurfaceResults {
 };
 
 // The running totals of one recalculation, the line results of its nine lists, the CG it found
-// last, and, kept from run to run, the numbers of the field texts it has read and the
-// contribution columns it has written.
+// last, and, kept from run to run, the numbers of the field texts it has read, the contribution
+// columns it has written and what the walks of the lists left for the runs after.
 struct CalcState {
   double TotalWeight = 0.0;
   double TotalMoment = 0.0;
@@ -44,6 +46,9 @@ struct CalcState {
 
   NumberCache numbers;
   FieldCache columns;
+  CalcMemory memory;
+  // Where the walk going on logs each part it adds, while one is being remembered part by part.
+  PartLog* partLog = nullptr;
 };
 
 // CheckFinite, or the value as it is in a quick pass that checks its outcome at its end instead.
@@ -71,6 +76,21 @@ inline void AddLine(CalcState& calc, LineResults& results, int i, double weight,
   results.weights[static_cast<std::size_t>(i)] = weight;
   results.moments[static_cast<std::size_t>(i)] = moment;
   sum = newSum;
+}
+
+// Adds one part of line i (a line of several parts, as a rib run, takes them one by one) to the
+// line's results, the totals and its editor's sum; a sum that overflows fails with 6 and leaves
+// all of them as they were.
+template <bool kChecked = true>
+void AddPart(CalcState& calc, LineResults& results, std::size_t line, const ElementResult& part, double& sum) {
+  const double lineWeight = Checked<kChecked>(results.weights[line] + part.weight);
+  const double lineMoment = Checked<kChecked>(results.moments[line] + part.moment);
+  const double newSum = Checked<kChecked>(sum + part.weight);
+  AddToTotals<kChecked>(calc, part.weight, part.moment);
+  results.weights[line] = lineWeight;
+  results.moments[line] = lineMoment;
+  sum = newSum;
+  if (calc.partLog) calc.partLog->Add(line, part);
 }
 
 }  // namespace tolvane

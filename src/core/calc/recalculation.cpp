@@ -2,6 +2,7 @@
 
 #include "calc/contributions.h"
 #include "calc/line_fields.h"
+#include "calc/list_memory.h"
 #include "calc/list_walk.h"
 #include "calc/rib_calc.h"
 #include "calc/surface_calc.h"
@@ -52,6 +53,8 @@ void CalcHardware(AircraftModel& model, CalcState& calc, RunSums& sums) {
   ComponentList& list = model.frmDefineHW.lstHWList;
   LineResults& results = calc.hardware;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
+  RememberedWalk remembered = HardwareWalk(calc);
+  if (remembered.Replay(list, results, sums.hardware)) return;
   WalkList(list, [&](int i, std::string_view line) {
     const LineFields f(line, kHardwareLayout, &calc.numbers);
     const std::int16_t n = f.Count(kHWNum);
@@ -60,6 +63,7 @@ void CalcHardware(AircraftModel& model, CalcState& calc, RunSums& sums) {
     AddLine(calc, results, i, weight, moment, sums.hardware);
     return WalkStep::Next;
   });
+  remembered.Keep(list, results);
 }
 
 // A former is a solid rectangular plate at its position behind the fuselage reference.
@@ -68,6 +72,8 @@ void CalcFormers(AircraftModel& model, CalcState& calc, double fusRef, RunSums& 
   LineResults& results = calc.formers;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
   MaterialTable materials(model);
+  RememberedWalk remembered = FormerWalk(calc, model, fusRef);
+  if (remembered.Replay(list, results, sums.fuselage)) return;
   WalkList(list, [&](int i, std::string_view line) {
     const LineFields f(line, kFormerLayout, &calc.numbers);
     const std::int16_t n = f.Count(kFormNum);
@@ -77,6 +83,7 @@ void CalcFormers(AircraftModel& model, CalcState& calc, double fusRef, RunSums& 
     AddLine(calc, results, i, weight, moment, sums.fuselage);
     return WalkStep::Next;
   });
+  remembered.Keep(list, results);
 }
 
 // A sheet or stringer, seen from the side, is a trapezoid from its back position to its front
@@ -88,6 +95,8 @@ void CalcSheets(AircraftModel& model, CalcState& calc, const ErrorReporter& repo
   results.Reset(static_cast<std::size_t>(list.ListCount()));
   const double cover = CheckFinite(ParseNumber(model.frmTolvaneMain.tbFusCover.Text()) * model.CoverFactor);
   const MaterialTable materials(model);
+  RememberedWalk remembered = SheetWalk(calc, model, fusRef, cover);
+  if (remembered.Replay(list, results, sums.fuselage)) return;
   WalkList(list, [&](int i, std::string_view line) {
     const LineFields f(line, kSheetLayout, &calc.numbers);
     const std::int16_t n = f.Count(kSheetNum);
@@ -102,6 +111,7 @@ void CalcSheets(AircraftModel& model, CalcState& calc, const ErrorReporter& repo
     AddLine(calc, results, i, sheet.weight, moment, sums.fuselage);
     return WalkStep::Next;
   });
+  remembered.Keep(list, results);
 }
 
 std::string EditorWeight(double sum) { return FormatField(sum, kEditorWeightWidth, kResultPattern, kLeftAligned); }
@@ -141,9 +151,8 @@ void WriteAllContributions(AircraftModel& model, const CalcState& calc, const Er
   WriteContributions(calc, reporter, model.frmTail.lstCover, kCoverBaseLength, calc.tail.cover);
 }
 
-}  // namespace
-
-void RecalculateModel(AircraftModel& model, CalcState& calc, const ErrorReporter& reporter) {
+// The whole run; every box it shows goes through the reporter it is given.
+void Recalculate(AircraftModel& model, CalcState& calc, const ErrorReporter& reporter) {
   model.DataModified = true;
   calc.TotalWeight = 0.0;
   calc.TotalMoment = 0.0;
@@ -181,6 +190,16 @@ void RecalculateModel(AircraftModel& model, CalcState& calc, const ErrorReporter
     return;
   }
   WriteAllContributions(model, calc, reporter);
+}
+
+}  // namespace
+
+// The lists' walks replay what they remember only while the run counts its boxes: a walk that
+// showed one is not remembered, so that a later run shows it again.
+void RecalculateModel(AircraftModel& model, CalcState& calc, const ErrorReporter& reporter) {
+  BoxCountingHost counted(reporter.host);
+  const RememberingRun run(calc.memory, counted);
+  Recalculate(model, calc, {counted, reporter.table});
 }
 
 }  // namespace tolvane

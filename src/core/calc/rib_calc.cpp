@@ -1,8 +1,10 @@
 #include "calc/rib_calc.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/line_fields.h"
+#include "calc/list_memory.h"
 #include "calc/list_walk.h"
 #include "calc/trapezoid.h"
 #include "model/host.h"
@@ -46,14 +48,7 @@ template <bool kChecked>
   const auto addPart = [&](double x1, double x2, double h2, double h1) {
     const ElementResult part = kChecked ? CalcTrapezoid(reporter, 1, x1, x2, h2, h1, arealWeight)
                                         : TrapezoidValues(1, x1, x2, h2, h1, arealWeight);
-    const double moment = Checked<kChecked>(part.moment + part.weight * ref);
-    const double lineWeight = Checked<kChecked>(ribs.weights[line] + part.weight);
-    const double lineMoment = Checked<kChecked>(ribs.moments[line] + moment);
-    const double sum = Checked<kChecked>(surfaceSum + part.weight);
-    AddToTotals<kChecked>(calc, part.weight, moment);
-    ribs.weights[line] = lineWeight;
-    ribs.moments[line] = lineMoment;
-    surfaceSum = sum;
+    AddPart<kChecked>(calc, ribs, line, {part.weight, Checked<kChecked>(part.moment + part.weight * ref)}, surfaceSum);
   };
   addPart(rib.front, rib.middle, rib.middleHeight, rib.frontHeight);
   addPart(rib.middle, rib.back, rib.backHeight, rib.middleHeight);
@@ -98,6 +93,7 @@ void AddRibLine(CalcState& calc, const ErrorReporter& reporter, const RibRun& ru
   const double sum = surfaceSum;
   const double lineWeight = ribs.weights[line];
   const double lineMoment = ribs.moments[line];
+  const std::optional<PartLog::Mark> logged = calc.partLog ? std::optional(calc.partLog->Position()) : std::nullopt;
   AddRibRun<false>(calc, reporter, run, ref, ribs, line, surfaceSum);
   if (std::isfinite(calc.TotalWeight) && std::isfinite(calc.TotalMoment) && std::isfinite(surfaceSum) &&
       std::isfinite(ribs.weights[line]) && std::isfinite(ribs.moments[line]))
@@ -107,6 +103,7 @@ void AddRibLine(CalcState& calc, const ErrorReporter& reporter, const RibRun& ru
   surfaceSum = sum;
   ribs.weights[line] = lineWeight;
   ribs.moments[line] = lineMoment;
+  if (logged) calc.partLog->Rewind(*logged);
   AddRibRun<true>(calc, reporter, run, ref, ribs, line, surfaceSum);
 }
 
@@ -117,7 +114,9 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
   ribs.Reset(static_cast<std::size_t>(s.lstRibList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
   MaterialTable materials(model);
+  RememberedWalk remembered = RibWalk(calc, model, s, ref);
   try {
+    if (remembered.Replay(s.lstRibList, ribs, surfaceSum)) return;
     WalkList(s.lstRibList, [&](int i, std::string_view text) {
       const LineFields f(text, kRibLayout, &calc.numbers);
       const auto line = static_cast<std::size_t>(i);
@@ -149,6 +148,7 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
       AddRibLine(calc, reporter, {n, inner, outer, arealWeight}, ref, ribs, line, surfaceSum);
       return WalkStep::Next;
     });
+    remembered.Keep(s.lstRibList, ribs);
   } catch (const Failure& failure) {
     reporter.ShowError(failure.Number(), kRibContext, kRibTitle);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/line_fields.h"
+#include "calc/list_memory.h"
 #include "calc/list_walk.h"
 #include "model/line_formats.h"
 #include "model/numbers.h"
@@ -101,7 +102,9 @@ void CalcSurfaceSpars(const AircraftModel& model, CalcState& calc, const ErrorRe
   spars.Reset(static_cast<std::size_t>(s.lstSparList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
   MaterialTable materials(model);
+  RememberedWalk remembered = SparWalk(calc, model, s, ref);
   try {
+    if (remembered.Replay(s.lstSparList, spars, surfaceSum)) return;
     WalkList(s.lstSparList, [&](int i, std::string_view line) {
       const LineFields f(line, kSparLayout, &calc.numbers);
       const std::int16_t n = f.Count(kSparNum);
@@ -113,6 +116,7 @@ void CalcSurfaceSpars(const AircraftModel& model, CalcState& calc, const ErrorRe
       AddLine(calc, spars, i, result.weight, result.moment, surfaceSum);
       return WalkStep::Next;
     });
+    remembered.Keep(s.lstSparList, spars);
   } catch (const Failure& failure) {
     reporter.ShowError(failure.Number(), kSparContext, kSparTitle);
   }

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc/element.h"
+#include "model/host.h"
+
+namespace tolvane {
+
+class ComponentList;
+struct AircraftModel;
+struct CalcState;
+struct FlyingSurface;
+struct LineResults;
+
+// The parts a walk added to the totals, in order, and where each line's parts begin: a rib run
+// adds two parts for every rib, and the totals must take them one by one again to come out the same.
+// The parts lie in blocks of fixed size that a clear keeps for the next walk: a log that grows
+// is never copied, and a list walked again reuses its blocks.
+class PartLog {
+public:
+  // lineStarts[i] is the index of line i's first part; one more entry closes the last line.
+  std::vector<std::uint32_t> lineStarts;
+
+  std::size_t Size() const { return size_; }
+  const ElementResult& operator[](std::size_t i) const { return blocks_[i / kBlockParts][i % kBlockParts]; }
+  ElementResult& operator[](std::size_t i) { return blocks_[i / kBlockParts][i % kBlockParts]; }
+
+  // Appends a part of line `line`; lines before it without parts of their own get their start.
+  void Add(std::size_t line, const ElementResult& part) {
+    while (lineStarts.size() <= line) lineStarts.push_back(static_cast<std::uint32_t>(size_));
+    Append(part);
+  }
+  // Appends a part, for a log of one part per line that keeps no starts.
+  void Append(const ElementResult& part) {
+    if (size_ == blocks_.size() * kBlockParts) blocks_.emplace_back(kBlockParts);
+    blocks_[size_ / kBlockParts][size_ % kBlockParts] = part;
+    ++size_;
+  }
+  void Clear() {
+    size_ = 0;
+    lineStarts.clear();
+  }
+
+  // Where the log stands, to go back to when a line is worked out once more.
+  struct Mark {
+    std::size_t parts;
+    std::size_t lineStarts;
+  };
+  Mark Position() const { return {size_, lineStarts.size()}; }
+  void Rewind(Mark mark) {
+    size_ = mark.parts;
+    lineStarts.resize(mark.lineStarts);
+  }
+
+private:
+  static constexpr std::size_t kBlockParts = 4096;
+  std::vector<std::vector<ElementResult>> blocks_;
+  std::size_t size_ = 0;
+};
+
+// What the last walk of one list left, kept when that walk showed no box and did not fail: a
+// 64-bit hash of every line's text as far as the walk reads it, everything else the walk read
+// (the inputs) as they were, and the parts it added to the totals. A run whose lines hash the
+// same and whose inputs are the same adds those parts again instead of walking the lines: every
+// result and every sum comes out bit for bit the same. The hashes keep the memory small (a copy
+// of the lines would take as much again as the lines themselves).
+struct ListMemory {
+  bool held = false;
+  std::string inputs;
+  std::vector<std::uint64_t> lineHashes;
+  PartLog log;
+
+  void Forget() {
+    held = false;
+    inputs.clear();
+    lineHashes.clear();
+    log.Clear();
+  }
+};
+
+struct SurfaceMemory {
+  ListMemory spars;
+  ListMemory ribs;
+};
+
+// The memory of every walked list. Runs use it only while the whole recalculation watches its
+// boxes (RememberingRun); a walk called on its own always walks.
+struct CalcMemory {
+  ListMemory hardware;
+  ListMemory sheets;
+  ListMemory formers;
+  SurfaceMemory wing;
+  SurfaceMemory tail;
+  // The boxes the run going on has shown so far; null outside such a run.
+  const int* boxesShown = nullptr;
+
+  // Drops everything remembered, so that the next run walks every list.
+  void Forget();
+};
+
+// Passes everything on to the host it stands for and counts the boxes shown through it.
+class BoxCountingHost final : public Host {
+public:
+  explicit BoxCountingHost(Host& host) : host_(host) {}
+
+  const int& ShownCounter() const { return shown_; }
+
+  Answer MessageBox(const std::string& title, const std::string& text, Buttons buttons) override {
+    ++shown_;
+    return host_.MessageBox(title, text, buttons);
+  }
+  void Beep() override { host_.Beep(); }
+  void SetBusy(bool busy) override { host_.SetBusy(busy); }
+  void ExitProgram() override { host_.ExitProgram(); }
+  void BeginReports() override { host_.BeginReports(); }
+  void EndReports() override { host_.EndReports(); }
+  std::string SystemFileName(const std::string& name) override { return host_.SystemFileName(name); }
+  std::string TextOfFileName(const std::string& systemName) override { return host_.TextOfFileName(systemName); }
+
+private:
+  Host& host_;
+  int shown_ = 0;
+};
+
+// For as long as it lives, the walks of the recalculation may replay and remember: every box
+// goes through `counted`, so that a walk can tell whether it showed one. A run started while a
+// box of another is open hands the count back to that one when it ends.
+class RememberingRun {
+public:
+  RememberingRun(CalcMemory& memory, const BoxCountingHost& counted) : memory_(memory), outer_(memory.boxesShown) {
+    memory_.boxesShown = &counted.ShownCounter();
+  }
+  ~RememberingRun() { memory_.boxesShown = outer_; }
+  RememberingRun(const RememberingRun&) = delete;
+  RememberingRun& operator=(const RememberingRun&) = delete;
+
+private:
+  CalcMemory& memory_;
+  const int* outer_;
+};
+
+// One list's walk with its memory: Replay adds what the remembered walk left when the list and
+// its inputs are still those it walked; otherwise the caller walks the list and calls Keep after
+// a walk that ended normally. A list whose lines add part by part (the ribs) has its parts logged
+// while it is walked.
+class RememberedWalk {
+public:
+  enum class Adds { WholeLines, Parts };
+
+  // memory null, or a run that does not watch its boxes: nothing is replayed or remembered.
+  RememberedWalk(CalcState& calc, ListMemory* memory, std::size_t readLength, std::string inputs, Adds adds);
+  ~RememberedWalk();
+  RememberedWalk(const RememberedWalk&) = delete;
+  RememberedWalk& operator=(const RememberedWalk&) = delete;
+
+  // Adds the remembered parts to the results, the totals and the sum, line by line as the walk
+  // did, and returns true; false, with the memory dropped and the part log started, when the list
+  // or its inputs differ from the remembered walk's. A failure comes through as the walk's would.
+  bool Replay(ComponentList& list, LineResults& results, double& sum);
+  // Remembers the walk just ended when it showed no box.
+  void Keep(const ComponentList& list, const LineResults& results);
+
+private:
+  bool Holds(const ComponentList& list) const;
+
+  CalcState& calc_;
+  ListMemory* memory_;
+  std::size_t readLength_;
+  std::string inputs_;
+  Adds adds_;
+  int boxesBefore_ = 0;
+};
+
+// The walk of each list with its memory, each given what the walk reads besides the lines.
+// The hardware: nothing.
+RememberedWalk HardwareWalk(CalcState& calc);
+// The formers: the materials (names, density texts, the density factor) and the fuselage
+// reference position.
+RememberedWalk FormerWalk(CalcState& calc, const AircraftModel& model, double fusRef);
+// The sheets: as the formers, and the fuselage covering's weight per square length unit.
+RememberedWalk SheetWalk(CalcState& calc, const AircraftModel& model, double fusRef, double cover);
+// A surface's spars and ribs: the materials and the surface's reference position.
+RememberedWalk SparWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface, double ref);
+RememberedWalk RibWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface, double ref);
+
+}  // namespace tolvane
