@@ -13,12 +13,12 @@ constexpr int kComponentLists = 7;
 
 // One whole recalculation, weights and contribution columns, per iteration; the time is also
 // given per component line.
-void BM_DoCalcs(benchmark::State& state) {
+void MeasureWholeRuns(benchmark::State& state, LineVariety variety) {
   FakeHost host;
   FakePrinter printer;
   App app(host, printer);
   const auto lines = static_cast<int>(state.range(0));
-  FillLargeModel(app, lines);
+  FillLargeModel(app, lines, variety);
   DoCalcs(app);  // the columns are in place from here on, as in a model being edited
   if (!host.boxes.empty()) state.SkipWithError("the generated model reports a failure");
   for (auto _ : state) {
@@ -34,7 +34,13 @@ void BM_DoCalcs(benchmark::State& state) {
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+void BM_DoCalcs(benchmark::State& state) { MeasureWholeRuns(state, LineVariety::Repeating); }
 BENCHMARK(BM_DoCalcs)->Arg(100)->Arg(1000)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
+// The same with numbers of every line's own, which the texts' numbers and the columns kept from
+// run to run cannot serve.
+void BM_DoCalcsDistinctLines(benchmark::State& state) { MeasureWholeRuns(state, LineVariety::Distinct); }
+BENCHMARK(BM_DoCalcsDistinctLines)->Arg(32767)->Unit(benchmark::kMicrosecond);
 
 // A keystroke in one of the wing's dimension fields: the run it starts walks no list again, as
 // no list and nothing a list's walk reads has changed; the coverings, the sums and every
