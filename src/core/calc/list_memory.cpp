@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <string_view>
 
 #include "calc/calc_state.h"
@@ -23,8 +22,39 @@ constexpr std::size_t ReadLength(const LineLayout<N>& layout) {
   return end;
 }
 
+// Two 64-bit words multiplied to 128 bits and folded back to 64: every bit of either reaches
+// every bit of the result.
+inline std::uint64_t Fold(std::uint64_t a, std::uint64_t b) {
+  __extension__ using Wide = unsigned __int128;
+  const Wide product = static_cast<Wide>(a) * b;
+  return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+// A 64-bit hash of a line's text as far as the walk reads it, sixteen bytes to a step; the last
+// step takes the last sixteen bytes, overlapping the step before, and a text shorter than a step
+// is padded with zeros. Every line of a list walked afresh is hashed once more, so the hash
+// takes few steps and no call.
 std::uint64_t HashOfLine(const std::string& line, std::size_t readLength) {
-  return std::hash<std::string_view>{}(std::string_view(line).substr(0, readLength));
+  constexpr std::uint64_t kFirst = 0xa0761d6478bd642fULL;
+  constexpr std::uint64_t kSecond = 0xe7037ed1a0b428dbULL;
+  constexpr std::size_t kStep = 2 * sizeof(std::uint64_t);
+  const std::size_t length = std::min(line.size(), readLength);
+  const char* bytes = line.data();
+  std::uint64_t hash = Fold(length ^ kFirst, kSecond);
+  const auto step = [&](const char* at) {
+    std::uint64_t words[2];
+    std::memcpy(words, at, kStep);
+    hash = Fold(words[0] ^ kFirst, words[1] ^ hash ^ kSecond);
+  };
+  if (length < kStep) {
+    char padded[kStep] = {};
+    std::copy_n(bytes, length, padded);
+    step(padded);
+  } else {
+    for (std::size_t at = 0; at + kStep < length; at += kStep) step(bytes + at);
+    step(bytes + length - kStep);
+  }
+  return Fold(hash ^ kFirst, length ^ kSecond);
 }
 
 // The inputs are kept as one string of bytes: each text with its length before it, each number
