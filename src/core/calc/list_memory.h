@@ -36,13 +36,14 @@ public:
   }
   // Appends a part, for a log of one part per line that keeps no starts.
   void Append(const ElementResult& part) {
-    if (size_ == blocks_.size() * kBlockParts) blocks_.emplace_back(kBlockParts);
-    blocks_[size_ / kBlockParts][size_ % kBlockParts] = part;
+    if (free_ == blockEnd_) EnterBlock();
+    *free_++ = part;
     ++size_;
   }
   void Clear() {
     size_ = 0;
     lineStarts.clear();
+    free_ = blockEnd_ = nullptr;
   }
 
   // Where the log stands, to go back to when a line is worked out once more.
@@ -54,12 +55,27 @@ public:
   void Rewind(Mark mark) {
     size_ = mark.parts;
     lineStarts.resize(mark.lineStarts);
+    free_ = blockEnd_ = nullptr;
+    if (size_ % kBlockParts != 0) EnterBlock();
   }
 
 private:
   static constexpr std::size_t kBlockParts = 4096;
+  // Points the free space at the block where part size_ goes, adding that block when the log
+  // has not had it before.
+  void EnterBlock() {
+    const std::size_t block = size_ / kBlockParts;
+    if (block == blocks_.size()) blocks_.emplace_back(kBlockParts);
+    ElementResult* const start = blocks_[block].data();
+    free_ = start + size_ % kBlockParts;
+    blockEnd_ = start + kBlockParts;
+  }
+
   std::vector<std::vector<ElementResult>> blocks_;
   std::size_t size_ = 0;
+  // The free part of the block being filled; both null when the next part starts a block.
+  ElementResult* free_ = nullptr;
+  ElementResult* blockEnd_ = nullptr;
 };
 
 // What the last walk of one list left, kept when that walk showed no box and did not fail: a
