@@ -17,30 +17,12 @@
 #include "file/model_file.h"
 #include "support/fake_host.h"
 #include "support/large_model.h"
+#include "support/scratch_directory.h"
 
 namespace tolvane {
 namespace {
 
 constexpr double kKilobytesPerMegabyte = 1024.0;
-
-// A working directory of its own for the benchmark's files, left and removed afterwards.
-class ScratchDirectory {
-public:
-  ScratchDirectory() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvane_bench_XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-    std::filesystem::current_path(path_);
-  }
-  ~ScratchDirectory() {
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-
-private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
 
 // Starts the peak memory afresh from what the process holds now, so that each benchmark gives
 // its own peak and not that of the ones before it.
@@ -75,7 +57,7 @@ struct LargeModelProgram {
 
 void BM_SaveModelFile(benchmark::State& state) {
   ResetPeakMemory();
-  ScratchDirectory scratch;
+  ScratchDirectory scratch("tolvane_bench");
   LargeModelProgram program(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     std::filesystem::remove("model.txt");
@@ -92,7 +74,7 @@ BENCHMARK(BM_SaveModelFile)->Arg(1000)->Arg(ComponentList::kMaxLines)->Unit(benc
 // model that wrote the file is gone and its memory given back before it is measured from
 // baseline_MB, what the program holds without a model.
 void BM_LoadModelFile(benchmark::State& state) {
-  ScratchDirectory scratch;
+  ScratchDirectory scratch("tolvane_bench");
   {
     LargeModelProgram program(static_cast<int>(state.range(0)));
     SaveModelFile(program.app.session, "model.txt");

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -20,6 +18,7 @@
 #include "support/case_name.h"
 #include "support/fake_host.h"
 #include "support/large_model.h"
+#include "support/scratch_directory.h"
 
 namespace tolvane {
 namespace {
@@ -234,23 +233,8 @@ std::string RetypeField(const std::string& line, int list, std::size_t field, co
 
 // Each seed's program works in an empty directory of its own, where its saves go.
 class ListMemoryDifferential : public ::testing::TestWithParam<SeedCase> {
-protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvane_memory_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-    std::filesystem::current_path(directory_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(directory_, ec);
-  }
-
 private:
-  std::filesystem::path previous_;
-  std::filesystem::path directory_;
+  ScratchDirectory scratch_{"tolvane_memory"};
 };
 
 // After every random edit, the program that remembers its walks shows exactly what the program
