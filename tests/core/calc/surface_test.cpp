@@ -210,8 +210,8 @@ TEST_P(RibOverflow, ReportsWhereTheRunOverflows) {
   EXPECT_TRUE(std::isfinite(app.calc.TotalMoment));
 }
 
-// The heavy line's inner and outer rib are alike: the front part of each rib weighs 1.8 and the
-// back part 4.9 times the areal weight, with moments of 14.4 and 21.2 times it.
+// The heavy line's inner and outer rib are alike: the front of each rib weighs 1.8 times the
+// areal weight and its back 4.9 times, with moments of 14.4 and 21.2 times it.
 INSTANTIATE_TEST_SUITE_P(
     Runs, RibOverflow,
     ::testing::Values(
