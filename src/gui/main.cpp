@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   // Where the settings live (~/.config/tolvane/tolvane.conf) and the desktop file the windows belong to.
   QApplication::setOrganizationName(QStringLiteral("tolvane"));
   QApplication::setApplicationName(QStringLiteral("tolvane"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("tolvane"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(TOLVANE_APP_ID));
   tolvane::QtHost host;
   tolvane::QtPrinter printer(&host);
   tolvane::App app(host, printer);
