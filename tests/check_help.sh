@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Checks that PROGRAM answers --help and --version on standard output with status 0, without a
-# display (the windowed program must not start Qt for them), and that an unknown option is a usage
-# error: status 2, the message on standard error, nothing on standard output.
+# display (the windowed program must not start Qt for them), that an unknown option is a usage
+# error (status 2, the message on standard error, nothing on standard output), and that the manual
+# page MANPAGE describes every command and option of the usage.
 set -uo pipefail
 program="$1"
 version="$2"
+manpage="$3"
 name=$(basename "$program")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -28,6 +30,16 @@ run --help
 [ "$status" -eq 0 ] || fail "--help: status $status, standard error: $err"
 [[ $out == "usage: $name "* ]] || fail "--help: standard output does not start with the usage: $out"
 [ -z "$err" ] || fail "--help: wrote to standard error: $err"
+
+# The usage is its first lines, up to the first empty one.
+usage=$(sed '/^$/q' <<<"$out")
+page=$(sed 's/\\-/-/g' "$manpage")
+for word in $(grep -oE -- '--[a-z][a-z-]*' <<<"$usage" | sort -u); do
+  grep -qe "$word" <<<"$page" || fail "the manual page does not describe $word"
+done
+for command in $(sed -nE "s/^(usage:)? *$name ([a-z]+).*/\\2/p" <<<"$usage"); do
+  grep -qe "$name $command" <<<"$page" || fail "the manual page does not describe $command"
+done
 
 run --version
 [ "$status" -eq 0 ] || fail "--version: status $status, standard error: $err"
