@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree and checks it: its control data and dependencies,
-# that it holds every installed file, and that the programs it installs start. The package is
-# unpacked into a scratch root; it is installed into the system only as root with
+# that it holds every installed file, that its changelog and AppStream metadata name its version,
+# and that the programs it installs start. The package is unpacked into WORK/root, where
+# lint_package.sh looks at it next; it is installed into the system only as root with
 # TOLVANE_INSTALL_PACKAGE=1 (a CI machine of its own), and removed again.
 # Exit status 77 (skipped) where the Debian tools are missing.
 set -euo pipefail
 build="$1"
 work="$2"
+app_id="$3"
 
-for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-query; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-query gzip; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed, so no Debian package can be built here"
     exit 77
@@ -34,9 +36,11 @@ for needed in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libstdc+
 done
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
-for file in ./usr/bin/tolvane ./usr/bin/tolvane-cli ./usr/share/applications/tolvane.desktop \
+for file in ./usr/bin/tolvane ./usr/bin/tolvane-cli "./usr/share/applications/$app_id.desktop" \
   ./usr/share/icons/hicolor/64x64/apps/tolvane.png ./usr/share/icons/hicolor/256x256/apps/tolvane.png \
-  ./usr/share/doc/tolvane/examples/trainer.txt; do
+  ./usr/share/doc/tolvane/examples/trainer.txt ./usr/share/doc/tolvane/copyright \
+  ./usr/share/doc/tolvane/changelog.Debian.gz ./usr/share/man/man1/tolvane.1.gz ./usr/share/man/man1/tolvane-cli.1.gz \
+  "./usr/share/metainfo/$app_id.metainfo.xml" ./usr/share/lintian/overrides/tolvane; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
 
@@ -49,7 +53,20 @@ done
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-grep -q '^Exec=tolvane %f$' "$root/usr/share/applications/tolvane.desktop" || fail "desktop entry runs no tolvane"
+grep -q '^Exec=tolvane %f$' "$root/usr/share/applications/$app_id.desktop" || fail "desktop entry runs no tolvane"
+
+# The changelog's newest entry is this package's version, and the newest release in the AppStream
+# metadata is the program's, which both programs report; all are written by hand at a release.
+version=$(dpkg-deb --field "$deb" Version)
+upstream=${version%-*}
+changelog=$(gzip -dc "$root/usr/share/doc/tolvane/changelog.Debian.gz" | head -n 1)
+[[ $changelog == "tolvane ($version) "* ]] || fail "the changelog's newest entry is not $version: $changelog"
+release=$(grep -o -m 1 '<release version="[^"]*"' "$root/usr/share/metainfo/$app_id.metainfo.xml")
+[ "$release" = "<release version=\"$upstream\"" ] || fail "the AppStream metadata's newest release is not $upstream: $release"
+for program in tolvane tolvane-cli; do
+  answer=$("$root/usr/bin/$program" --version) || fail "the installed $program --version failed"
+  [ "$answer" = "$program $upstream" ] || fail "the installed $program reports '$answer', not $upstream"
+done
 "$root/usr/bin/tolvane-cli" report "$root/usr/share/doc/tolvane/examples/trainer.txt" >"$work/report.txt" ||
   fail "the installed tolvane-cli could not report the installed example"
 grep -q 'Loaded OK' "$work/report.txt" || fail "the installed example did not load"

@@ -13,6 +13,8 @@
 
 namespace {
 
+// Each command has its usage line here and its sentence in the text of --help below; the manual
+// page data/man/tolvane-cli.1.in describes it as well.
 const char* const kUsage =
     "usage: tolvane-cli report MODEL [--pdf OUT.pdf]\n"
     "       tolvane-cli balance MODEL [--eta E] [--sm PCT] [--band MIN MAX] [--ballast-at POS] [--json]\n"

@@ -9,9 +9,47 @@
 
 namespace tolvane {
 
+const char* const kProgramUsage =
+    "usage: tolvane [MODEL]\n"
+    "       tolvane --help | --version\n"
+    "\n"
+    "Opens the windows of the Tolvane Calculator, with the model file MODEL loaded when one is\n"
+    "named. A MODEL whose name starts with \"-\" is named as ./-MODEL or after \"--\".\n"
+    "The standard Qt options (-platform, -style, ...) are taken as well.\n";
+
+ProgramArguments ParseProgramArguments(const QStringList& arguments) {
+  ProgramArguments parsed;
+  QStringList models;
+  bool options = true;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& word = arguments.at(i);
+    if (options && word == QLatin1String("--")) {
+      options = false;
+    } else if (options && word == QLatin1String("--help")) {
+      return {ProgramArguments::Action::Help, {}, {}};
+    } else if (options && word == QLatin1String("--version")) {
+      return {ProgramArguments::Action::Version, {}, {}};
+    } else if (options && word.startsWith(QLatin1Char('-'))) {
+      // Kept until the end: a later --help still answers.
+      if (parsed.error.isEmpty()) parsed.error = QStringLiteral("unknown option '%1'").arg(word);
+    } else {
+      models.append(word);
+    }
+  }
+  if (parsed.error.isEmpty() && models.size() > 1)
+    parsed.error = QStringLiteral("one MODEL at most, not %1").arg(models.size());
+  if (!parsed.error.isEmpty()) {
+    parsed.action = ProgramArguments::Action::UsageError;
+    return parsed;
+  }
+  if (!models.isEmpty()) parsed.model = models.front();
+  return parsed;
+}
+
 void OpenModelFromArguments(App& app, const QStringList& arguments) {
-  if (arguments.size() < 2) return;
-  OpenModelFile(app.session, QFile::encodeName(arguments.at(1)).toStdString());
+  const ProgramArguments parsed = ParseProgramArguments(arguments);
+  if (parsed.action != ProgramArguments::Action::Run || parsed.model.isEmpty()) return;
+  OpenModelFile(app.session, QFile::encodeName(parsed.model).toStdString());
 }
 
 QString DroppedModelFile(const QMimeData* data) {

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Checks that PROGRAM answers --help and --version on standard output with status 0, without a
+# display (the windowed program must not start Qt for them), that an unknown option is a usage
+# error (status 2, the message on standard error, nothing on standard output), and that the manual
+# page MANPAGE describes every command and option of the usage.
+set -uo pipefail
+program="$1"
+version="$2"
+manpage="$3"
+name=$(basename "$program")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAILED: $name $*" >&2
+  exit 1
+}
+
+# Runs the program with the given arguments and no display reachable; sets status, out and err.
+run() {
+  env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platform" "$program" "$@" >"$work/out" 2>"$work/err"
+  status=$?
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+}
+
+# A platform that needs a display, which is not there: Qt would abort if it started.
+platform=xcb
+run --help
+[ "$status" -eq 0 ] || fail "--help: status $status, standard error: $err"
+[[ $out == "usage: $name "* ]] || fail "--help: standard output does not start with the usage: $out"
+[ -z "$err" ] || fail "--help: wrote to standard error: $err"
+
+# The usage is its first lines, up to the first empty one.
+usage=$(sed '/^$/q' <<<"$out")
+page=$(sed 's/\\-/-/g' "$manpage")
+for word in $(grep -oE -- '--[a-z][a-z-]*' <<<"$usage" | sort -u); do
+  grep -qe "$word" <<<"$page" || fail "the manual page does not describe $word"
+done
+for command in $(sed -nE "s/^(usage:)? *$name ([a-z]+).*/\\2/p" <<<"$usage"); do
+  grep -qe "$name $command" <<<"$page" || fail "the manual page does not describe $command"
+done
+
+run --version
+[ "$status" -eq 0 ] || fail "--version: status $status, standard error: $err"
+[ "$out" = "$name $version" ] || fail "--version: standard output is '$out', not '$name $version'"
+[ -z "$err" ] || fail "--version: wrote to standard error: $err"
+
+platform=offscreen
+for option in -x --no-such-option; do
+  run "$option"
+  [ "$status" -eq 2 ] || fail "$option: status $status, not 2"
+  [ -z "$out" ] || fail "$option: wrote to standard output: $out"
+  [[ $err == *usage:* ]] || fail "$option: standard error holds no usage: $err"
+done
+echo "$name: --help, --version and an unknown option answer as they should"
