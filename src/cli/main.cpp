@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "--help" && argc == 2) {
     std::cout << kUsage
-              << "\nreport loads MODEL and prints its report, as Open and Print do, to standard output.\n"
+              << "\nreport loads MODEL and prints its report, as Open and Print do, to standard output;\n"
+                 "with --pdf also into OUT.pdf, which is written whole or not at all (exit status 3).\n"
                  "balance loads MODEL and prints where its CG should be for its wing and tail, and what to\n"
                  "change to get it there; --json prints one JSON object.\n"
                  "run executes a scenario (one command a line acting on the controls by name) and writes\n"

@@ -43,33 +43,52 @@ std::optional<ReportArguments> ParseReportArguments(const std::vector<std::strin
 
 // Sends the report to the PDF printer and to the transcript alike. The PDF side, the real print
 // path, answers the questions about fonts and prints each line first, so that a line it fails on
-// is not written to the transcript either.
+// is not written to the transcript either. It remembers whether the PDF side failed anywhere, so
+// that a report that was shown as incomplete never passes for a written PDF.
 class MirrorPrinter : public Printer {
+  template <class Call>
+  auto OnPrimary(Call&& call) {
+    try {
+      return call();
+    } catch (const Failure&) {
+      failed_ = true;
+      throw;
+    }
+  }
+
 public:
   MirrorPrinter(Printer& primary, Printer& copy) : primary_(primary), copy_(copy) {}
 
-  int FontCount() override { return primary_.FontCount(); }
-  std::string FontName(int index) override { return primary_.FontName(index); }
+  // The PDF side took every line and wrote its document.
+  bool Delivered() const { return ended_ && !failed_; }
+
+  int FontCount() override {
+    return OnPrimary([this] { return primary_.FontCount(); });
+  }
+  std::string FontName(int index) override {
+    return OnPrimary([&] { return primary_.FontName(index); });
+  }
   std::string CurrentFontName() override { return primary_.CurrentFontName(); }
   void SetFontName(const std::string& name) override {
-    primary_.SetFontName(name);
+    OnPrimary([&] { primary_.SetFontName(name); });
     copy_.SetFontName(name);
   }
   int FontSize() override { return primary_.FontSize(); }
   void SetFontSize(int points) override {
-    primary_.SetFontSize(points);
+    OnPrimary([&] { primary_.SetFontSize(points); });
     copy_.SetFontSize(points);
   }
   void PrintLine(const std::vector<std::string>& items) override {
-    primary_.PrintLine(items);
+    OnPrimary([&] { primary_.PrintLine(items); });
     copy_.PrintLine(items);
   }
   void NewPage() override {
-    primary_.NewPage();
+    OnPrimary([this] { primary_.NewPage(); });
     copy_.NewPage();
   }
   void EndDoc() override {
-    primary_.EndDoc();
+    OnPrimary([this] { primary_.EndDoc(); });
+    ended_ = true;
     copy_.EndDoc();
   }
   void AbortDoc() override {
@@ -80,6 +99,8 @@ public:
 private:
   Printer& primary_;
   Printer& copy_;
+  bool ended_ = false;
+  bool failed_ = false;
 };
 
 int LoadAndPrint(const std::string& model, TextHost& host, Printer& printer) {
@@ -117,7 +138,10 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
 
   const std::shared_ptr<Printer> pdf = makePdfPrinter(*parsed->pdfPath);
   MirrorPrinter both(*pdf, transcript);
-  return LoadAndPrint(parsed->model, host, both);
+  const int status = LoadAndPrint(parsed->model, host, both);
+  if (both.Delivered()) return status;
+  err << "tolvane-cli: the PDF could not be written to " << *parsed->pdfPath << "\n";
+  return kReportPrintFailed;
 }
 
 }  // namespace tolvane

@@ -18,6 +18,7 @@ using PdfPrinterFactory = std::function<std::shared_ptr<Printer>(const std::stri
 inline constexpr int kReportLoaded = 0;
 inline constexpr int kReportLoadFailed = 1;
 inline constexpr int kReportUsage = 2;
+inline constexpr int kReportPrintFailed = 3;
 
 // True when MODEL can be typed into the file dialog's name box; otherwise says why on `err`.
 bool UsableModelName(const std::string& model, std::ostream& err);
@@ -25,7 +26,8 @@ bool UsableModelName(const std::string& model, std::ostream& err);
 // `tolvane-cli report MODEL [--pdf OUT.pdf]`, given the words after "report": loads MODEL as the
 // file dialog's OK does, then prints the report as the Print command does with "Print Data?"
 // answered OK. The transcript goes to `out`, usage errors to `err`. Returns 0 when the load ended
-// with its " Loaded OK" message, 1 when it reported a failure, 2 for a usage error.
+// with its " Loaded OK" message, 1 when it reported a failure, 2 for a usage error, 3 when the PDF
+// could not be written whole (the report says why; nothing is left under OUT.pdf's name).
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const PdfPrinterFactory& makePdfPrinter = {});
 

@@ -1,5 +1,6 @@
 #include "gui/balance_window.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include "gui/bindings.h"
 #include "gui/window_parts.h"
 #include "qtprint/fixed_font.h"
+#include "qtprint/pdf_file.h"
 #include "qtprint/qt_printer.h"
 
 namespace tolvane {
@@ -194,24 +197,32 @@ bool PrintBalanceSheet(const App& app, QPagedPaintDevice& device) {
 }
 
 void BalanceWindow::Print() {
-  QPrinter printer(QPrinter::HighResolution);
   const QString title = QStringLiteral("Balance of ") + ToQt(app_.model.frmTolvaneMain.tbTitle.Text());
-  printer.setDocName(title);
-  QString pdf;
-  if (QPrinterInfo::availablePrinters().isEmpty()) {
-    pdf = FreePdfName(QDir::currentPath(), title);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+  if (!QPrinterInfo::availablePrinters().isEmpty()) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    if (!PrintBalanceSheet(app_, printer))
+      app_.host.MessageBox("Print Error", "The balance sheet could not be printed", Buttons::OK);
+    return;
   }
-  if (!PrintBalanceSheet(app_, printer)) {
+  // Without a printer the sheet goes into a PDF file, written only once it is whole.
+  QBuffer document;
+  document.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&document);
+  writer.setTitle(title);
+  if (!PrintBalanceSheet(app_, writer)) {
     app_.host.MessageBox("Print Error", "The balance sheet could not be printed", Buttons::OK);
     return;
   }
-  if (!pdf.isEmpty())
+  try {
+    const QString pdf = PlacePdfFileUnderFreeName(QDir::currentPath(), title, document.data());
     app_.host.MessageBox("Print",
                          "No printer is installed. The balance sheet was written to " +
                              FromQt(QDir::toNativeSeparators(QFileInfo(pdf).absoluteFilePath())),
                          Buttons::OK);
+  } catch (const Failure& failure) {
+    app_.reporter.ShowError(failure.Number(), "  .. Print incomplete", "Print Error");
+  }
 }
 
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 #include "qtprint/qt_printer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,9 +15,9 @@
 #include <utility>
 
 #include "app/print_zones.h"
-#include "file/file_system.h"
 #include "model/errors.h"
 #include "qtprint/fixed_font.h"
+#include "qtprint/pdf_file.h"
 #include "qtprint/qt_text.h"
 
 namespace tolvane {
@@ -51,15 +52,6 @@ qsizetype PrintedLength(const QString& text) {
   qsizetype length = text.size();
   while (length > 0 && text[length - 1] == QLatin1Char(' ')) --length;
   return length;
-}
-
-// A new file for the PDF, created exclusively.
-std::unique_ptr<QFile> NewPdfFile(const QString& path) {
-  auto file = std::make_unique<QFile>(path);
-  if (!file->open(CreateNewFile(QFile::encodeName(path).toStdString()), QIODevice::WriteOnly,
-                  QFileDevice::AutoCloseHandle))
-    throw Failure(kErrPathFileAccess);
-  return file;
 }
 
 // Where a line wider than the page breaks: after the last blank that fits, else at the edge.
@@ -161,29 +153,35 @@ void QtPrinter::EndDoc() {
   }
   if (!painter_.isActive()) return;
   const bool ended = painter_.end();
+  const bool toPdf = pdfBuffer_ != nullptr;
+  const QByteArray document = toPdf ? pdfBuffer_->data() : QByteArray();
   CloseDocument();
   if (!ended) throw Failure(kErrPrinter);
+  if (!toPdf) return;
+  PlacePdf(document);
   if (host_ && announcePdf_) {
     const QString where = QDir::toNativeSeparators(QFileInfo(pdfOutput_).absoluteFilePath());
     host_->MessageBox("Print", "No printer is installed. The report was written to " + FromQt(where), Buttons::OK);
   }
 }
 
+// The whole document goes onto the disk only now, so that no file ever holds half of it.
+void QtPrinter::PlacePdf(const QByteArray& document) {
+  if (pdfFreeName_)
+    pdfOutput_ = PlacePdfFileUnderFreeName(QFileInfo(pdfOutput_).path(), pdfTitle_, document);
+  else
+    PlacePdfFile(pdfOutput_, document);
+}
+
 void QtPrinter::AbortDoc() {
-  dropping_ = false;
-  if (!painter_.isActive()) return;
   if (printerDevice_) printerDevice_->abort();
-  painter_.end();
-  const bool keepFile = !fixedPdfFile_.isEmpty() && pdfOutput_ == fixedPdfFile_;
-  const QString partial = pdfOutput_;
   CloseDocument();
-  if (!partial.isEmpty() && !keepFile) QFile::remove(partial);
 }
 
 void QtPrinter::CloseDocument() {
   if (painter_.isActive()) painter_.end();
   ownDevice_.reset();
-  pdfFile_.reset();
+  pdfBuffer_.reset();
   device_ = nullptr;
   printerDevice_ = nullptr;
 }
@@ -233,40 +231,30 @@ void QtPrinter::BeginDocument(const QString& firstLine) {
 }
 
 // A file the user named replaces one of that name (the link, not what it leads to); the file of
-// the command line is written as named.
+// the command line is written where a link of that name leads.
 void QtPrinter::OpenPdf(const QString& path, bool replacing) {
-  if (!replacing) {
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Failure(kErrPathFileAccess);
-    WriteInto(std::move(file), path);
-    return;
-  }
-  const QFileInfo old(path);
-  if ((old.isSymLink() || old.isFile()) && !QFile::remove(path)) throw Failure(kErrPermissionDenied);
-  WriteInto(NewPdfFile(path), path);
+  const QFileInfo named(path);
+  const bool throughLink = !replacing && named.isSymLink() && QFileInfo(named.canonicalFilePath()).isFile();
+  WriteInto(throughLink ? named.canonicalFilePath() : path, false);
 }
 
-// A new file in the working directory: a name taken in the meantime, or a link of that name,
-// moves on to the next free one.
+// A new file in the working directory, under a name no file has yet.
 void QtPrinter::OpenFreePdf(const QString& firstLine) {
-  while (true) {
-    try {
-      const QString path = FreePdfName(QDir::currentPath(), firstLine);
-      WriteInto(NewPdfFile(path), path);
-      announcePdf_ = true;
-      return;
-    } catch (const Failure& failure) {
-      if (failure.Number() != kErrFileExists) throw;
-    }
-  }
+  pdfTitle_ = firstLine;
+  WriteInto(FreePdfName(QDir::currentPath(), firstLine), true);
+  announcePdf_ = true;
 }
 
-void QtPrinter::WriteInto(std::unique_ptr<QFile> file, const QString& path) {
-  auto writer = std::make_unique<QPdfWriter>(file.get());
+// The document is painted into memory and written out whole when it ends.
+void QtPrinter::WriteInto(const QString& path, bool freeName) {
+  auto buffer = std::make_unique<QBuffer>();
+  buffer->open(QIODevice::WriteOnly);
+  auto writer = std::make_unique<QPdfWriter>(buffer.get());
   writer->setResolution(kPdfResolution);
   writer->setPageSize(DefaultPageSize());
   pdfOutput_ = path;
-  pdfFile_ = std::move(file);
+  pdfFreeName_ = freeName;
+  pdfBuffer_ = std::move(buffer);
   device_ = writer.get();
   ownDevice_ = std::move(writer);
 }

@@ -10,7 +10,7 @@
 
 #include "model/host.h"
 
-class QFile;
+class QBuffer;
 class QPagedPaintDevice;
 class QPrinter;
 
@@ -23,7 +23,8 @@ namespace tolvane {
 //
 // Printed on the system's printer; a system without one gets the report as a PDF file, which the
 // user names where the windows offer it, else in the working directory under a name no file has
-// yet. A PDF file is always created new, never written through a link.
+// yet. A PDF file is written whole when its document ends, beside its name first and then renamed
+// into place, so that no file ever holds half a report.
 class QtPrinter : public Printer {
 public:
   // Asked for the PDF file of a document when no printer is installed, with the name to offer;
@@ -56,15 +57,15 @@ public:
   void PrintLine(const std::vector<std::string>& items) override;
   void NewPage() override;
   void EndDoc() override;
-  // A printer's job is cancelled; a PDF file made for the document is removed, except the one
-  // file this printer was made for, which keeps what was printed.
+  // A printer's job is cancelled; a PDF document is dropped before any of it reaches a file.
   void AbortDoc() override;
 
 private:
   void BeginDocument(const QString& firstLine);
   void OpenPdf(const QString& path, bool replacing);
   void OpenFreePdf(const QString& firstLine);
-  void WriteInto(std::unique_ptr<QFile> file, const QString& path);
+  void WriteInto(const QString& path, bool freeName);
+  void PlacePdf(const QByteArray& document);
   void ApplyFont();
   void StartPage();
   void PaintLine(const QString& text);
@@ -81,12 +82,14 @@ private:
   std::string fontName_;
   int fontSize_;
 
-  std::unique_ptr<QFile> pdfFile_;
+  std::unique_ptr<QBuffer> pdfBuffer_;
   std::unique_ptr<QPagedPaintDevice> ownDevice_;
   QPagedPaintDevice* device_ = nullptr;
   QPrinter* printerDevice_ = nullptr;  // the device when it is a printer, for cancelling its job
   QPainter painter_;
   QString pdfOutput_;
+  bool pdfFreeName_ = false;  // the program chose the name: it takes one no file has yet
+  QString pdfTitle_;          // the first line, which a free name is made from
   bool announcePdf_ = false;  // the user did not name the PDF file: tell where it went
   bool dropping_ = false;     // the user declined the document: its lines go nowhere
   double y_ = 0;

@@ -60,7 +60,8 @@ TEST(ReportCommand, FailedLoadStillPrintsTheReportWithStatusOne) {
 }
 
 // With a PDF printer the report goes to it and to the transcript alike; the PDF side chooses the
-// font, and a line it fails on is reported and left out of both.
+// font, and a line it fails on is reported and left out of both; the PDF is then incomplete, which
+// the exit status says.
 TEST(ReportCommand, PdfPrinterGetsTheSameReportAndChoosesTheFont) {
   const auto pdf = std::make_shared<FakePrinter>();
   pdf->fonts = {"Sans", "Courier New", "Courier New Mono"};
@@ -69,7 +70,8 @@ TEST(ReportCommand, PdfPrinterGetsTheSameReportAndChoosesTheFont) {
     EXPECT_EQ(path, "out.pdf");
     return pdf;
   });
-  EXPECT_EQ(r.status, kReportLoadFailed);
+  EXPECT_EQ(r.status, kReportPrintFailed);
+  EXPECT_EQ(r.err, "tolvane-cli: the PDF could not be written to out.pdf\n");
 
   std::string printed;
   for (const auto& items : pdf->lines) printed += "PRN|" + LayOutPrintZones(items) + "\n";

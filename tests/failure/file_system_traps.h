@@ -10,12 +10,17 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace tolvane {
 
@@ -97,21 +102,17 @@ inline bool ActsOn(const seccomp_data& call, const struct stat& directory) {
 
 }  // namespace detail
 
-// From here on every `call` of this thread (and of the threads it starts) on `directory` fails
-// with `error`, as on a disk that breaks down just then; the same call on anything else goes
-// through. A refused close still closes the descriptor, as the system's own close does when it
-// reports an error. A thread of its own answers the trapped calls; like the filter above, the
-// trap cannot be lifted again, so only a child process should install it.
-inline bool RefuseOnDirectory(const std::string& directory, DirectoryCall call, int error) {
-  struct stat target {};
-  if (::stat(directory.c_str(), &target) != 0 || !S_ISDIR(target.st_mode)) return false;
-  const unsigned trapped = call == DirectoryCall::Open   ? __NR_openat
-                           : call == DirectoryCall::Sync ? __NR_fsync
-                                                         : __NR_close;
+namespace detail {
 
-  // The answering thread is started before the filter exists, so that its own calls pass freely.
+// How the answering thread answers one trapped call: let it run, or fill in the error it fails with.
+using CallAnswer = std::function<void(const seccomp_notif& request, seccomp_notif_resp& response)>;
+
+// Hands every call of `calls` that this thread (and the threads it starts) makes to `answer`, on a
+// thread of its own. The answering thread is started before the filter exists, so that its own
+// calls pass freely. The filter cannot be lifted again: only a child process should install it.
+inline bool AnswerCalls(const std::vector<unsigned>& calls, CallAnswer answer) {
   std::promise<int> listenerPromise;
-  std::thread([listener = listenerPromise.get_future(), target, call, error]() mutable {
+  std::thread([listener = listenerPromise.get_future(), answer = std::move(answer)]() mutable {
     const int fd = listener.get();
     if (fd < 0) return;
     while (true) {
@@ -122,23 +123,20 @@ inline bool RefuseOnDirectory(const std::string& directory, DirectoryCall call, 
       }
       seccomp_notif_resp response{};
       response.id = request.id;
-      if (detail::ActsOn(request.data, target)) {
-        if (call == DirectoryCall::Close) ::close(static_cast<int>(request.data.args[0]));
-        response.error = -error;
-      } else {
-        response.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-      }
+      response.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+      answer(request, response);
       ::ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &response);
     }
   }).detach();
 
-  sock_filter filter[] = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, trapped, 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-  };
-  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  // Load the call's number, compare it with each trapped one in turn, allow it when none matched.
+  const auto count = static_cast<unsigned char>(calls.size());
+  std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+  for (unsigned char i = 0; i < count; ++i)
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, calls[i], static_cast<unsigned char>(count - i), 0));
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+  sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
   const int listener = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
                            ? static_cast<int>(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER,
                                                         SECCOMP_FILTER_FLAG_NEW_LISTENER, &program))
@@ -146,6 +144,112 @@ inline bool RefuseOnDirectory(const std::string& directory, DirectoryCall call, 
   listenerPromise.set_value(listener);
   return listener >= 0;
 }
+
+// A refused close still closes the descriptor, as the system's own close does when it reports an
+// error.
+inline void Refuse(const seccomp_notif& request, seccomp_notif_resp& response, int error) {
+  if (request.data.nr == __NR_close) ::close(static_cast<int>(request.data.args[0]));
+  response.flags = 0;
+  response.error = -error;
+}
+
+}  // namespace detail
+
+// From here on every `call` of this thread (and of the threads it starts) on `directory` fails
+// with `error`, as on a disk that breaks down just then; the same call on anything else goes
+// through. Only a child process should install it.
+inline bool RefuseOnDirectory(const std::string& directory, DirectoryCall call, int error) {
+  struct stat target {};
+  if (::stat(directory.c_str(), &target) != 0 || !S_ISDIR(target.st_mode)) return false;
+  const unsigned trapped = call == DirectoryCall::Open   ? __NR_openat
+                           : call == DirectoryCall::Sync ? __NR_fsync
+                                                         : __NR_close;
+  return detail::AnswerCalls({trapped}, [target, error](const seccomp_notif& request, seccomp_notif_resp& response) {
+    if (detail::ActsOn(request.data, target)) detail::Refuse(request, response, error);
+  });
+}
+
+// One call on the file system as the trap below saw it: the call's number and the names it acted
+// on (a descriptor's file, or the names it was given, the new one of a rename or a link second).
+struct FileCall {
+  long number = 0;
+  std::string file;
+  std::string newName;
+};
+
+// What the trap below does at the call it stops at: refuse it with an error, or end the process
+// before the call runs, as a power cut or a kill would.
+enum class AtCall { Refuse, Kill };
+
+// Counts and logs the calls on the file system of this thread while it is armed; the call
+// numbered `stopAt` (from 1) is refused with `error` or ends the process. Only a child process
+// should install it, and the trap must live as long as that process.
+class FileCallTrap {
+public:
+  FileCallTrap(int stopAt, AtCall action, int error) : stopAt_(stopAt), action_(action), error_(error) {}
+
+  bool Install() {
+    return detail::AnswerCalls(kFileCalls, [this](const seccomp_notif& request, seccomp_notif_resp& response) {
+      if (!armed_) return;
+      const std::lock_guard lock(mutex_);
+      calls_.push_back(Describe(request.data));
+      if (static_cast<int>(calls_.size()) != stopAt_) return;
+      if (action_ == AtCall::Kill) ::kill(::getpid(), SIGKILL);
+      detail::Refuse(request, response, error_);
+    });
+  }
+  void Arm(bool armed) { armed_ = armed; }
+  std::vector<FileCall> Calls() const {
+    const std::lock_guard lock(mutex_);
+    return calls_;
+  }
+
+private:
+  inline static const std::vector<unsigned> kFileCalls = {
+      __NR_open,   __NR_openat,    __NR_creat,      __NR_read,       __NR_write,    __NR_pwrite64,  __NR_close,
+      __NR_fsync,  __NR_fdatasync, __NR_ftruncate,  __NR_rename,     __NR_renameat, __NR_renameat2, __NR_link,
+      __NR_linkat, __NR_unlink,    __NR_unlinkat,   __NR_stat,       __NR_lstat,    __NR_fstat,     __NR_newfstatat,
+      __NR_statx,  __NR_readlink,  __NR_readlinkat, __NR_getdents64, __NR_mkdir,    __NR_mkdirat,   __NR_getcwd};
+
+  // The call is one of this very process, so its descriptors and names are this process's own.
+  static FileCall Describe(const seccomp_data& call) {
+    auto name = [&call](int arg) { return std::string(reinterpret_cast<const char*>(call.args[arg])); };
+    auto descriptor = [&call] {
+      std::error_code ec;
+      return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(static_cast<int>(call.args[0])), ec)
+          .string();
+    };
+    switch (call.nr) {
+      case __NR_rename:
+      case __NR_link: return {call.nr, name(0), name(1)};
+      case __NR_renameat:
+      case __NR_renameat2:
+      case __NR_linkat: return {call.nr, name(1), name(3)};
+      case __NR_open:
+      case __NR_creat:
+      case __NR_unlink:
+      case __NR_stat:
+      case __NR_lstat:
+      case __NR_readlink:
+      case __NR_mkdir: return {call.nr, name(0), {}};
+      case __NR_openat:
+      case __NR_unlinkat:
+      case __NR_newfstatat:
+      case __NR_statx:
+      case __NR_readlinkat:
+      case __NR_mkdirat: return {call.nr, name(1), {}};
+      case __NR_getcwd: return {call.nr, {}, {}};
+      default: return {call.nr, descriptor(), {}};
+    }
+  }
+
+  const int stopAt_;
+  const AtCall action_;
+  const int error_;
+  std::atomic<bool> armed_ = false;
+  mutable std::mutex mutex_;
+  std::vector<FileCall> calls_;
+};
 
 inline int OpenDescriptorCount() {
   int count = 0;

@@ -27,7 +27,6 @@ const std::string kOverwrite =
 const std::string kDiskFull = "  Disk full File Not Saved";
 const std::string kDenied = "  Permission denied File Not Saved";
 const std::string kExists = "  File already exists File Not Saved";
-const std::string kOtherDrive = " Can 't rename with different drive File Not Saved";
 const std::string kDeviceIO = "  Device I/O error File Not Saved";
 
 // Enough lines to overflow the small file system below many times over.
@@ -36,16 +35,12 @@ constexpr const char* kSmallFileSystem = "size=64k";
 
 // What one of the three files holds after the save.
 struct FileAfter {
-  enum class Kind { Absent, Holds, CompleteModel, IncompleteModel };
+  enum class Kind { Absent, Holds };
   Kind kind;
   std::string contents;
 };
 FileAfter Absent() { return {FileAfter::Kind::Absent, {}}; }
 FileAfter Holds(std::string contents) { return {FileAfter::Kind::Holds, std::move(contents)}; }
-// The whole new model file.
-FileAfter CompleteModel() { return {FileAfter::Kind::CompleteModel, {}}; }
-// The beginning of the new model file, as far as it got.
-FileAfter IncompleteModel() { return {FileAfter::Kind::IncompleteModel, {}}; }
 
 struct TrappedSave {
   std::string name;
@@ -141,17 +136,11 @@ private:
   fs::path previous_;
 };
 
-void ExpectFile(const std::string& name, const FileAfter& after, const std::string& model) {
+void ExpectFile(const std::string& name, const FileAfter& after) {
   const std::optional<std::string> contents = ReadFile(name);
   switch (after.kind) {
     case FileAfter::Kind::Absent: EXPECT_EQ(contents, std::nullopt) << name; break;
     case FileAfter::Kind::Holds: EXPECT_EQ(contents, after.contents) << name; break;
-    case FileAfter::Kind::CompleteModel: EXPECT_EQ(contents, model) << name; break;
-    case FileAfter::Kind::IncompleteModel:
-      ASSERT_TRUE(contents.has_value()) << name;
-      EXPECT_LE(contents->size(), model.size()) << name;
-      EXPECT_EQ(model.compare(0, contents->size(), *contents), 0) << name << " is not the model's beginning";
-      break;
   }
 }
 
@@ -160,8 +149,6 @@ TEST_P(SaveOntoFailingFileSystem, ReportsOnceAndLosesNoFile) {
   if (c.prepare) c.prepare();
   app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
   FillLargeModel(app, c.lines);
-  ModelFileWriter expected;
-  WriteModel(app.model, expected);
   host.answers.assign(c.answers.begin(), c.answers.end());
 
   const SaveOutcome outcome = SaveInChildProcess(c.target, c.trap);
@@ -175,9 +162,10 @@ TEST_P(SaveOntoFailingFileSystem, ReportsOnceAndLosesNoFile) {
   EXPECT_EQ(outcome.busyDepth, 0);
   EXPECT_TRUE(outcome.dataModified) << "a failed save is no save";
   EXPECT_EQ(outcome.descriptorsLeftOpen, 0);
-  ExpectFile(c.target, c.targetAfter, expected.Contents());
-  ExpectFile("tlvbackup.txt", c.backupAfter, expected.Contents());
-  ExpectFile("tlvtemp.txt", c.tempAfter, expected.Contents());
+  ExpectFile(c.target, c.targetAfter);
+  ExpectFile("tlvbackup.txt", c.backupAfter);
+  ExpectFile("tlvtemp.txt", c.tempAfter);
+  EXPECT_FALSE(fs::exists("tlvbackup.tmp"));
   if (c.verify) c.verify();
 }
 
@@ -200,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   .boxes = {kDiskFull},
                                   .targetAfter = Absent(),
                                   .backupAfter = Holds("older"),
-                                  .tempAfter = IncompleteModel()},
+                                  .tempAfter = Absent()},
                       // The previous version and the old backup are touched only once the new model is
                       // complete on the disk.
                       TrappedSave{.name = "DiskFillsUpBeforeThePreviousVersionIsTouched",
@@ -211,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   .boxes = {kOverwrite, kDiskFull},
                                   .targetAfter = Holds("previous"),
                                   .backupAfter = Holds("older"),
-                                  .tempAfter = IncompleteModel()},
+                                  .tempAfter = Absent()},
                       // Its root directory and the previous version take the file system's last two files.
                       TrappedSave{.name = "NoRoomForAnotherFile",
                                   .fileSystem = "size=64k,nr_inodes=2",
@@ -228,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   .boxes = {kOverwrite, kDiskFull},
                                   .targetAfter = Holds("previous"),
                                   .backupAfter = Holds("older"),
-                                  .tempAfter = IncompleteModel()},
+                                  .tempAfter = Absent()},
                       TrappedSave{.name = "WorkingDirectoryCannotBeOpenedToForceItOut",
                                   .prepare = PreviousVersionAndOldBackup,
                                   .trap = Refuse(DirectoryCall::Open, EACCES),
@@ -236,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   .boxes = {kOverwrite, kDenied},
                                   .targetAfter = Holds("previous"),
                                   .backupAfter = Holds("older"),
-                                  .tempAfter = CompleteModel()},
+                                  .tempAfter = Absent()},
                       TrappedSave{.name = "WorkingDirectoryFailsWhenForcedOut",
                                   .prepare = PreviousVersionAndOldBackup,
                                   .trap = Refuse(DirectoryCall::Sync, EIO),
@@ -244,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   .boxes = {kOverwrite, kDeviceIO},
                                   .targetAfter = Holds("previous"),
                                   .backupAfter = Holds("older"),
-                                  .tempAfter = CompleteModel()},
+                                  .tempAfter = Absent()},
                       TrappedSave{.name = "WorkingDirectoryFailsToClose",
                                   .prepare = PreviousVersionAndOldBackup,
                                   .trap = Refuse(DirectoryCall::Close, EIO),
@@ -252,9 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   .boxes = {kOverwrite, kDeviceIO},
                                   .targetAfter = Holds("previous"),
                                   .backupAfter = Holds("older"),
-                                  .tempAfter = CompleteModel()},
-                      // The new model is in place, but nothing says it would survive a power cut.
-                      TrappedSave{.name = "TargetDirectoryFailsWhenForcedOutAfterTheRename",
+                                  .tempAfter = Absent()},
+                      // The working files of a model in another folder lie in that folder.
+                      TrappedSave{.name = "OtherFolderFailsWhenForcedOut",
                                   .prepare =
                                       [] {
                                         WriteFile("tlvbackup.txt", "older");
@@ -263,9 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   .trap = Refuse(DirectoryCall::Sync, EIO, "other"),
                                   .target = "other/model.txt",
                                   .boxes = {kDeviceIO},
-                                  .targetAfter = CompleteModel(),
+                                  .targetAfter = Absent(),
                                   .backupAfter = Holds("older"),
-                                  .tempAfter = Absent()},
+                                  .tempAfter = Absent(),
+                                  .verify = [] { EXPECT_FALSE(fs::exists("other/tlvtemp.txt")); }},
                       TrappedSave{.name = "ReadOnlyFileSystemEvenForTheSuperuser",
                                   .fileSystem = kSmallFileSystem,
                                   .prepare =
@@ -279,7 +268,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   .targetAfter = Holds("previous"),
                                   .backupAfter = Holds("older"),
                                   .tempAfter = Holds("stale")},
-                      TrappedSave{.name = "FinalRenameOntoAnotherFileSystem",
+                      // A name with a folder part was not asked about, so a file there stays, also on
+                      // another file system.
+                      TrappedSave{.name = "FolderPartOnAnotherFileSystemIsNeverReplaced",
                                   .fileSystem = kSmallFileSystem,
                                   .prepare =
                                       [] {
@@ -289,19 +280,28 @@ INSTANTIATE_TEST_SUITE_P(
                                         WriteFile("other/model.txt", "previous");
                                       },
                                   .target = "other/model.txt",
-                                  .boxes = {kOtherDrive},
+                                  .boxes = {kExists},
                                   .targetAfter = Holds("previous"),
                                   .backupAfter = Holds("older"),
-                                  .tempAfter = CompleteModel()},
-                      // The new model never goes through the device: it is written to the working file and
-                      // only renamed onto the target.
+                                  .tempAfter = Absent(),
+                                  .verify =
+                                      [] {
+                                        EXPECT_FALSE(fs::exists("other/tlvtemp.txt"));
+                                        EXPECT_FALSE(fs::exists("other/tlvbackup.txt"));
+                                      }},
+                      // The new model never goes through the device: its working file would lie beside
+                      // it, and is never renamed onto it.
                       TrappedSave{.name = "FinalRenameOntoTheFullDevice",
                                   .target = "/dev/full",
-                                  .boxes = {kOtherDrive},
+                                  .boxes = {::geteuid() == 0 ? kExists : kDenied},
                                   .targetAfter = Absent(),
                                   .backupAfter = Absent(),
-                                  .tempAfter = CompleteModel(),
-                                  .verify = [] { EXPECT_TRUE(fs::is_character_file("/dev/full")); }},
+                                  .tempAfter = Absent(),
+                                  .verify =
+                                      [] {
+                                        EXPECT_TRUE(fs::is_character_file("/dev/full"));
+                                        EXPECT_FALSE(fs::exists("/dev/tlvtemp.txt"));
+                                      }},
                       TrappedSave{.name = "FinalRenameOntoADirectoryHoldingFiles",
                                   .prepare =
                                       [] {
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   .boxes = {kExists},
                                   .targetAfter = Absent(),
                                   .backupAfter = Holds("older"),
-                                  .tempAfter = CompleteModel(),
+                                  .tempAfter = Absent(),
                                   .verify =
                                       [] {
                                         EXPECT_TRUE(fs::is_directory("model.txt"));

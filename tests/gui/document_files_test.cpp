@@ -80,7 +80,8 @@ TEST_F(DocumentFiles, SaveGoesToTheCurrentFileWithoutAskingWhereverTheDirectoryM
   ASSERT_EQ(host.boxes.size(), boxes + 1) << "Save asks nothing";
   EXPECT_EQ(LastBox(), "Data Saved to ../glider.txt OK");
   EXPECT_FALSE(app.model.DataModified);
-  EXPECT_TRUE(fs::exists("tlvbackup.txt")) << "the previous version is the backup, in the working directory";
+  EXPECT_TRUE(fs::exists("../tlvbackup.txt")) << "the previous version is the backup, beside the model";
+  EXPECT_FALSE(fs::exists("tlvbackup.txt"));
 
   app.model.frmTolvaneMain.tbTitle.SetText("Other");
   LoadModelFile(app.session, "../glider.txt");

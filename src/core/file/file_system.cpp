@@ -66,6 +66,14 @@ std::vector<std::string> ListEntries(const std::string& path, std::size_t limit,
   return names;
 }
 
+std::string ReadWholeFile(const std::string& name) {
+  InputFile file(name);
+  std::string contents;
+  char buffer[1 << 16];
+  for (std::size_t n; (n = file.Read(buffer, sizeof buffer)) > 0;) contents.append(buffer, n);
+  return contents;
+}
+
 }  // namespace
 
 int FileErrorNumber(int systemError, const std::string& path) {
@@ -103,9 +111,7 @@ bool IsExistingFile(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-void DeleteFile(const std::string& name) {
-  if (::unlink(name.c_str()) != 0) FailWith(errno, name);
-}
+void RemoveIfPresent(const std::string& name) noexcept { ::unlink(name.c_str()); }
 
 void RenameNoReplace(const std::string& from, const std::string& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
@@ -114,6 +120,19 @@ void RenameNoReplace(const std::string& from, const std::string& to) {
   // target exists, and the old name is dropped only once the new one is in place.
   if (::link(from.c_str(), to.c_str()) != 0) FailWith(errno, to);
   if (::unlink(from.c_str()) != 0) FailWith(errno, from);
+}
+
+void RenameReplacing(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) FailWith(errno, to);
+}
+
+void LinkOrCopy(const std::string& from, const std::string& to) {
+  if (::unlink(to.c_str()) != 0 && errno != ENOENT) FailWith(errno, to);
+  if (::link(from.c_str(), to.c_str()) == 0) return;
+  // A memory stick's file system has no hard links, and a protected system refuses them for a
+  // file of another user; a copy does as well.
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) FailWith(errno, to);
+  WriteFileToDisk(to, ReadWholeFile(from));
 }
 
 int CreateNewFile(const std::string& name) {
@@ -125,17 +144,23 @@ int CreateNewFile(const std::string& name) {
 void WriteFileToDisk(const std::string& name, const std::string& contents) {
   if (::unlink(name.c_str()) != 0 && errno != ENOENT) FailWith(errno, name);
   Descriptor file(CreateNewFile(name));
-  std::size_t written = 0;
-  while (written < contents.size()) {
-    const ssize_t n = ::write(file.Get(), contents.data() + written, contents.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      FailWith(errno, name);
+  try {
+    std::size_t written = 0;
+    while (written < contents.size()) {
+      const ssize_t n = ::write(file.Get(), contents.data() + written, contents.size() - written);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        FailWith(errno, name);
+      }
+      written += static_cast<std::size_t>(n);
     }
-    written += static_cast<std::size_t>(n);
+    if (::fsync(file.Get()) != 0) FailWith(errno, name);
+    if (file.Close() != 0) FailWith(errno, name);
+  } catch (const Failure&) {
+    // Half a file is of no use to anybody, and after a full disk it would keep the disk full.
+    RemoveIfPresent(name);
+    throw;
   }
-  if (::fsync(file.Get()) != 0) FailWith(errno, name);
-  if (file.Close() != 0) FailWith(errno, name);
 }
 
 void SyncDirectoryOf(const std::string& name) {

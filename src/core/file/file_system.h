@@ -20,11 +20,21 @@ bool IsStoredFileName(const std::string& name);
 // Whether `path`, with or without a directory part, names a file that is not a directory.
 bool IsExistingFile(const std::string& path);
 
-void DeleteFile(const std::string& name);
+// Removes `name` if it is there, quietly: for tidying up after a failure that is already being
+// reported.
+void RemoveIfPresent(const std::string& name) noexcept;
 
 // Renames `from` to `to`; fails with 58 when `to` exists, never replacing it, also when another
 // program creates it at the same moment.
 void RenameNoReplace(const std::string& from, const std::string& to);
+
+// Renames `from` to `to`, replacing a file `to` in one step: at every instant `to` names either
+// the old file or the new one.
+void RenameReplacing(const std::string& from, const std::string& to);
+
+// Makes `to` a second name of the file `from` (a copy forced onto the disk where the file system
+// has no hard links), replacing any file `to` left behind earlier.
+void LinkOrCopy(const std::string& from, const std::string& to);
 
 // Creates the file `name` for writing and returns its descriptor; fails (58) when any file of that
 // name exists, a link included, so that nothing is ever written through a link.
@@ -32,7 +42,7 @@ int CreateNewFile(const std::string& name);
 
 // Writes `contents` into a new file `name`, replacing any file of that name without writing
 // through it (a link elsewhere stays untouched), and forces the bytes onto the disk before it
-// returns.
+// returns. A failure after the file was created removes it again.
 void WriteFileToDisk(const std::string& name, const std::string& contents);
 
 // Forces the directory entries of the directory holding `name` onto the disk, so that a rename

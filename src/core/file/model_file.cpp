@@ -1,5 +1,7 @@
 #include "file/model_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "file/file_system.h"
@@ -13,6 +15,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTempFile = "tlvtemp.txt";
 constexpr std::string_view kBackupFile = "tlvbackup.txt";
+// The new backup is made under this name and only then takes the backup's name in one step.
+constexpr std::string_view kBackupTempFile = "tlvbackup.tmp";
 
 constexpr std::string_view kSaveTitle = "File Save";
 constexpr std::string_view kSaveMessageTitle = "File Save Message";
@@ -31,16 +35,57 @@ constexpr std::string_view kUnknownKey = "Unknown String Found in File .. ";
 // '?', so that a file that is not a model at all still gives a readable message.
 constexpr std::size_t kLongestKeyShown = 60;
 
-// True when `name` is one of the working files, spelt so or reaching the same file, which the save
-// itself deletes and renames.
-bool NamesWorkingFile(const std::string& name) {
-  const fs::path given = fs::path(name).lexically_normal();
-  for (std::string_view working : {kTempFile, kBackupFile}) {
-    std::error_code ec;
-    if (given == fs::path(working) || fs::equivalent(given, fs::path(working), ec)) return true;
+// Where a save writes: the model file itself (the file a link leads to, the link staying as it is)
+// and, beside it, the working files, so that every rename stays within one folder and so within
+// one file system. For a bare name that is the working directory.
+struct SavePlaces {
+  std::string model;
+  std::string temp;
+  std::string backup;
+  std::string backupTemp;
+};
+
+SavePlaces PlacesOfSave(const std::string& path) {
+  std::string model = path;
+  std::error_code ec;
+  if (fs::is_symlink(path, ec)) {
+    const fs::path target = fs::canonical(path, ec);
+    // A link that leads nowhere, or to something that is not a file, stays the name the save
+    // must not replace.
+    if (!ec && fs::is_regular_file(target, ec)) model = target.string();
   }
-  return false;
+  const fs::path folder = fs::path(model).parent_path();
+  auto beside = [&folder](std::string_view name) { return (folder / name).string(); };
+  return {model, beside(kTempFile), beside(kBackupFile), beside(kBackupTempFile)};
 }
+
+// True when the model file is one of the working files beside it, which the save itself replaces
+// and renames. The letter case does not count, for the file systems that do not tell it apart.
+bool NamesWorkingFile(const SavePlaces& places) {
+  const std::string given = fs::path(places.model).lexically_normal().filename().string();
+  auto sameLetters = [&given](std::string_view working) {
+    return std::equal(given.begin(), given.end(), working.begin(), working.end(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  };
+  return sameLetters(kTempFile) || sameLetters(kBackupFile) || sameLetters(kBackupTempFile);
+}
+
+// A working file this save made, removed again unless the save renamed it into place: a failed
+// save leaves no half-finished files behind.
+class MadeFile {
+public:
+  explicit MadeFile(std::string name) : name_(std::move(name)) {}
+  ~MadeFile() {
+    if (!placed_) RemoveIfPresent(name_);
+  }
+  MadeFile(const MadeFile&) = delete;
+  MadeFile& operator=(const MadeFile&) = delete;
+  void Placed() { placed_ = true; }
+
+private:
+  std::string name_;
+  bool placed_ = false;
+};
 
 std::string KeyForMessage(const std::string& key) {
   std::string shown = key.substr(0, kLongestKeyShown);
@@ -65,8 +110,9 @@ void Tell(Host& host, std::string_view title, const std::string& text) {
 // messages name the file as the user wrote it, the file system gets its own spelling of the name.
 void WriteModelFile(const Session& session, const std::string& name, Overwrite overwrite, bool& busy) {
   const std::string path = session.host.SystemFileName(name);
-  // A target that is a working file would be deleted or renamed by the save itself.
-  if (path.empty() || NamesWorkingFile(path)) throw Failure(kErrBadFileName);
+  if (path.empty()) throw Failure(kErrBadFileName);
+  const SavePlaces places = PlacesOfSave(path);
+  if (NamesWorkingFile(places)) throw Failure(kErrBadFileName);
 
   const bool asks = overwrite == Overwrite::Ask;
   const bool replaces = asks ? IsStoredFileName(path) : IsExistingFile(path);
@@ -78,18 +124,25 @@ void WriteModelFile(const Session& session, const std::string& name, Overwrite o
   busy = true;
   ModelFileWriter file;
   WriteModel(session.model, file);
-  // The new model is complete on the disk before the previous version is touched, so that a
-  // failure on the way never leaves the user without a copy of it.
-  const std::string temp(kTempFile);
-  WriteFileToDisk(temp, file.Contents());
-  SyncDirectoryOf(temp);
+  // The new model is complete on the disk before anything else is touched; from then on each
+  // step is one rename, so that the model's name always holds the whole previous or the whole
+  // new model, and the backup the whole older or the whole previous one.
+  WriteFileToDisk(places.temp, file.Contents());
+  MadeFile temp(places.temp);
+  SyncDirectoryOf(places.temp);
   if (replaces) {
-    const std::string backup(kBackupFile);
-    if (IsStoredFileName(backup)) DeleteFile(backup);
-    RenameNoReplace(path, backup);
+    LinkOrCopy(places.model, places.backupTemp);
+    // Never marked placed: when the backup already is the model file (a save killed between its
+    // renames), the rename between two names of one file does nothing and leaves this name.
+    const MadeFile backup(places.backupTemp);
+    RenameReplacing(places.backupTemp, places.backup);
+    RenameReplacing(places.temp, places.model);
+  } else {
+    // Nothing was asked about a file of that name: one that turned up meanwhile stays.
+    RenameNoReplace(places.temp, places.model);
   }
-  RenameNoReplace(temp, path);
-  SyncDirectoryOf(path);
+  temp.Placed();
+  SyncDirectoryOf(places.model);
   BelongTo(session.model, path);
 
   session.host.SetBusy(false);

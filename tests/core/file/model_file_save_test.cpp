@@ -95,8 +95,68 @@ TEST_F(SaveModel, TheWorkingFileIsReplacedWithoutWritingThroughALink) {
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kSaved});
 }
 
+TEST_F(SaveModel, ModelInAnotherFolderKeepsItsWorkingFilesBesideIt) {
+  fs::create_directory("other");
+  WriteFile("other/model.txt", "previous");
+  WriteFile("tlvbackup.txt", "backup of another model");
+  app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
+  SaveModelFile(app.session, "other/model.txt", Overwrite::Replace);
+
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Data Saved to other/model.txt OK"});
+  EXPECT_EQ(ReadFile("other/model.txt"), TrainerFile());
+  EXPECT_EQ(ReadFile("other/tlvbackup.txt"), "previous");
+  EXPECT_EQ(ReadFile("tlvbackup.txt"), "backup of another model");
+  for (const char* stray : {"tlvtemp.txt", "tlvbackup.tmp", "other/tlvtemp.txt", "other/tlvbackup.tmp"})
+    EXPECT_FALSE(Exists(stray)) << stray;
+}
+
+TEST_F(SaveModel, ALinkKeepsLeadingToTheFileItUpdates) {
+  fs::create_directory("real");
+  WriteFile("real/model.txt", "previous");
+  fs::create_symlink("real/model.txt", "model.txt");
+  host.answers = {Answer::Yes};
+  app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
+  SaveModelFile(app.session, "model.txt");
+
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kOverwrite, kSaved}));
+  ASSERT_TRUE(fs::is_symlink("model.txt"));
+  EXPECT_EQ(fs::read_symlink("model.txt"), "real/model.txt");
+  EXPECT_EQ(ReadFile("real/model.txt"), TrainerFile());
+  EXPECT_EQ(ReadFile("real/tlvbackup.txt"), "previous");
+  EXPECT_FALSE(Exists("tlvbackup.txt"));
+  EXPECT_FALSE(Exists("real/tlvtemp.txt"));
+}
+
+TEST_F(SaveModel, ALinkLeadingNowhereIsNeverReplaced) {
+  fs::create_symlink("missing.txt", "model.txt");
+  SaveModelFile(app.session, "model.txt");
+
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"  File already exists File Not Saved"});
+  EXPECT_EQ(fs::read_symlink("model.txt"), "missing.txt");
+  EXPECT_FALSE(Exists("missing.txt"));
+  EXPECT_FALSE(Exists("tlvtemp.txt"));
+}
+
+// A save killed between its two renames leaves the backup and the model as two names of the
+// previous version, and its working file behind.
+TEST_F(SaveModel, SaveAfterAKilledOneLeavesNoWorkingFileBehind) {
+  WriteFile("model.txt", "previous");
+  fs::create_hard_link("model.txt", "tlvbackup.txt");
+  fs::create_hard_link("model.txt", "tlvbackup.tmp");
+  WriteFile("tlvtemp.txt", "half a mod");
+  host.answers = {Answer::Yes};
+  app.model.frmTolvaneMain.tbTitle.SetText("Trainer");
+  SaveModelFile(app.session, "model.txt");
+
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kOverwrite, kSaved}));
+  EXPECT_EQ(ReadFile("model.txt"), TrainerFile());
+  EXPECT_EQ(ReadFile("tlvbackup.txt"), "previous");
+  EXPECT_FALSE(Exists("tlvtemp.txt"));
+  EXPECT_FALSE(Exists("tlvbackup.tmp"));
+}
+
 // A failing save: what the user is told, and what each of the three files holds afterwards
-// (nullopt: absent; "<model>": the complete new model file).
+// (nullopt: absent). A failed save never leaves its working file behind.
 struct SaveFailure {
   std::string name;
   std::function<void()> prepare;
@@ -108,8 +168,6 @@ struct SaveFailure {
   std::optional<std::string> backupAfter;
   std::optional<std::string> tempAfter;
 };
-
-const std::string kModel = "<model>";
 
 class SaveFailures : public FileTest, public ::testing::WithParamInterface<SaveFailure> {};
 
@@ -132,12 +190,10 @@ TEST_P(SaveFailures, LeaveTheFilesAsTheFailingStepLeftThem) {
   EXPECT_EQ(host.boxes.back().title, "File Save Error");
   EXPECT_TRUE(app.model.DataModified) << "a failed save is no save";
   EXPECT_EQ(host.busyDepth, 0);
-  auto expected = [](const std::optional<std::string>& contents) {
-    return contents == kModel ? std::optional<std::string>(TrainerFile()) : contents;
-  };
-  EXPECT_EQ(ReadFile(c.target), expected(c.targetAfter));
-  EXPECT_EQ(ReadFile("tlvbackup.txt"), expected(c.backupAfter));
-  EXPECT_EQ(ReadFile("tlvtemp.txt"), expected(c.tempAfter));
+  EXPECT_EQ(ReadFile(c.target), c.targetAfter);
+  EXPECT_EQ(ReadFile("tlvbackup.txt"), c.backupAfter);
+  EXPECT_EQ(ReadFile("tlvtemp.txt"), c.tempAfter);
+  EXPECT_FALSE(Exists("tlvbackup.tmp"));
 }
 
 const std::string kDenied = "  Permission denied File Not Saved";
@@ -164,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "previous",
                                   "older",
                                   "stale"},
-                      SaveFailure{"OldBackupOfAnotherUserCannotBeDeleted",
+                      SaveFailure{"OldBackupOfAnotherUserCannotBeReplaced",
                                   [] {
                                     WriteFile("model.txt", "previous");
                                     WriteFile("tlvbackup.txt", "older");
@@ -175,16 +231,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   {kOverwrite, kDenied},
                                   "previous",
                                   "older",
-                                  kModel},
-                      SaveFailure{"PreviousVersionOfAnotherUserCannotBecomeTheBackup",
+                                  std::nullopt},
+                      // The backup is a copy where the previous version may not be linked to.
+                      SaveFailure{"PreviousVersionOfAnotherUserCannotBeReplaced",
                                   [] { WriteFile("model.txt", "previous"); },
                                   "model.txt",
                                   kShared,
                                   {Answer::Yes},
                                   {kOverwrite, kDenied},
                                   "previous",
-                                  std::nullopt,
-                                  kModel},
+                                  "previous",
+                                  std::nullopt},
                       SaveFailure{"ReadOnlyDirectoryStopsTheWorkingFile",
                                   nullptr,
                                   "model.txt",
@@ -202,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {kExists},
                                   "previous",
                                   std::nullopt,
-                                  kModel},
+                                  std::nullopt},
                       SaveFailure{"FinalRenameBlockedByADirectory",
                                   [] { fs::create_directory("model.txt"); },
                                   "model.txt",
@@ -211,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {kExists},
                                   std::nullopt,
                                   std::nullopt,
-                                  kModel},
+                                  std::nullopt},
                       SaveFailure{"MissingDirectory",
                                   nullptr,
                                   "nowhere/model.txt",
@@ -220,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"  Path Not found File Not Saved"},
                                   std::nullopt,
                                   std::nullopt,
-                                  kModel},
+                                  std::nullopt},
                       SaveFailure{
                           "EmptyName", nullptr, "", 0, {}, {kBadName}, std::nullopt, std::nullopt, std::nullopt},
                       SaveFailure{"TheBackupItself",
@@ -231,6 +288,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   {kBadName},
                                   "older",
                                   "older",
+                                  std::nullopt},
+                      SaveFailure{"TheBackupBesideAModelInAnotherFolder",
+                                  [] { fs::create_directory("other"); },
+                                  "other/TLVBACKUP.TXT",
+                                  0,
+                                  {},
+                                  {kBadName},
+                                  std::nullopt,
+                                  std::nullopt,
                                   std::nullopt},
                       SaveFailure{"TheWorkingFileItself",
                                   [] { WriteFile("tlvtemp.txt", "stale"); },

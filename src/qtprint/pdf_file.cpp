@@ -1,0 +1,47 @@
+#include "qtprint/pdf_file.h"
+
+#include <QFile>
+
+#include "file/file_system.h"
+#include "model/errors.h"
+#include "qtprint/qt_printer.h"
+
+namespace tolvane {
+namespace {
+
+enum class Replacing { Yes, No };
+
+void Place(const QString& path, const QByteArray& document, Replacing replacing) {
+  const std::string target = QFile::encodeName(path).toStdString();
+  if (target.empty()) throw Failure(kErrBadFileName);
+  const std::string part = target + ".part";
+  WriteFileToDisk(part, document.toStdString());
+  try {
+    if (replacing == Replacing::Yes)
+      RenameReplacing(part, target);
+    else
+      RenameNoReplace(part, target);
+    SyncDirectoryOf(target);
+  } catch (const Failure&) {
+    RemoveIfPresent(part);
+    throw;
+  }
+}
+
+}  // namespace
+
+void PlacePdfFile(const QString& path, const QByteArray& document) { Place(path, document, Replacing::Yes); }
+
+QString PlacePdfFileUnderFreeName(const QString& directory, const QString& title, const QByteArray& document) {
+  while (true) {
+    const QString path = FreePdfName(directory, title);
+    try {
+      Place(path, document, Replacing::No);
+      return path;
+    } catch (const Failure& failure) {
+      if (failure.Number() != kErrFileExists) throw;
+    }
+  }
+}
+
+}  // namespace tolvane
