@@ -62,7 +62,7 @@ std::string SettingFaultText(const FrmBalance& balance, const BalanceSettingFaul
 
 // The hardware line the builder would move: the one whose name is in the "Hardware to move"
 // entry (or, failing that, the first whose name begins with it), or the heaviest line when the
-// entry is empty.
+// entry is empty (the first of lines equally heavy).
 struct MovableHardware {
   std::string name;
   double weight = 0.0;  // count times weight
