@@ -55,7 +55,7 @@ enum class BalanceSetting { Eta, StaticMargin, Band, BallastAt };
 
 // What is wrong with a setting.
 enum class SettingFault {
-  NotFinite,               // a number too large to be one
+  NotFinite,               // not a finite number: in a text, one too large to be one
   EtaOutOfRange,           // the tail efficiency is not above 0 and at most kMostTailEfficiency
   BandReversed,            // the band's minimum is not below its maximum
   BandBehindNeutralPoint,  // the band begins below 0, where the model is unstable
