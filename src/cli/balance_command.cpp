@@ -1,9 +1,12 @@
 #include "cli/balance_command.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <span>
+#include <sstream>
 
 #include "app/app.h"
 #include "app/balance_window.h"
@@ -15,25 +18,47 @@
 namespace tolvane {
 namespace {
 
+// The options that set a balance setting, each taking as many numbers as the setting has entries.
+struct SettingOption {
+  std::string_view name;
+  BalanceSetting setting;
+};
+constexpr std::array kSettingOptions{
+    SettingOption{"--eta", BalanceSetting::Eta}, SettingOption{"--sm", BalanceSetting::StaticMargin},
+    SettingOption{"--band", BalanceSetting::Band}, SettingOption{"--ballast-at", BalanceSetting::BallastAt}};
+
+std::size_t NumberCount(BalanceSetting setting) { return EntriesOf(setting).boxes[1] ? 2 : 1; }
+
+struct GivenSetting {
+  const SettingOption* option;
+  std::vector<std::string> numbers;
+};
+
 struct BalanceArguments {
   std::string model;
   bool json = false;
-  // The texts for the balance settings, each when given.
-  std::optional<std::string> eta, sm, bandMin, bandMax, ballastAt;
+  std::vector<GivenSetting> settings;
+
+  const GivenSetting* Given(BalanceSetting setting) const {
+    const auto given = std::ranges::find(settings, setting, [](const GivenSetting& g) { return g.option->setting; });
+    return given == settings.end() ? nullptr : &*given;
+  }
 };
 
-// Takes the numbers that follow the option at i, one for each of `into`, and moves i past them.
-bool TakeNumbers(const std::vector<std::string>& args, std::size_t& i,
-                 std::initializer_list<std::optional<std::string>*> into, std::ostream& err) {
-  const std::string& option = args[i];
-  bool ok = i + into.size() < args.size();
-  for (std::size_t k = 0; ok && k < into.size(); ++k)
-    ok = !*into.begin()[k] && ParseStrictNumber(args[i + 1 + k]).has_value();
+// Takes the numbers that follow the option at i and moves i past them.
+bool TakeNumbers(const std::vector<std::string>& args, std::size_t& i, const SettingOption& option,
+                 BalanceArguments& parsed, std::ostream& err) {
+  const std::size_t count = NumberCount(option.setting);
+  bool ok = i + count < args.size();
+  for (std::size_t k = 0; ok && k < count; ++k) ok = ParseStrictNumber(args[i + 1 + k]).has_value();
   if (!ok) {
-    err << "tolvane-cli: " << option << (into.size() == 1 ? " takes one number\n" : " takes two numbers\n");
+    err << "tolvane-cli: " << option.name << (count == 1 ? " takes one number\n" : " takes two numbers\n");
     return false;
   }
-  for (std::optional<std::string>* target : into) *target = args[++i];
+  parsed.settings.push_back(
+      {&option,
+       {args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.begin() + static_cast<std::ptrdiff_t>(i + count) + 1}});
+  i += count;
   return true;
 }
 
@@ -42,25 +67,23 @@ std::optional<BalanceArguments> ParseBalanceArguments(const std::vector<std::str
   bool haveModel = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
-    bool ok = true;
-    if (word == "--json" && !parsed.json)
+    const auto option = std::ranges::find(kSettingOptions, word, &SettingOption::name);
+    // An option given twice would leave it to the reader to guess which one counts.
+    if ((word == "--json" && parsed.json) || (option != kSettingOptions.end() && parsed.Given(option->setting))) {
+      err << "tolvane-cli: " << word << " is given more than once\n";
+      return std::nullopt;
+    }
+    if (word == "--json") {
       parsed.json = true;
-    else if (word == "--eta")
-      ok = TakeNumbers(args, i, {&parsed.eta}, err);
-    else if (word == "--sm")
-      ok = TakeNumbers(args, i, {&parsed.sm}, err);
-    else if (word == "--ballast-at")
-      ok = TakeNumbers(args, i, {&parsed.ballastAt}, err);
-    else if (word == "--band")
-      ok = TakeNumbers(args, i, {&parsed.bandMin, &parsed.bandMax}, err);
-    else if (!haveModel && !word.starts_with("--")) {
+    } else if (option != kSettingOptions.end()) {
+      if (!TakeNumbers(args, i, *option, parsed, err)) return std::nullopt;
+    } else if (!haveModel && !word.starts_with("--")) {
       parsed.model = word;
       haveModel = true;
     } else {
       err << "tolvane-cli: unexpected argument '" << word << "'\n";
       return std::nullopt;
     }
-    if (!ok) return std::nullopt;
   }
   if (!haveModel) {
     err << "tolvane-cli: balance needs a MODEL\n";
@@ -71,19 +94,42 @@ std::optional<BalanceArguments> ParseBalanceArguments(const std::vector<std::str
 }
 
 void ApplySettings(App& app, const BalanceArguments& a) {
-  FrmBalance& b = app.model.frmBalance;
-  for (auto [text, box] : {std::pair{&a.eta, &b.tbEta},
-                           {&a.sm, &b.tbSM},
-                           {&a.bandMin, &b.tbBandMin},
-                           {&a.bandMax, &b.tbBandMax},
-                           {&a.ballastAt, &b.tbBallastAt}})
-    if (*text) box->SetText(**text);
+  for (const GivenSetting& given : a.settings) {
+    const BalanceSettingEntries& entries = EntriesOf(given.option->setting);
+    for (std::size_t k = 0; k < given.numbers.size(); ++k)
+      (app.model.frmBalance.*entries.boxes[k]).SetText(given.numbers[k]);
+  }
 }
 
-// The shortest text that reads back as the same double.
+// Names each setting at fault on standard error: by its option where the command line gave it (a
+// target outside the band by --band when only that was given), otherwise as the model's saved
+// setting with the text it holds. False when there is any.
+bool SettingsUsable(const App& app, const BalanceArguments& a, std::ostream& err) {
+  const FrmBalance& window = app.model.frmBalance;
+  const std::vector<BalanceSettingFault> faults = BalanceSettingFaults(window);
+  for (const BalanceSettingFault& fault : faults) {
+    const GivenSetting* given = a.Given(fault.setting);
+    if (!given && fault.fault == SettingFault::TargetOutsideBand) given = a.Given(BalanceSetting::Band);
+    std::string where;
+    if (given) {
+      where = std::string(given->option->name);
+      for (const std::string& number : given->numbers) where += " " + number;
+    } else {
+      where = "the balance setting saved in the model (";
+      const BalanceSettingEntries& entries = EntriesOf(fault.setting);
+      for (std::size_t k = 0; k < NumberCount(fault.setting); ++k)
+        where += (k == 0 ? "\"" : " \"") + (window.*entries.boxes[k]).Text() + "\"";
+      where += ")";
+    }
+    err << "tolvane-cli: " << TranscriptText(where) << ": " << TranscriptText(SettingFaultText(window, fault)) << '\n';
+  }
+  return faults.empty();
+}
+
+// The shortest text that reads back as the same double; a negative zero is written as 0.
 std::string JsonNumber(double value) {
   std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0);
   return std::string(buffer.data(), result.ptr);
 }
 
@@ -103,7 +149,7 @@ void WriteJson(std::ostream& out, const BalanceFigures& figures) {
     std::string object = "{";
     for (const BalanceRow& row : rows) {
       if (!row.surface || std::string_view(row.surface) != surface) continue;
-      if (const std::optional<double> value = row.Value(figures)) {
+      if (const std::optional<double> value = row.Value(figures); value && std::isfinite(*value)) {
         if (object.size() > 1) object += ',';
         object += '"' + std::string(row.key) + "\":" + JsonNumber(*value);
       }
@@ -113,28 +159,56 @@ void WriteJson(std::ostream& out, const BalanceFigures& figures) {
   for (const BalanceRow& row : rows) {
     if (row.surface || !row.key) continue;
     if (std::string_view(row.key) == "ballast_position" && figures.verdict)
-      member("verdict", '"' + std::string(VerdictName(*figures.verdict)) + '"');
-    if (const std::optional<double> value = row.Value(figures)) member(row.key, JsonNumber(*value));
+      member("verdict", JsonString(VerdictName(*figures.verdict)));
+    if (const std::optional<double> value = row.Value(figures); value && std::isfinite(*value))
+      member(row.key, JsonNumber(*value));
   }
   out << text << "}\n";
 }
 
 }  // namespace
 
+std::string JsonString(std::string_view text) {
+  constexpr std::string_view kHexDigits = "0123456789abcdef";
+  std::string quoted = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\')
+      quoted.append(1, '\\').append(1, c);
+    else if (c == '\n')
+      quoted += "\\n";
+    else if (c == '\r')
+      quoted += "\\r";
+    else if (c == '\t')
+      quoted += "\\t";
+    else if (byte < 0x20 || byte == 0x7f)
+      // DEL is valid in a JSON string, but is escaped like the control bytes so that no text of a
+      // model reaches a terminal raw.
+      quoted.append("\\u00").append(1, kHexDigits[byte >> 4]).append(1, kHexDigits[byte & 0xf]);
+    else
+      quoted += c;
+  }
+  return quoted + '"';
+}
+
 int RunBalanceCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::optional<BalanceArguments> parsed = ParseBalanceArguments(args, err);
   if (!parsed) return kReportUsage;
 
-  std::ostream& transcript = parsed->json ? err : out;
+  // The load's transcript is held back until the settings are known to be usable: a run that
+  // stops at a bad setting writes nothing but the reason.
+  std::ostringstream transcript;
   TextHost host(transcript);
   TextPrinter printer(transcript);
   App app(host, printer);
   const bool loaded = LoadModelFile(app.session, parsed->model) == LoadOutcome::Loaded;
   ApplySettings(app, *parsed);
+  if (!SettingsUsable(app, *parsed, err)) return kReportUsage;
+  (parsed->json ? err : out) << transcript.str();
   if (parsed->json)
     WriteJson(out, CurrentBalance(app).figures);
   else
-    for (const std::string& line : BalanceSheetLines(app)) out << line << '\n';
+    for (const std::string& line : BalanceSheetLines(app)) out << TranscriptText(line) << '\n';
   return loaded ? kReportLoaded : kReportLoadFailed;
 }
 

@@ -7,7 +7,9 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -33,8 +35,19 @@ constexpr QSize kViewMinimum{320, 320};
 // The sheet: the drawing takes the upper part of the page, the figures the rest in two columns.
 constexpr double kDrawingShare = 0.52;
 constexpr int kSheetFontPoints = 8;
+// The background of an entry whose setting cannot be used.
+const QColor kFaultTint{255, 200, 200};
 
 QString RowName(const char* label) { return QString::fromLatin1(label); }
+
+void MarkEntry(QLineEdit* entry, const QString& fault) {
+  if (entry->toolTip() == fault) return;
+  entry->setToolTip(fault);
+  entry->setAccessibleDescription(fault);
+  QPalette palette;
+  if (!fault.isEmpty()) palette.setColor(QPalette::Base, kFaultTint);
+  entry->setPalette(palette);
+}
 
 }  // namespace
 
@@ -80,6 +93,22 @@ BalanceWindow::BalanceWindow(App& app, QWidget* parent) : ToolWindow(app.model.f
   buttons->addStretch();
   buttons->addWidget(MakeButton(b.cmdHide, QStringLiteral("cmdHide"), this));
   layout->addLayout(buttons);
+
+  ShowSettingFaults();
+  SubscribeWhileAlive(this, b.lbAdvice, [this] { ShowSettingFaults(); });
+}
+
+void BalanceWindow::ShowSettingFaults() {
+  const FrmBalance& b = app_.model.frmBalance;
+  std::map<const TextBox*, QString> faults;
+  for (const BalanceSettingFault& fault : BalanceSettingFaults(b))
+    for (TextBox FrmBalance::*box : EntriesOf(fault.setting).boxes) {
+      if (!box) continue;
+      QString& text = faults[&(b.*box)];
+      if (!text.isEmpty()) text += QLatin1Char('\n');
+      text += ToQt(SettingFaultText(b, fault));
+    }
+  for (const auto& [box, entry] : settingEntries_) MarkEntry(entry, faults[box]);
 }
 
 QLayout* BalanceWindow::CreateSettings() {
@@ -93,6 +122,7 @@ QLayout* BalanceWindow::CreateSettings() {
         {&b.lbMoveHW, "lbMoveHW", &b.tbMoveHW, "tbMoveHW", kNameColumns}}) {
     QLabel* caption = MakeLabel(*label, QString::fromLatin1(labelName), this);
     QLineEdit* entry = MakeEntry(*box, QString::fromLatin1(boxName), this, columns);
+    settingEntries_[box] = entry;
     // The caption names its entry for a screen reader.
     caption->setBuddy(entry);
     grid->addWidget(caption, row, 0);
@@ -105,6 +135,8 @@ QLayout* BalanceWindow::CreateSettings() {
   // Two entries share the band's caption, so each is named for itself.
   bandMin->setAccessibleName(ToQt(b.lbBand.Caption()) + QStringLiteral(" from"));
   bandMax->setAccessibleName(ToQt(b.lbBand.Caption()) + QStringLiteral(" to"));
+  settingEntries_[&b.tbBandMin] = bandMin;
+  settingEntries_[&b.tbBandMax] = bandMax;
   grid->addWidget(bandMin, row, 1);
   grid->addWidget(bandMax, row, 2);
   return grid;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <map>
 
 #include "gui/window_binding.h"
 
+class QLineEdit;
 class QPainter;
 class QPagedPaintDevice;
 class QRectF;
@@ -11,6 +13,7 @@ class QRectF;
 namespace tolvane {
 
 class App;
+class TextBox;
 
 // The top view of the balance in a widget of its own, scaling with the window.
 class BalanceView : public QWidget {
@@ -42,8 +45,12 @@ private:
   QLayout* CreateSettings();
   QLayout* CreateFigures();
   void AskAndSavePng();
+  // Marks each entry whose setting is at fault and says why in its tooltip; the advice names the
+  // faults too, and changes with them.
+  void ShowSettingFaults();
 
   App& app_;
+  std::map<const TextBox*, QLineEdit*> settingEntries_;
 };
 
 // The balance sheet on one page: the title, the drawing over the upper part and the figures below.

@@ -72,6 +72,44 @@ TEST_F(BalanceWindowTest, ToolsBalanceShowsTheWindowAndItsFiguresFollowAKeystrok
   EXPECT_FALSE(advice->text().isEmpty());
 }
 
+// A setting that cannot be used is marked in its entry, with the reason in its tooltip, and named
+// in the advice; the figures that need it are gone until it is mended.
+TEST_F(BalanceWindowTest, BadSettingIsMarkedAndNamedAndItsFiguresGo) {
+  QLineEdit* eta = Find<QLineEdit>(Window(), QStringLiteral("tbEta"));
+  QLineEdit* margin = Find<QLineEdit>(Window(), QStringLiteral("tbSM"));
+  QLineEdit* bandMin = Find<QLineEdit>(Window(), QStringLiteral("tbBandMin"));
+  QLineEdit* bandMax = Find<QLineEdit>(Window(), QStringLiteral("tbBandMax"));
+  QLabel* neutralPoint = Find<QLabel>(Window(), QStringLiteral("lbNeutralPoint"));
+  QLabel* advice = Find<QLabel>(Window(), QStringLiteral("lbAdvice"));
+  ASSERT_TRUE(eta && margin && bandMin && bandMax && neutralPoint && advice);
+  const QColor plain = eta->palette().color(QPalette::Base);
+  const auto marked = [&plain](const QLineEdit* entry) { return entry->palette().color(QPalette::Base) != plain; };
+  ASSERT_NE(neutralPoint->text(), QStringLiteral("-"));
+
+  eta->selectAll();
+  QTest::keyClicks(eta, QStringLiteral("-0.5"));
+  EXPECT_EQ(app.model.frmBalance.tbEta.Text(), "-0.5");
+  EXPECT_TRUE(marked(eta));
+  EXPECT_EQ(eta->toolTip(), QStringLiteral("Tail efficiency must be above 0 and at most 1.5"));
+  EXPECT_FALSE(marked(margin) || marked(bandMin) || marked(bandMax));
+  EXPECT_EQ(advice->text(), QStringLiteral("Check the settings: Tail efficiency must be above 0 and at most 1.5."));
+  EXPECT_EQ(neutralPoint->text(), QStringLiteral("-"));
+
+  eta->selectAll();
+  QTest::keyClicks(eta, QStringLiteral("0.9"));
+  EXPECT_FALSE(marked(eta));
+  EXPECT_EQ(eta->toolTip(), QString());
+  EXPECT_NE(neutralPoint->text(), QStringLiteral("-"));
+
+  // A band the wrong way round marks both its entries.
+  bandMin->selectAll();
+  QTest::keyClicks(bandMin, QStringLiteral("20"));
+  EXPECT_TRUE(marked(bandMin) && marked(bandMax));
+  EXPECT_FALSE(marked(margin));
+  EXPECT_TRUE(advice->text().contains(QStringLiteral("Band % MAC must have its minimum below its maximum")))
+      << advice->text().toStdString();
+}
+
 // The drawing in an image: the page around the aircraft stays white, the front of the wing is the
 // surface's colour, the leading edge the spars' colour, the band tinted green, and the CG mark has
 // its upper right quarter filled.

@@ -66,6 +66,13 @@ const std::array<BalanceRow, kBalanceFigureCount> kRows{
                nullptr},
 };
 
+const std::array<BalanceSettingEntries, 4> kSettingEntries{
+    BalanceSettingEntries{BalanceSetting::Eta, &FrmBalance::lbEta, {&FrmBalance::tbEta, nullptr}},
+    BalanceSettingEntries{BalanceSetting::StaticMargin, &FrmBalance::lbSM, {&FrmBalance::tbSM, nullptr}},
+    BalanceSettingEntries{BalanceSetting::Band, &FrmBalance::lbBand, {&FrmBalance::tbBandMin, &FrmBalance::tbBandMax}},
+    BalanceSettingEntries{BalanceSetting::BallastAt, &FrmBalance::lbBallastAt, {&FrmBalance::tbBallastAt, nullptr}},
+};
+
 struct UnitNames {
   std::string_view length;
   std::string_view area;
@@ -185,6 +192,27 @@ BalanceSettings ReadBalanceSettings(const FrmBalance& b) {
   return settings;
 }
 
+const BalanceSettingEntries& EntriesOf(BalanceSetting setting) {
+  return *std::ranges::find(kSettingEntries, setting, &BalanceSettingEntries::setting);
+}
+
+std::vector<BalanceSettingFault> BalanceSettingFaults(const FrmBalance& balance) {
+  return CheckBalanceSettings(ReadBalanceSettings(balance));
+}
+
+std::string SettingFaultText(const FrmBalance& balance, const BalanceSettingFault& fault) {
+  std::string text = (balance.*EntriesOf(fault.setting).caption).Caption();
+  switch (fault.fault) {
+    case SettingFault::NotFinite: return text + " holds a number too large to use";
+    case SettingFault::EtaOutOfRange: return text + " must be above 0 and at most " + FormatPlain(kMostTailEfficiency);
+    case SettingFault::BandReversed: return text + " must have its minimum below its maximum";
+    case SettingFault::BandBehindNeutralPoint: return text + " must not begin below 0, behind the neutral point";
+    case SettingFault::TargetOutsideBand: break;
+  }
+  const BalanceSettings settings = ReadBalanceSettings(balance);
+  return text + " must lie within the band, " + FormatPlain(settings.bandMin) + " to " + FormatPlain(settings.bandMax);
+}
+
 BalanceState CurrentBalance(const App& app) {
   const HardwareScan hardware = ScanHardware(app);
   BalanceInputs inputs;
@@ -210,6 +238,17 @@ std::string_view VerdictName(Verdict verdict) {
 
 std::string BalanceAdvice(const App& app, const BalanceState& balance) {
   const BalanceFigures& f = balance.figures;
+  const FrmBalance& window = app.model.frmBalance;
+  const std::vector<BalanceSettingFault> faults = BalanceSettingFaults(window);
+  if (!faults.empty()) {
+    std::string text = "Check the settings: ";
+    for (std::size_t i = 0; i < faults.size(); ++i) text += (i == 0 ? "" : "; ") + SettingFaultText(window, faults[i]);
+    return text + ".";
+  }
+  for (auto [surface, name] : {std::pair{&app.model.frmWing, "wing"}, {&app.model.frmTail, "tail"}})
+    if (PlanformIsImpossible(ReadPlanform(*surface)))
+      return "Check the " + std::string(name) +
+             "'s dimensions: a half span or chord is below 0, or a number is too large to use.";
   if (!f.wing) return "Give the wing a half span and a root chord to see where its CG belongs.";
   if (!f.cg) return "The model weighs nothing yet: add its parts to see where its CG lies.";
   if (!f.verdict) return "The balance cannot be worked out for this wing.";

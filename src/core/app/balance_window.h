@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -7,12 +8,11 @@
 #include <vector>
 
 #include "calc/balance.h"
+#include "model/windows.h"
 
 namespace tolvane {
 
 class App;
-struct AircraftModel;
-struct FrmBalance;
 
 // The kind of quantity a figure is, which gives its unit in the unit system in force.
 enum class FigureKind { Length, Area, Weight, PercentMac, PerRadian, Ratio };
@@ -46,9 +46,23 @@ std::string FigureText(const AircraftModel& model, const BalanceRow& row, const 
 // position leaves the choice to the balance.
 BalanceSettings ReadBalanceSettings(const FrmBalance& balance);
 
+// The entries of the balance window that hold a setting, and the caption that names it.
+struct BalanceSettingEntries {
+  BalanceSetting setting;
+  Label FrmBalance::*caption;
+  std::array<TextBox FrmBalance::*, 2> boxes;  // the band's two; the others' one, then none
+};
+const BalanceSettingEntries& EntriesOf(BalanceSetting setting);
+
+// The faults of the settings as the window's entries hold them.
+std::vector<BalanceSettingFault> BalanceSettingFaults(const FrmBalance& balance);
+// A fault in words, the setting named by its caption ("Tail efficiency must be above 0 and at
+// most 1.5").
+std::string SettingFaultText(const FrmBalance& balance, const BalanceSettingFault& fault);
+
 // The hardware line the builder would move: the one whose name is in the "Hardware to move"
 // entry (or, failing that, the first whose name begins with it), or the heaviest line when the
-// entry is empty.
+// entry is empty (the first of lines equally heavy).
 struct MovableHardware {
   std::string name;
   double weight = 0.0;  // count times weight

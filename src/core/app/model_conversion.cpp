@@ -157,6 +157,7 @@ void ConvertModelUnits(App& app) {
   ConvertSurface(converter, app.model.frmWing);
   ConvertSurface(converter, app.model.frmTail);
   converter.ConvertBox(app.model.frmFus.tbRefPos, "Fuselage " + app.model.frmFus.lbRefPos.Caption());
+  converter.ConvertBox(app.model.frmBalance.tbBallastAt, "Balance " + app.model.frmBalance.lbBallastAt.Caption());
   // The switch converts the material densities and the coverings and recalculates.
   (toMetric ? app.model.frmTolvaneMain.rdMetric : app.model.frmTolvaneMain.rdImperial).Select();
 

@@ -14,9 +14,10 @@ constexpr std::string_view kUndo = "Undo";
 constexpr std::string_view kRedo = "Redo";
 constexpr std::string_view kOpenStep = "Open";
 
-// The windows whose controls hold the document; the file dialog, the conversions window and the
-// About window hold none of it.
-constexpr std::string_view kDocumentWindows[] = {"frmTolvaneMain.", "frmDefineHW.", "frmFus.", "frmWing.", "frmTail."};
+// The windows whose controls hold the document (the balance window's settings are saved with the
+// model); the file dialog, the conversions window and the About window hold none of it.
+constexpr std::string_view kDocumentWindows[] = {"frmTolvaneMain.", "frmDefineHW.", "frmFus.",
+                                                 "frmWing.",        "frmTail.",     "frmBalance."};
 
 bool InDocument(std::string_view name) {
   for (std::string_view window : kDocumentWindows)

@@ -1,5 +1,6 @@
 #include "calc/balance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,11 +24,17 @@ double LiftSlope(double aspectRatio, double tanHalfChordSweep) {
 
 }  // namespace
 
+bool PlanformIsImpossible(const SurfacePlanform& p) {
+  for (double dimension : {p.ref, p.halfSpan, p.rootChord, p.tipFront, p.tipChord})
+    if (!std::isfinite(dimension)) return true;
+  return p.halfSpan < 0.0 || p.rootChord < 0.0 || p.tipChord < 0.0;
+}
+
 std::optional<SurfaceFigures> CalcSurfaceFigures(const SurfacePlanform& p) {
   const double b = p.halfSpan;
   const double cr = p.rootChord;
   const double ct = p.tipChord;
-  if (!(b > 0.0) || !(cr > 0.0)) return std::nullopt;
+  if (PlanformIsImpossible(p) || b == 0.0 || cr == 0.0) return std::nullopt;
   SurfaceFigures f;
   f.area = b * (cr + ct);
   if (!(f.area > 0.0) || !std::isfinite(f.area)) return std::nullopt;
@@ -48,6 +55,27 @@ std::optional<SurfaceFigures> CalcSurfaceFigures(const SurfacePlanform& p) {
   return f;
 }
 
+std::vector<BalanceSettingFault> CheckBalanceSettings(const BalanceSettings& s) {
+  std::vector<BalanceSettingFault> faults;
+  const auto fault = [&faults](BalanceSetting setting, SettingFault what) { faults.push_back({setting, what}); };
+  if (!std::isfinite(s.eta))
+    fault(BalanceSetting::Eta, SettingFault::NotFinite);
+  else if (!(s.eta > 0.0 && s.eta <= kMostTailEfficiency))
+    fault(BalanceSetting::Eta, SettingFault::EtaOutOfRange);
+  const bool targetFinite = std::isfinite(s.staticMargin);
+  if (!targetFinite) fault(BalanceSetting::StaticMargin, SettingFault::NotFinite);
+  if (!std::isfinite(s.bandMin) || !std::isfinite(s.bandMax))
+    fault(BalanceSetting::Band, SettingFault::NotFinite);
+  else if (!(s.bandMin < s.bandMax))
+    fault(BalanceSetting::Band, SettingFault::BandReversed);
+  else if (s.bandMin < 0.0)
+    fault(BalanceSetting::Band, SettingFault::BandBehindNeutralPoint);
+  else if (targetFinite && !(s.staticMargin >= s.bandMin && s.staticMargin <= s.bandMax))
+    fault(BalanceSetting::StaticMargin, SettingFault::TargetOutsideBand);
+  if (s.ballastAt && !std::isfinite(*s.ballastAt)) fault(BalanceSetting::BallastAt, SettingFault::NotFinite);
+  return faults;
+}
+
 Verdict JudgeStaticMargin(double staticMargin, double bandMin, double bandMax) {
   if (staticMargin < 0.0) return Verdict::Unstable;
   if (staticMargin < bandMin) return Verdict::TailHeavy;
@@ -63,9 +91,15 @@ BalanceFigures CalcBalance(const BalanceInputs& in) {
     out.weight = in.weight;
     out.cg = in.cg;
   }
-  if (!out.wing) return out;
+  if (!out.wing || PlanformIsImpossible(in.tail)) return out;
   const SurfaceFigures& wing = *out.wing;
+  const double mac = wing.mac;
+  if (out.weight) out.cgPercentMac = Finite((wing.macLE - in.cg) / mac * kPercent);
   const BalanceSettings& s = in.settings;
+  const std::vector<BalanceSettingFault> faults = CheckBalanceSettings(s);
+  const auto atFault = [&faults](BalanceSetting setting) {
+    return std::ranges::any_of(faults, [setting](const BalanceSettingFault& f) { return f.setting == setting; });
+  };
 
   double hn = kQuarterChord;
   if (out.tail) {
@@ -76,25 +110,28 @@ BalanceFigures CalcBalance(const BalanceInputs& in) {
     out.tailArm = Finite(arm);
     out.tailVolume = Finite(volume);
     out.downwashGradient = Finite(downwash);
+    if (atFault(BalanceSetting::Eta)) return out;
     hn = kQuarterChord + s.eta * volume * (tail.liftSlope / wing.liftSlope) * (1.0 - downwash);
   }
-  const double mac = wing.mac;
   const double np = wing.macLE - hn * mac;
   if (!std::isfinite(np)) return out;
   out.neutralPoint = np;
   out.neutralPointPercentMac = Finite(hn * kPercent);
+  if (out.weight) out.staticMargin = Finite((in.cg - np) / mac * kPercent);
+  if (!atFault(BalanceSetting::Band)) {
+    out.cgBandForward = Finite(np + s.bandMax / kPercent * mac);
+    out.cgBandAft = Finite(np + s.bandMin / kPercent * mac);
+  }
+  if (atFault(BalanceSetting::Band) || atFault(BalanceSetting::StaticMargin)) return out;
   const double target = np + s.staticMargin / kPercent * mac;
   out.cgTarget = Finite(target);
-  out.cgBandForward = Finite(np + s.bandMax / kPercent * mac);
-  out.cgBandAft = Finite(np + s.bandMin / kPercent * mac);
   if (!out.weight || !out.cgTarget) return out;
 
   const double weight = in.weight;
   const double cg = in.cg;
-  out.cgPercentMac = Finite((wing.macLE - cg) / mac * kPercent);
-  const std::optional<double> margin = Finite((cg - np) / mac * kPercent);
-  out.staticMargin = margin;
-  if (margin) out.verdict = JudgeStaticMargin(*margin, s.bandMin, s.bandMax);
+  if (out.staticMargin) out.verdict = JudgeStaticMargin(*out.staticMargin, s.bandMin, s.bandMax);
+  if (in.moveWeight != 0.0) out.hardwareMove = Finite(weight * (target - cg) / in.moveWeight);
+  if (atFault(BalanceSetting::BallastAt)) return out;
 
   // Ballast goes to the front of the aircraft when the CG must come forward, to the back of the
   // tail when it must go back; a flying wing takes it at the back of its root.
@@ -108,12 +145,11 @@ BalanceFigures CalcBalance(const BalanceInputs& in) {
     at = in.tail.ref - in.tail.rootChord;
   else
     at = in.wing.ref - in.wing.rootChord;
-  out.ballastPosition = at;
-  if (at != target) {
+  out.ballastPosition = Finite(at);
+  if (out.ballastPosition && at != target) {
     const std::optional<double> ballast = Finite(weight * (target - cg) / (at - target));
     if (ballast && *ballast >= 0.0) out.ballastWeight = *ballast;
   }
-  if (in.moveWeight != 0.0) out.hardwareMove = Finite(weight * (target - cg) / in.moveWeight);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 namespace tolvane {
 
@@ -29,8 +30,13 @@ struct SurfaceFigures {
   double liftSlope = 0.0;  // per radian
 };
 
-// No figures for a surface without span, root chord or area.
+// No figures for a surface without span, root chord or area, nor for one that cannot be right.
 std::optional<SurfaceFigures> CalcSurfaceFigures(const SurfacePlanform& planform);
+
+// A planform that no surface can have: a dimension too large to be a number, or a half span or
+// chord below 0. Such a surface gives no figures, and a balance that needs it none either: a tail
+// that cannot be right is not taken as no tail.
+bool PlanformIsImpossible(const SurfacePlanform& planform);
 
 // The user's balance settings: tail efficiency, the static-margin target and its band in percent of
 // the wing's MAC, and where ballast would go (none: the usual place).
@@ -44,6 +50,33 @@ struct BalanceSettings {
 
 enum class Verdict { Unstable, TailHeavy, NoseHeavy, InBand };
 
+// The settings as the builder names them; the band is one setting of two numbers.
+enum class BalanceSetting { Eta, StaticMargin, Band, BallastAt };
+
+// What is wrong with a setting.
+enum class SettingFault {
+  NotFinite,               // not a finite number: in a text, one too large to be one
+  EtaOutOfRange,           // the tail efficiency is not above 0 and at most kMostTailEfficiency
+  BandReversed,            // the band's minimum is not below its maximum
+  BandBehindNeutralPoint,  // the band begins below 0, where the model is unstable
+  TargetOutsideBand,       // the static-margin target lies outside the band
+};
+
+struct BalanceSettingFault {
+  BalanceSetting setting;
+  SettingFault fault;
+};
+
+// The tail efficiency is the dynamic pressure at the tail over that of the free stream: the wing's
+// wake brings it below 1 (0.8 to 0.95 is usual), a propeller's slipstream over the tail can lift it
+// above 1, to about 1.2 at full power. Beyond 1.5 it is a typing error, and 0 or below would be a
+// tail that does nothing or pulls the wrong way.
+inline constexpr double kMostTailEfficiency = 1.5;
+
+// Every fault of the settings; none when all can be used. The target is judged against the band
+// only when the band itself is sound.
+std::vector<BalanceSettingFault> CheckBalanceSettings(const BalanceSettings& settings);
+
 // What the balance reads from the model and its last recalculation.
 struct BalanceInputs {
   SurfacePlanform wing;
@@ -55,7 +88,8 @@ struct BalanceInputs {
   double moveWeight = 0.0;                 // total weight of the hardware line to move; 0: none
 };
 
-// Every figure of the balance; a figure that cannot be worked out is absent.
+// Every figure of the balance; a figure that cannot be worked out, or that needs a setting that is
+// at fault, is absent. Every figure present is a finite number.
 struct BalanceFigures {
   std::optional<SurfaceFigures> wing;
   std::optional<SurfaceFigures> tail;  // none: a flying wing

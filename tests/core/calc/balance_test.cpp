@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "app/balance_window.h"
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Balance, NoSurfaceFigures,
                                            NoFiguresCase{"NegativeHalfSpan", {0, -5, 20, 0, 10}},
                                            NoFiguresCase{"ZeroRootChord", {0, 50, 0, 0, 10}},
                                            NoFiguresCase{"NegativeRootChord", {0, 50, -3, 0, 10}},
-                                           NoFiguresCase{"NegativeArea", {0, 50, 2, 0, -5}}),
+                                           NoFiguresCase{"NegativeArea", {0, 50, 2, 0, -5}},
+                                           NoFiguresCase{"NegativeTipChord", {0, 50, 20, 0, -5}}),
                          CaseName);
 
 TEST(Balance, FlyingWingHasItsNeutralPointAtAQuarterMAC) {
@@ -116,6 +118,122 @@ TEST(Balance, TailMovesTheNeutralPointBackByItsVolume) {
   EXPECT_FALSE(f.verdict);
   EXPECT_FALSE(f.ballastWeight);
 }
+
+// A tail that cannot be right is not taken as no tail: a flying wing's neutral point would be
+// far behind the true one.
+TEST(Balance, ImpossibleTailGivesNoNeutralPoint) {
+  BalanceInputs in;
+  in.wing = {100.0, 75.0, 25.0, -2.0, 21.0};
+  in.tail = {24.0, 28.0, 16.0, -3.0, -11.0};
+  in.weight = 1000.0;
+  in.cg = 90.0;
+  const BalanceFigures f = CalcBalance(in);
+  EXPECT_TRUE(f.wing);
+  EXPECT_FALSE(f.tail);
+  EXPECT_FALSE(f.neutralPoint);
+  EXPECT_FALSE(f.cgTarget);
+  EXPECT_FALSE(f.verdict);
+}
+
+struct SettingsCase {
+  const char* name;
+  BalanceSettings settings;
+  std::vector<std::pair<BalanceSetting, SettingFault>> faults;
+};
+
+class SettingsCheck : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(SettingsCheck, NamesEachSettingThatCannotBeUsed) {
+  std::vector<std::pair<BalanceSetting, SettingFault>> found;
+  for (const BalanceSettingFault& f : CheckBalanceSettings(GetParam().settings)) found.emplace_back(f.setting, f.fault);
+  EXPECT_EQ(found, GetParam().faults);
+}
+
+constexpr double kHuge = std::numeric_limits<double>::infinity();  // what 400 digits read as
+using BS = BalanceSetting;
+using SF = SettingFault;
+
+INSTANTIATE_TEST_SUITE_P(
+    Balance, SettingsCheck,
+    ::testing::Values(
+        SettingsCase{"Defaults", {}, {}}, SettingsCase{"EtaAtItsMost", {1.5, 10, 5, 15, {}}, {}},
+        SettingsCase{"EtaAboveItsMost", {1.51, 10, 5, 15, {}}, {{BS::Eta, SF::EtaOutOfRange}}},
+        SettingsCase{"EtaZero", {0, 10, 5, 15, {}}, {{BS::Eta, SF::EtaOutOfRange}}},
+        SettingsCase{"EtaNegative", {-0.5, 10, 5, 15, {}}, {{BS::Eta, SF::EtaOutOfRange}}},
+        SettingsCase{"EtaTooLarge", {kHuge, 10, 5, 15, {}}, {{BS::Eta, SF::NotFinite}}},
+        SettingsCase{"EtaNotANumber", {std::nan(""), 10, 5, 15, {}}, {{BS::Eta, SF::NotFinite}}},
+        SettingsCase{"BandReversed", {0.9, 10, 15, 5, {}}, {{BS::Band, SF::BandReversed}}},
+        SettingsCase{"BandOfNoWidth", {0.9, 10, 10, 10, {}}, {{BS::Band, SF::BandReversed}}},
+        SettingsCase{"BandBehindTheNeutralPoint", {0.9, 0, -5, 5, {}}, {{BS::Band, SF::BandBehindNeutralPoint}}},
+        SettingsCase{"BandFromTheNeutralPoint", {0.9, 0, 0, 5, {}}, {}},
+        SettingsCase{"BandLimitTooLarge", {0.9, 10, 5, kHuge, {}}, {{BS::Band, SF::NotFinite}}},
+        SettingsCase{"TargetAtTheForwardLimit", {0.9, 15, 5, 15, {}}, {}},
+        SettingsCase{"TargetInFrontOfTheBand", {0.9, 15.5, 5, 15, {}}, {{BS::StaticMargin, SF::TargetOutsideBand}}},
+        SettingsCase{"TargetBehindTheBand", {0.9, 4, 5, 15, {}}, {{BS::StaticMargin, SF::TargetOutsideBand}}},
+        SettingsCase{"TargetTooLarge", {0.9, kHuge, 5, 15, {}}, {{BS::StaticMargin, SF::NotFinite}}},
+        SettingsCase{"BallastBehindTheDatum", {0.9, 10, 5, 15, -20.0}, {}},
+        SettingsCase{"BallastTooLarge", {0.9, 10, 5, 15, -kHuge}, {{BS::BallastAt, SF::NotFinite}}},
+        SettingsCase{"TwoAtOnce", {2, 10, 15, 5, {}}, {{BS::Eta, SF::EtaOutOfRange}, {BS::Band, SF::BandReversed}}}),
+    CaseName);
+
+// Each setting at fault takes away exactly the figures that need it.
+struct FaultFiguresCase {
+  const char* name;
+  BalanceSettings settings;
+  std::vector<std::optional<double> BalanceFigures::*> absent;
+  std::vector<std::optional<double> BalanceFigures::*> present;
+  bool verdict;
+};
+
+class FiguresOfAFault : public ::testing::TestWithParam<FaultFiguresCase> {};
+
+TEST_P(FiguresOfAFault, AreLeftOutAndNoOthers) {
+  BalanceInputs in;
+  in.wing = {100.0, 75.0, 25.0, -2.0, 21.0};
+  in.tail = {24.0, 28.0, 16.0, -3.0, 11.0};
+  in.weight = 1000.0;
+  in.cg = 95.0;
+  in.moveWeight = 400.0;
+  in.settings = GetParam().settings;
+  const BalanceFigures f = CalcBalance(in);
+  for (auto figure : GetParam().absent) EXPECT_FALSE(f.*figure);
+  for (auto figure : GetParam().present) EXPECT_TRUE(f.*figure);
+  EXPECT_EQ(f.verdict.has_value(), GetParam().verdict);
+}
+
+using BF = BalanceFigures;
+
+INSTANTIATE_TEST_SUITE_P(Balance, FiguresOfAFault,
+                         ::testing::Values(FaultFiguresCase{"None",
+                                                            {},
+                                                            {},
+                                                            {&BF::neutralPoint, &BF::cgTarget, &BF::cgBandForward,
+                                                             &BF::staticMargin, &BF::ballastPosition,
+                                                             &BF::ballastWeight, &BF::hardwareMove},
+                                                            true},
+                                           FaultFiguresCase{"Eta",
+                                                            {-0.5, 10, 5, 15, {}},
+                                                            {&BF::neutralPoint, &BF::staticMargin, &BF::cgTarget,
+                                                             &BF::cgBandForward, &BF::ballastWeight, &BF::hardwareMove},
+                                                            {&BF::tailArm, &BF::tailVolume, &BF::cg, &BF::cgPercentMac},
+                                                            false},
+                                           FaultFiguresCase{"Band",
+                                                            {0.9, 10, 15, 5, {}},
+                                                            {&BF::cgBandForward, &BF::cgBandAft, &BF::cgTarget,
+                                                             &BF::ballastWeight, &BF::hardwareMove},
+                                                            {&BF::neutralPoint, &BF::staticMargin},
+                                                            false},
+                                           FaultFiguresCase{"Target",
+                                                            {0.9, 20, 5, 15, {}},
+                                                            {&BF::cgTarget, &BF::ballastWeight, &BF::hardwareMove},
+                                                            {&BF::neutralPoint, &BF::cgBandForward, &BF::staticMargin},
+                                                            false},
+                                           FaultFiguresCase{"BallastPosition",
+                                                            {0.9, 10, 5, 15, kHuge},
+                                                            {&BF::ballastPosition, &BF::ballastWeight},
+                                                            {&BF::cgTarget, &BF::hardwareMove},
+                                                            true}),
+                         CaseName);
 
 struct VerdictCase {
   const char* name;
@@ -205,6 +323,23 @@ TEST_P(BalanceCorrection, BallastOrHardwareMoveBringsTheCGToTheTarget) {
 INSTANTIATE_TEST_SUITE_P(Balance, BalanceCorrection, ::testing::Values("120", "80"), [](const auto& testCase) {
   return std::string(testCase.param == std::string("120") ? "NoseHeavy" : "TailHeavy");
 });
+
+// Of two lines equally heavy (count times weight), the first in the list is the one to move,
+// whichever it is.
+TEST_F(BalanceOfModel, FirstOfTwoEquallyHeavyLinesIsMoved) {
+  Build("120", "95");
+  ASSERT_EQ(CurrentBalance(app).moved->name, "Engine");
+  AppendHardware(app, {"Tank", "2", "200", "110"});
+  DoCalcs(app);
+  EXPECT_EQ(CurrentBalance(app).moved->name, "Engine");
+  EXPECT_NE(app.model.frmBalance.lbAdvice.Caption().find("move the Engine "), std::string::npos);
+
+  app.model.frmDefineHW.lstHWList.RemoveItem(0);
+  AppendHardware(app, {"Engine", "1", "400", "120"});
+  DoCalcs(app);
+  EXPECT_EQ(CurrentBalance(app).moved->name, "Tank");
+  EXPECT_NE(app.model.frmBalance.lbAdvice.Caption().find("move the Tank "), std::string::npos);
+}
 
 TEST_F(BalanceOfModel, AdviceSaysWhatToMoveAndWhereBallastGoes) {
   Build("120", "95");

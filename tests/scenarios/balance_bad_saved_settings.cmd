@@ -1,0 +1,1 @@
+balance bad_settings.txt

@@ -1,0 +1,1 @@
+balance flying_wing.txt --json --sm 7.96511627906977
