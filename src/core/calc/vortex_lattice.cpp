@@ -119,6 +119,8 @@ std::optional<HalfSurface> LayOut(const LatticeSurface& surface, double height) 
     half.dihedral.push_back(dihedral);
   }
   if (half.dihedral.empty() || !(half.area > 0.0) || !std::isfinite(half.area)) return std::nullopt;
+  // A surface standing upright has no span across the stream to lift with.
+  if (!(half.sections.back().front.y() > kOnTheLine * half.joints.back())) return std::nullopt;
   return half;
 }
 
