@@ -52,7 +52,7 @@ TEST(VortexLattice, GivesTheTextbookSweptWingOnTheTextbookLattice) {
   EXPECT_NEAR(*coarse.liftSlope, 3.443, 0.002);
   const LatticeFigures fine = Solve(in.wing);
   ASSERT_TRUE(fine.liftSlope);
-  EXPECT_NEAR(*fine.liftSlope, 3.21, 0.02);
+  EXPECT_NEAR(*fine.liftSlope, 3.20, 0.01);
 }
 
 // Thin-aerofoil theory: a flat plate lifts 2 pi per radian at its quarter chord. A very long
