@@ -64,6 +64,8 @@ TEST_F(LargeModel, FullListsComeBackIdentical) {
   const ControlRegistry original(app);
   const ControlRegistry loaded(second);
   for (const auto& [name, control] : original.All()) {
+    // The Edit menu names the last step: typing in one program, the Open in the other.
+    if (name == "frmTolvaneMain.mnuUndo") continue;
     const ControlRef& other = *loaded.Find(name);
     EXPECT_EQ(StateOf(control), StateOf(other)) << name;
     if (const auto* list = std::get_if<ComponentList*>(&control)) {
