@@ -87,5 +87,17 @@ TEST_F(LargeModel, FullListsComeBackIdentical) {
   EXPECT_TRUE(ReadFile("again.txt") == first) << "saving the loaded model changed the file";
 }
 
+// Each Open keeps the model before it for its undo, but the history stays within its byte bound:
+// a hundred Opens of the largest model hold less than twice what the first of them holds.
+TEST_F(LargeModel, HundredOpensKeepTheHistoryBounded) {
+  BuildModel();
+  SaveModelFile(app.session, "large.txt");
+  LoadModelFile(app.session, "large.txt");
+  const std::size_t one = app.history.MemoryUsed();
+  for (int open = 1; open < 100; ++open) LoadModelFile(app.session, "large.txt");
+  EXPECT_LT(app.history.MemoryUsed(), 2 * one);
+  EXPECT_EQ(app.history.UndoName(), "Open");
+}
+
 }  // namespace
 }  // namespace tolvane

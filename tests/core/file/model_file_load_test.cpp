@@ -4,6 +4,7 @@
 #include "app/control_registry.h"
 #include "app/recalculate.h"
 #include "core/file/file_fixture.h"
+#include "file/document_commands.h"
 #include "file/model_file.h"
 #include "file/model_file_sections.h"
 #include "support/case_name.h"
@@ -199,7 +200,8 @@ class BadFiles : public FileTest, public ::testing::WithParamInterface<BadFile> 
 
 TEST_P(BadFiles, FailWithTheirMessageAndLeaveTheModel) {
   GetParam().prepare();
-  WriteFile("open.txt", Replaced(TrainerFile(), "\"HWList\"\r\n0", "\"HWList\"\r\n1\r\n\"Engine  1  3  4\""));
+  WriteFile("open.txt", Replaced(TrainerFile(), "\"HWList\"\r\n0",
+                                 "\"HWList\"\r\n1\r\n\"Servo           4    0.3      12       \""));
   LoadModelFile(app.session, "open.txt");
   app.model.frmTolvaneMain.tbTitle.SetText("Edited");
   SaveModelFile(app.session, "saved.txt");
@@ -287,6 +289,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TenMegabytesOfJunkWithoutALineEnd",
                 Writes(std::string(10 * 1024 * 1024, 'x')),
                 {std::string(60, 'x') + "...Unknown String Found in File .. ", kNotLoaded}},
+        BadFile{"TenMegabytesOfTitleInAnOpenQuote",
+                Writes("\"title\",\"" + std::string(10 * 1024 * 1024, 't')),
+                {kPastEnd}},
         BadFile{"TenMegabytesOfJunkInAnOpenQuote", Writes("\"HWList\",3,\"" + Junk(10 * 1024 * 1024)), {kPastEnd}}),
     CaseName);
 
@@ -336,6 +341,37 @@ TEST_F(LoadModel, MetricFileSelectsMetricAndKeepsTheFileValues) {
   EXPECT_EQ(app.model.frmTolvaneMain.tbDensityValue[0].Text(), "64.08");
   EXPECT_EQ(app.model.frmTolvaneMain.tbFusCover.Text(), "67.82");
   EXPECT_EQ(app.model.frmTolvaneMain.tbWingCover.Text(), "67.82");
+}
+
+// A unit record converts the ten values of the model being read, whatever the size of its lists:
+// a file of many of them recalculates the open model once, at the end, as any load does.
+TEST_F(LoadModel, RepeatedUnitRecordsCostNoRecalculation) {
+  std::string records;
+  for (int i = 0; i < 1000; ++i) records += "\"units\",\"Metric\",\"units\",\"Imperial\"\r\n";
+  std::string file =
+      Replaced(TrainerFile(), "\"HWList\"\r\n0", "\"HWList\"\r\n1\r\n\"Servo           4    0.3      12       \"");
+  WriteFile("model.txt", Replaced(file, "\"End of File\"", records + "\"units\",\"Metric\",\"End of File\""));
+  int recalculations = 0;
+  app.model.frmDefineHW.lstHWList.Subscribe([&](const ListChange& change) {
+    if (change.kind == ListChange::Kind::Rewritten) ++recalculations;
+  });
+
+  EXPECT_EQ(LoadModelFile(app.session, "model.txt"), LoadOutcome::Loaded);
+  EXPECT_EQ(recalculations, 1);
+  EXPECT_TRUE(app.model.frmTolvaneMain.rdMetric.Selected());
+  EXPECT_EQ(app.model.frmTolvaneMain.lbUnit.Caption(), "cm gm kg/m3 gm/m2");
+}
+
+// However a model is opened, the Open is one step, and its undo gives back the start-up model.
+TEST_F(LoadModel, OpeningAFileIsOneStep) {
+  WriteFile("model.txt", TrainerFile());
+  const auto before = StoredState(app);
+  OpenModelFile(app.session, (directory_ / "model.txt").string());
+  ASSERT_EQ(BoxTexts(), std::vector<std::string>{(directory_ / "model.txt").string() + " Loaded OK"});
+  EXPECT_EQ(app.history.UndoName(), "Open");
+  ASSERT_TRUE(app.history.Undo());
+  EXPECT_FALSE(app.history.CanUndo());
+  EXPECT_EQ(StoredState(app), before);
 }
 
 TEST_F(LoadModel, AnyUnitTextButImperialSelectsMetric) {
