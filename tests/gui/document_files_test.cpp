@@ -132,6 +132,12 @@ TEST_F(DocumentFiles, AModelOnTheCommandLineOpensAsOpenDoes) {
   OpenModelFromArguments(app, {QStringLiteral("tolvane"), dir_.filePath(QStringLiteral("cub.txt"))});
   EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Cub");
   EXPECT_EQ(app.model.CurrentModelFile.Value(), (fs::current_path() / "cub.txt").string());
+
+  // The open is one step: one undo gives back the model before it and its lack of a file.
+  EXPECT_EQ(app.model.frmTolvaneMain.mnuUndo.Caption(), "Undo Open");
+  app.model.frmTolvaneMain.mnuUndo.Click();
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Unsaved");
+  EXPECT_EQ(app.model.CurrentModelFile.Value(), "");
 }
 
 TEST_F(DocumentFiles, AFileDroppedOnTheMainWindowOpens) {
@@ -145,6 +151,7 @@ TEST_F(DocumentFiles, AFileDroppedOnTheMainWindowOpens) {
   static_cast<QObject&>(windows.Main()).event(&drop);
   ProcessEvents();
   EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Cub");
+  EXPECT_EQ(app.model.frmTolvaneMain.mnuUndo.Caption(), "Undo Open");
 
   QMimeData text;
   text.setText(QStringLiteral("not a file"));

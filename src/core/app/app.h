@@ -27,7 +27,7 @@ public:
   CalcState calc;
   UndoHistory history;
   // What the editing and file commands work with; what they change is recalculated as any edit is.
-  Session session{model, host, reporter, [this] { DoCalcs(*this); }};
+  Session session{model, host, reporter, [this] { DoCalcs(*this); }, [this] { RecalculateRestored(*this); }, &history};
 };
 
 }  // namespace tolvane

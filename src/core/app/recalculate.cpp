@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/balance_window.h"
+#include "app/unit_switch.h"
 #include "calc/recalculation.h"
 
 namespace tolvane {
@@ -13,6 +14,11 @@ void DoCalcs(App& app) {
   const UndoHistory::Pause pause(app.history);
   RecalculateModel(app.model, app.calc, app.reporter);
   ShowBalance(app);
+}
+
+void RecalculateRestored(App& app) {
+  ShowUnitsInForce(app);
+  DoCalcs(app);
 }
 
 void WireCalcTriggers(App& app) {

@@ -1,28 +1,33 @@
 #include "app/undo_commands.h"
 
+#include <cstddef>
+#include <functional>
 #include <map>
 
 #include "app/app.h"
 #include "app/control_registry.h"
 #include "app/recalculate.h"
-#include "app/unit_switch.h"
 
 namespace tolvane {
 namespace {
 
 constexpr std::string_view kUndo = "Undo";
 constexpr std::string_view kRedo = "Redo";
-constexpr std::string_view kOpenStep = "Open";
 
-// The windows whose controls hold the document (the balance window's settings are saved with the
-// model); the file dialog, the conversions window and the About window hold none of it.
-constexpr std::string_view kDocumentWindows[] = {"frmTolvaneMain.", "frmDefineHW.", "frmFus.",
-                                                 "frmWing.",        "frmTail.",     "frmBalance."};
+// True when the control is a member of one of the model's windows whose fields are saved with
+// it; the file dialog, the conversions window and the About window hold none of the document.
+bool InDocument(const AircraftModel& model, const void* control) {
+  const auto within = [control](const auto& window) {
+    const auto* first = reinterpret_cast<const std::byte*>(&window);
+    const auto* at = static_cast<const std::byte*>(control);
+    return std::less_equal<>{}(first, at) && std::less<>{}(at, first + sizeof(window));
+  };
+  return within(model.frmTolvaneMain) || within(model.frmDefineHW) || within(model.frmFus) || within(model.frmWing) ||
+         within(model.frmTail) || within(model.frmBalance);
+}
 
-bool InDocument(std::string_view name) {
-  for (std::string_view window : kDocumentWindows)
-    if (name.starts_with(window)) return true;
-  return false;
+const void* AddressOf(const ControlRef& control) {
+  return std::visit([](const auto* c) -> const void* { return c; }, control);
 }
 
 // Makes a handler one step of the history, named for the Edit menu.
@@ -79,13 +84,8 @@ void ShowHistoryInMenu(App& app) {
 
 // Undo and redo restore values without their change handling; the units in force and the results
 // then follow from the restored model in one recalculation.
-void Revert(App& app, bool (UndoHistory::*revert)()) {
-  if (!(app.history.*revert)()) {
-    app.host.Beep();
-    return;
-  }
-  ShowUnitsInForce(app);
-  DoCalcs(app);
+void Revert(App& app, bool (UndoHistory::*revert)(const std::function<void()>&)) {
+  if (!(app.history.*revert)([&app] { RecalculateRestored(app); })) app.host.Beep();
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void WireUndo(App& app) {
   const std::map<const Label*, std::string> names = StepNames(app);
   const ControlRegistry registry(app);
   for (const auto& [name, control] : registry.All()) {
-    if (!InDocument(name)) continue;
+    if (!InDocument(app.model, AddressOf(control))) continue;
     if (auto* const* box = std::get_if<TextBox*>(&control)) (*box)->RecordInto(&history);
     if (auto* const* check = std::get_if<CheckBox*>(&control)) (*check)->RecordInto(&history);
     if (auto* const* option = std::get_if<OptionButton*>(&control)) (*option)->RecordInto(&history);
@@ -105,10 +105,6 @@ void WireUndo(App& app) {
       MakeOneStep(history, (*label)->onClick, named != names.end() ? named->second : (*label)->Caption());
     }
   }
-  // The file dialog's OK and Enter load a model (a save changes nothing and leaves no step).
-  MakeOneStep(history, app.model.frmSaveAs.cmdOK.onClick, std::string(kOpenStep));
-  MakeOneStep(history, app.model.frmSaveAs.tbFileName.onEnter, std::string(kOpenStep));
-
   FrmTolvaneMain& main = app.model.frmTolvaneMain;
   for (OptionButton& material : main.rdDensity1) material.stepName = "Material " + material.Caption();
   main.rdImperial.stepName = "Imperial Units";
@@ -116,6 +112,9 @@ void WireUndo(App& app) {
   main.mnuUndo.onClick = [&app] { Revert(app, &UndoHistory::Undo); };
   main.mnuRedo.onClick = [&app] { Revert(app, &UndoHistory::Redo); };
   history.onChange = [&app] { ShowHistoryInMenu(app); };
+  app.model.DataModified.Subscribe([&app] {
+    if (!app.model.DataModified) app.history.DocumentSaved();
+  });
 }
 
 }  // namespace tolvane

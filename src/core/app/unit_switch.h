@@ -4,10 +4,6 @@ namespace tolvane {
 
 class App;
 
-// The switch's own two-decimal factors (the conversions window derives finer ones).
-inline constexpr double kCoverSwitchFactor = 33.91;    // oz per sq yd to g per sq m
-inline constexpr double kDensitySwitchFactor = 16.02;  // lb per cu ft to kg per cu m
-
 // Switches the whole model to metric or Imperial units: factors, unit captions, the ten
 // converted values, the conversions window's density, and a recalculation.
 void SwitchToMetric(App& app);

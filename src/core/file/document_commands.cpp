@@ -33,10 +33,12 @@ void BlankCoverLine(FlyingSurface& surface) {
 
 void NewAircraft(const Session& session) {
   if (!session.model.DataModified || Confirmed(session.host, "New Aircraft", kLoseChanges)) {
+    if (session.history) session.history->RecordDocument(session.model.CurrentModelFile, session.model.DataModified);
     session.model.frmTolvaneMain.tbTitle.SetText("");
     ClearAllLists(session.model);
     ResetSurface(session.model.frmWing);
     ResetSurface(session.model.frmTail);
+    ResetBalanceSettings(session.model.frmBalance);
     session.model.CurrentModelFile = "";
   }
   // The covering lines go blank also when the user kept the model.

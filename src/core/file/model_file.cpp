@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 
 #include "file/file_system.h"
 #include "file/model_file_sections.h"
@@ -31,6 +32,7 @@ constexpr std::string_view kLoadMessageTitle = "File Load Message";
 constexpr std::string_view kLoadErrorTitle = "File Load Error";
 constexpr std::string_view kNotLoaded = " File Not Loaded";
 constexpr std::string_view kUnknownKey = "Unknown String Found in File .. ";
+constexpr std::string_view kOpenStep = "Open";
 // An unknown key is shown as read, but a key of junk is cut short and its control bytes shown as
 // '?', so that a file that is not a model at all still gives a readable message.
 constexpr std::size_t kLongestKeyShown = 60;
@@ -175,39 +177,45 @@ void SaveModelFile(const Session& session, const std::string& name, Overwrite ov
 LoadOutcome LoadModelFile(const Session& session, const std::string& name) {
   const ReportBatch batch(session.host);
   session.host.SetBusy(true);
-  ClearAllLists(session.model);
-  // A file without balance settings, or with a damaged tail, loads with the usual ones.
-  ResetBalanceSettings(session.model.frmBalance);
-  session.model.DataModified = false;
   const std::string path = session.host.SystemFileName(name);
-  LoadOutcome outcome = LoadOutcome::Loaded;
+  // The file is read into a model of its own, which replaces the open one only once the whole
+  // file has been read: a file that fails part-way, or is no model at all, changes nothing.
+  const auto loaded = std::make_unique<AircraftModel>();
+  StartLoadFrom(*loaded, session.model);
+  // The unit captions and factors follow a unit record that switched the system, as the switch
+  // itself would have shown them.
+  bool unitsSwitched = false;
+  for (OptionButton* units : {&loaded->frmTolvaneMain.rdImperial, &loaded->frmTolvaneMain.rdMetric})
+    units->Subscribe([&unitsSwitched] { unitsSwitched = true; });
   try {
     ModelFileReader file(path);
-    if (const std::optional<std::string> unknownKey = ReadSections(session.model, file)) {
+    if (const std::optional<std::string> unknownKey = ReadSections(*loaded, file)) {
       Tell(session.host, kLoadErrorTitle, KeyForMessage(*unknownKey) + std::string(kUnknownKey));
       session.host.SetBusy(false);
       Tell(session.host, kLoadErrorTitle, std::string(kNotLoaded));
-      ClearAllLists(session.model);
-      session.model.CurrentModelFile = "";
       file.Close();
-      outcome = LoadOutcome::UnknownKey;
-    } else {
-      ReadBalanceTail(session.model.frmBalance, file);
-      session.host.SetBusy(false);
-      file.Close();
-      BelongTo(session.model, path);
-      Tell(session.host, kLoadMessageTitle, name + " Loaded OK");
+      return LoadOutcome::UnknownKey;
     }
+    // A file without balance settings, or with a damaged tail, loads with the usual ones.
+    ReadBalanceTail(loaded->frmBalance, file);
+    session.host.SetBusy(false);
+    file.Close();
   } catch (const Failure& failure) {
     session.host.SetBusy(false);
     session.reporter.ShowError(failure.Number(), kNotLoaded, kLoadErrorTitle);
-    ClearAllLists(session.model);
-    // What is left of the model is no longer that file's.
-    session.model.CurrentModelFile = "";
-    outcome = LoadOutcome::Failed;
+    return LoadOutcome::Failed;
   }
-  session.recalculate();
-  return outcome;
+  // However it was started, an open is one step, which gives back the model before it whole.
+  const UndoHistory::Action action(session.history, kOpenStep);
+  if (session.history) session.history->RecordDocument(session.model.CurrentModelFile, session.model.DataModified);
+  TakeLoadedModel(session.model, *loaded);
+  BelongTo(session.model, path);
+  Tell(session.host, kLoadMessageTitle, name + " Loaded OK");
+  if (unitsSwitched)
+    session.recalculateRestored();
+  else
+    session.recalculate();
+  return LoadOutcome::Loaded;
 }
 
 }  // namespace tolvane

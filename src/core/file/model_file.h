@@ -16,11 +16,13 @@ enum class Overwrite { Ask, Replace };
 // with its success message clears DataModified.
 void SaveModelFile(const Session& session, const std::string& name, Overwrite overwrite = Overwrite::Ask);
 // How a load ended: the whole file read, or not loaded (a key it does not know, or a failure while
-// reading) and the lists left empty.
+// reading) and the open model left as it was.
 enum class LoadOutcome { Loaded, UnknownKey, Failed };
 
-// Loads the model from `name`, every value through its field's change handling, and ends with
-// one recalculation in every outcome; reports its outcome itself and returns it.
+// Loads the model from `name`; reports its outcome itself and returns it. Only a file read to its
+// end marker replaces the model, as one undoable step "Open" that ends with one recalculation;
+// otherwise the model, its file name, its modified flag and the undo history stay as they were
+// and nothing is recalculated.
 LoadOutcome LoadModelFile(const Session& session, const std::string& name);
 // The name under which a save reaches `fullPath` from the working directory: its bare name when
 // it lies there, else its relative path.

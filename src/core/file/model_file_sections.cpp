@@ -1,6 +1,8 @@
 #include "file/model_file_sections.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "model/errors.h"
 #include "model/line_formats.h"
@@ -89,13 +91,19 @@ auto ListSections(Model& model) {
 
 std::string_view SurfaceKey(const FlyingSurface& surface) { return surface.IsWing() ? "wingTB" : "tailTB"; }
 
+// Anything but exactly "Imperial" means metric. A change of the system converts the values that
+// are in the fields at that moment, as the unit switch does; in a file the program wrote, the
+// materials and coverings come later and replace them. Only these ten values are converted and
+// nothing is recalculated, so that a file of many unit records costs no more than its size.
 void ReadUnits(AircraftModel& model, ModelFileReader& file) {
-  // Anything but exactly "Imperial" means metric; the selection runs the unit switch when it
-  // changes the system in force.
-  if (file.ReadItem() == "Imperial")
-    model.frmTolvaneMain.rdImperial.Select();
-  else
-    model.frmTolvaneMain.rdMetric.Select();
+  const bool imperial = file.ReadItem() == "Imperial";
+  if (imperial == ImperialInForce(model)) return;
+  FrmTolvaneMain& main = model.frmTolvaneMain;
+  (imperial ? main.rdImperial : main.rdMetric).Select();
+  (imperial ? SetImperialFactors : SetMetricFactors)(model);
+  ConvertCoveringUnits(main.tbFusCover, !imperial);
+  ConvertCoveringUnits(main.tbWingCover, !imperial);
+  for (TextBox& density : main.tbDensityValue) ConvertDensityUnits(density, !imperial);
 }
 
 void ReadMaterials(AircraftModel& model, ModelFileReader& file) {
@@ -116,7 +124,63 @@ void ReadCoverings(AircraftModel& model, ModelFileReader& file) {
   model.frmTolvaneMain.tbWingCover.SetText(file.ReadItem());
 }
 
+// Every text box whose text the model file stores, in one order for every model.
+template <typename Model>
+auto StoredTextBoxes(Model& model) {
+  using Box = std::conditional_t<std::is_const_v<Model>, const TextBox, TextBox>;
+  std::vector<Box*> boxes;
+  const auto add = [&boxes](auto& window, const auto& fields) {
+    for (auto field : fields) boxes.push_back(&(window.*field));
+  };
+  auto& main = model.frmTolvaneMain;
+  boxes.push_back(&main.tbTitle);
+  for (Box& density : main.tbDensityValue) boxes.push_back(&density);
+  boxes.push_back(&main.tbFusCover);
+  boxes.push_back(&main.tbWingCover);
+  add(model.frmDefineHW, kHWFields);
+  add(model.frmFus, kRefFields);
+  add(model.frmFus, kSheetFields);
+  add(model.frmFus, kFormerFields);
+  for (auto* surface : {&model.frmWing, &model.frmTail}) {
+    add(*surface, kGeneralFields);
+    add(*surface, kSparFields);
+    add(*surface, kRibFields);
+  }
+  add(model.frmBalance, kBalanceSettings);
+  return boxes;
+}
+
 }  // namespace
+
+void StartLoadFrom(AircraftModel& loaded, const AircraftModel& open) {
+  const auto from = StoredTextBoxes(open);
+  const auto to = StoredTextBoxes(loaded);
+  for (std::size_t i = 0; i < from.size(); ++i) to[i]->SetText(from[i]->Text());
+  ResetBalanceSettings(loaded.frmBalance);
+  FrmTolvaneMain& main = loaded.frmTolvaneMain;
+  for (std::size_t slot = 0; slot < kMaterialCount; ++slot)
+    main.rdDensity1[slot].SetCaption(open.frmTolvaneMain.rdDensity1[slot].Caption());
+  if (!ImperialInForce(open)) main.rdMetric.Select();
+  loaded.DensityFactor = open.DensityFactor;
+  loaded.CoverFactor = open.CoverFactor;
+  loaded.frmFus.chCovered.SetValue(open.frmFus.chCovered.Value());
+}
+
+void TakeLoadedModel(AircraftModel& model, AircraftModel& loaded) {
+  const auto from = StoredTextBoxes(std::as_const(loaded));
+  const auto to = StoredTextBoxes(model);
+  for (std::size_t i = 0; i < from.size(); ++i) to[i]->RestoreText(from[i]->Text());
+  FrmTolvaneMain& main = model.frmTolvaneMain;
+  for (std::size_t slot = 0; slot < kMaterialCount; ++slot)
+    main.rdDensity1[slot].SetCaption(loaded.frmTolvaneMain.rdDensity1[slot].Caption());
+  main.rdImperial.RestoreSelected(ImperialInForce(loaded));
+  main.rdMetric.RestoreSelected(!ImperialInForce(loaded));
+  model.frmFus.chCovered.SetValue(loaded.frmFus.chCovered.Value());
+  const auto lists = ListSections(model);
+  const auto loadedLists = ListSections(loaded);
+  for (std::size_t i = 0; i < lists.size(); ++i)
+    lists[i].second->RestoreLines(loadedLists[i].second->TakeLines(), -1, 0);
+}
 
 void ClearAllLists(AircraftModel& model) {
   for (const auto& section : ListSections(model)) section.second->Clear();

@@ -40,7 +40,18 @@ void WriteModel(const AircraftModel& model, ModelFileWriter& file);
 void WriteBalanceTail(const FrmBalance& balance, ModelFileWriter& file);
 void ReadBalanceTail(FrmBalance& balance, ModelFileReader& file);
 
-// Reads sections until the end marker (nullopt) or a key that is not known, which is returned.
+// Reads sections until the end marker (nullopt) or a key that is not known, which is returned,
+// into a model without change handling: a change of the unit system converts the coverings and
+// material densities in the fields at that moment here, as the unit switch would.
 std::optional<std::string> ReadSections(AircraftModel& model, ModelFileReader& file);
+
+// A load reads into a model of its own. It starts with the open model's entries, materials, unit
+// system and covered flag, which a file need not mention; its lists are empty and its balance
+// settings hold their start texts.
+void StartLoadFrom(AircraftModel& loaded, const AircraftModel& open);
+// Puts every value a model file stores from `loaded` into `model` through the controls, so that
+// views and the undo history follow, but without their change handling; the caller recalculates
+// once. `loaded` is left without lines.
+void TakeLoadedModel(AircraftModel& model, AircraftModel& loaded);
 
 }  // namespace tolvane

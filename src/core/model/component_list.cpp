@@ -75,6 +75,15 @@ void ComponentList::ReplaceItem(std::int16_t index, std::string line) {
   Notify({ListChange::Kind::Rewritten, index, index});
 }
 
+std::vector<std::string> ComponentList::TakeLines() {
+  if (Recording()) history_->RecordAllLines(*this, lines_);
+  std::vector<std::string> lines = std::exchange(lines_, {});
+  index_ = -1;
+  top_ = 0;
+  Notify({ListChange::Kind::Reset, 0, 0});
+  return lines;
+}
+
 void ComponentList::RestoreLines(std::vector<std::string> lines, std::int16_t index, std::int16_t top) {
   if (Recording()) history_->RecordAllLines(*this, std::move(lines_));
   lines_ = std::move(lines);

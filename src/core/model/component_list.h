@@ -52,6 +52,8 @@ public:
   // its saved position: the text of line i changes and nothing moves.
   void ReplaceItem(std::int16_t index, std::string line);
 
+  // Empties the list and hands its lines over, for a model that takes them.
+  std::vector<std::string> TakeLines();
   // Undo puts every line, the selection and the top index back at once.
   void RestoreLines(std::vector<std::string> lines, std::int16_t index, std::int16_t top);
   // The history that records this list's changes (none: not part of the document).

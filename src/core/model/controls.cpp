@@ -60,6 +60,7 @@ OptionButton::OptionButton(std::string caption, bool selected) : caption_(std::m
 
 void OptionButton::SetCaption(std::string caption) {
   if (caption == caption_) return;
+  if (history_) history_->RecordCaption(*this, caption_);
   caption_ = std::move(caption);
   Notify();
 }

@@ -20,8 +20,7 @@ void UndoHistory::Begin(std::string_view name, const TextBox* typing) {
   seen_.clear();
   reopened_ = typing && typing == typingBox_ && !undo_.empty() && undo_.back().typing == typing;
   if (reopened_) {
-    building_ = std::move(undo_.back());
-    undo_.pop_back();
+    building_ = Pop(undo_);
     seen_.insert(typing);
   } else {
     building_ = Step{std::string(name), {}, typing};
@@ -35,14 +34,54 @@ void UndoHistory::End() {
   seen_.clear();
   typingBox_ = step.typing;
   if (step.records.empty() && !reopened_) return;
-  if (!reopened_) redo_.clear();
-  undo_.push_back(std::move(step));
-  if (undo_.size() > kMaxSteps) undo_.pop_front();
+  if (!reopened_)
+    while (!redo_.empty()) Pop(redo_);
+  Push(undo_, std::move(step));
   if (onChange) onChange();
+}
+
+void UndoHistory::Push(std::deque<Step>& to, Step step) {
+  step.bytes = Bytes(step);
+  bytes_ += step.bytes;
+  to.push_back(std::move(step));
+  const auto dropOldest = [this](std::deque<Step>& steps) {
+    bytes_ -= steps.front().bytes;
+    steps.pop_front();
+  };
+  if (to.size() > kMaxSteps) dropOldest(to);
+  std::deque<Step>& other = &to == &undo_ ? redo_ : undo_;
+  while (bytes_ > kMaxBytes && !other.empty()) dropOldest(other);
+  while (bytes_ > kMaxBytes && to.size() > 1) dropOldest(to);
+}
+
+UndoHistory::Step UndoHistory::Pop(std::deque<Step>& from) {
+  Step step = std::move(from.back());
+  from.pop_back();
+  bytes_ -= step.bytes;
+  return step;
 }
 
 void UndoHistory::RecordText(TextBox& box, const std::string& oldText) {
   if (Recording() && FirstInStep(&box)) building_->records.emplace_back(TextRecord{&box, oldText});
+}
+
+void UndoHistory::RecordCaption(OptionButton& option, const std::string& oldCaption) {
+  // An option's selection and its caption are two values of one control.
+  if (Recording() && FirstInStep(&option.Caption()))
+    building_->records.emplace_back(CaptionRecord{&option, oldCaption});
+}
+
+void UndoHistory::RecordDocument(ObservableValue<std::string>& file, ObservableValue<bool>& modified) {
+  if (Recording() && FirstInStep(&file))
+    building_->records.emplace_back(DocumentRecord{&file, &modified, file, modified});
+}
+
+void UndoHistory::DocumentSaved() {
+  if (restoringDocument_) return;
+  for (auto* steps : {&undo_, &redo_})
+    for (Step& step : *steps)
+      for (Record& record : step.records)
+        if (auto* document = std::get_if<DocumentRecord>(&record)) document->wasModified = true;
 }
 
 void UndoHistory::RecordCheck(CheckBox& box, int oldValue) {
@@ -77,24 +116,38 @@ void UndoHistory::RecordAllLines(ComponentList& list, std::vector<std::string> o
   building_->records.emplace_back(AllLinesRecord{&list, std::move(oldLines), list.ListIndex(), list.TopIndex()});
 }
 
-bool UndoHistory::Undo() { return Revert(undo_, redo_); }
+bool UndoHistory::Undo(const std::function<void()>& settle) { return Revert(undo_, redo_, settle); }
 
-bool UndoHistory::Redo() { return Revert(redo_, undo_); }
+bool UndoHistory::Redo(const std::function<void()>& settle) { return Revert(redo_, undo_, settle); }
 
-bool UndoHistory::Revert(std::deque<Step>& from, std::deque<Step>& to) {
+bool UndoHistory::Revert(std::deque<Step>& from, std::deque<Step>& to, const std::function<void()>& settle) {
   if (depth_ > 0 || from.empty()) return false;
-  Step step = std::move(from.back());
-  from.pop_back();
+  Step step = Pop(from);
   typingBox_ = nullptr;
   seen_.clear();
   building_ = Step{step.name, {}, nullptr};
+  std::vector<DocumentRecord> documents;
   ++depth_;
-  for (auto record = step.records.rbegin(); record != step.records.rend(); ++record) Restore(*record);
+  for (auto record = step.records.rbegin(); record != step.records.rend(); ++record) {
+    if (auto* document = std::get_if<DocumentRecord>(&*record)) {
+      RecordDocument(*document->file, *document->modified);
+      documents.push_back(std::move(*document));
+    } else {
+      Restore(*record);
+    }
+  }
   --depth_;
-  to.push_back(std::move(*building_));
+  Step reverse = std::move(*building_);
   building_.reset();
   seen_.clear();
-  if (to.size() > kMaxSteps) to.pop_front();
+  Push(to, std::move(reverse));
+  if (settle) settle();
+  restoringDocument_ = true;
+  for (DocumentRecord& document : documents) {
+    *document.file = std::move(document.fileName);
+    *document.modified = document.wasModified;
+  }
+  restoringDocument_ = false;
   if (onChange) onChange();
   return true;
 }
@@ -104,6 +157,8 @@ void UndoHistory::Restore(Record& record) {
     void operator()(TextRecord& r) const { r.box->RestoreText(std::move(r.text)); }
     void operator()(CheckRecord& r) const { r.box->SetValue(r.value); }
     void operator()(OptionRecord& r) const { r.option->RestoreSelected(r.selected); }
+    void operator()(CaptionRecord& r) const { r.option->SetCaption(std::move(r.caption)); }
+    void operator()(DocumentRecord&) const {}
     void operator()(AllLinesRecord& r) const { r.list->RestoreLines(std::move(r.lines), r.selected, r.top); }
     void operator()(LineRecord& r) const {
       ComponentList& list = *r.list;
@@ -126,17 +181,14 @@ std::size_t UndoHistory::Bytes(const Step& step) {
   for (const Record& record : step.records) {
     if (const auto* r = std::get_if<TextRecord>(&record)) bytes += text(r->text) - sizeof(std::string);
     if (const auto* r = std::get_if<LineRecord>(&record)) bytes += text(r->line) - sizeof(std::string);
+    if (const auto* r = std::get_if<CaptionRecord>(&record)) bytes += text(r->caption) - sizeof(std::string);
+    if (const auto* r = std::get_if<DocumentRecord>(&record)) bytes += text(r->fileName) - sizeof(std::string);
     if (const auto* r = std::get_if<AllLinesRecord>(&record))
       for (const std::string& line : r->lines) bytes += text(line);
   }
   return bytes;
 }
 
-std::size_t UndoHistory::MemoryUsed() const {
-  std::size_t bytes = 0;
-  for (const auto* steps : {&undo_, &redo_})
-    for (const Step& step : *steps) bytes += Bytes(step);
-  return bytes;
-}
+std::size_t UndoHistory::MemoryUsed() const { return bytes_; }
 
 }  // namespace tolvane

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "model/observable.h"
+
 namespace tolvane {
 
 class CheckBox;
@@ -37,9 +39,14 @@ class TextBox;
 // that nothing cascades (the unit switch's handler would scale the densities again); what the
 // restoring itself changes is recorded on the way and becomes the redo step. The caller then
 // recalculates once.
+//
+// The history keeps at most kMaxSteps steps and, beyond the newest step, at most kMaxBytes: the
+// oldest steps go first. A step that replaced the whole model (an Open) holds the model before
+// it, so that only a few such steps fit.
 class UndoHistory {
 public:
   static constexpr std::size_t kMaxSteps = 100;
+  static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
 
   // One user action: opened by the outermost scope, joined by every scope inside it.
   class Action {
@@ -72,9 +79,10 @@ public:
   const std::string& UndoName() const { return undo_.back().name; }
   const std::string& RedoName() const { return redo_.back().name; }
   // Restores the state before the last step (after the last undone step); false when there is
-  // none or an action is still open.
-  bool Undo();
-  bool Redo();
+  // none or an action is still open. `settle` (the caller's recalculation) runs once the controls
+  // are back, before the file name and the modified flag, which it would otherwise overwrite.
+  bool Undo(const std::function<void()>& settle = {});
+  bool Redo(const std::function<void()>& settle = {});
   // The focus entered a text box: the run of typing ends.
   void EndTypingRun() { typingBox_ = nullptr; }
   // The bytes the steps hold, their records and every text they keep.
@@ -93,6 +101,13 @@ public:
   void RecordReplace(ComponentList& list, std::int16_t index, std::string oldLine);
   void RecordSelection(ComponentList& list);
   void RecordAllLines(ComponentList& list, std::vector<std::string> oldLines);
+  void RecordCaption(OptionButton& option, const std::string& oldCaption);
+  // The file the model belongs to and its modified flag are no controls: a command that replaces
+  // or resets the whole model (Open, New) records them in its step.
+  void RecordDocument(ObservableValue<std::string>& file, ObservableValue<bool>& modified);
+  // The model was saved: no earlier state is unmodified any longer, so that an undo never marks
+  // a model unmodified whose file now holds something else.
+  void DocumentSaved();
 
 private:
   struct TextRecord {
@@ -106,6 +121,16 @@ private:
   struct OptionRecord {
     OptionButton* option;
     bool selected;
+  };
+  struct CaptionRecord {
+    OptionButton* option;
+    std::string caption;
+  };
+  struct DocumentRecord {
+    ObservableValue<std::string>* file;
+    ObservableValue<bool>* modified;
+    std::string fileName;
+    bool wasModified;
   };
   // One line inserted (undone by removing it), removed or replaced (undone by putting `line`
   // back), or only the selection moved; each keeps the selection and top index from before.
@@ -124,12 +149,14 @@ private:
     std::int16_t selected;
     std::int16_t top;
   };
-  using Record = std::variant<TextRecord, CheckRecord, OptionRecord, LineRecord, AllLinesRecord>;
+  using Record =
+      std::variant<TextRecord, CheckRecord, OptionRecord, CaptionRecord, LineRecord, AllLinesRecord, DocumentRecord>;
 
   struct Step {
     std::string name;
     std::vector<Record> records;
     const TextBox* typing = nullptr;
+    std::size_t bytes = 0;
   };
 
   void Begin(std::string_view name, const TextBox* typing);
@@ -140,12 +167,18 @@ private:
   // puts the list back as a whole.
   bool ListKeptWhole(const ComponentList& list) const { return seen_.contains(&list); }
   void AddLineRecord(ComponentList& list, LineRecord::Kind kind, std::int16_t index, std::string line);
-  bool Revert(std::deque<Step>& from, std::deque<Step>& to);
+  bool Revert(std::deque<Step>& from, std::deque<Step>& to, const std::function<void()>& settle);
   static void Restore(Record& record);
   static std::size_t Bytes(const Step& step);
+  // Puts a step on top of `to` and drops the oldest steps beyond the bounds, those of the other
+  // stack first; takes the top step off `from`.
+  void Push(std::deque<Step>& to, Step step);
+  Step Pop(std::deque<Step>& from);
 
   std::deque<Step> undo_;
   std::deque<Step> redo_;
+  std::size_t bytes_ = 0;
+  bool restoringDocument_ = false;
   std::optional<Step> building_;
   bool reopened_ = false;
   int depth_ = 0;

@@ -1,5 +1,8 @@
 #include "model/units.h"
 
+#include <cmath>
+#include <optional>
+
 #include "model/numbers.h"
 #include "model/windows.h"
 
@@ -16,6 +19,25 @@ void SetMetricFactors(AircraftModel& model) {
 }
 
 bool ImperialInForce(const AircraftModel& model) { return model.frmTolvaneMain.rdImperial.Selected(); }
+
+namespace {
+
+void WriteConverted(TextBox& box, double value) {
+  if (std::isfinite(value)) box.SetText(FormatPlain(value));
+}
+
+double Converted(double value, double factor, bool toMetric) { return toMetric ? value * factor : value / factor; }
+
+}  // namespace
+
+void ConvertCoveringUnits(TextBox& box, bool toMetric) {
+  const std::optional<double> value = ParseStrictNumber(box.Text());
+  if (value) WriteConverted(box, Converted(*value, kCoverSwitchFactor, toMetric));
+}
+
+void ConvertDensityUnits(TextBox& box, bool toMetric) {
+  WriteConverted(box, Converted(ParseNumber(box.Text()), kDensitySwitchFactor, toMetric));
+}
 
 double ResolveDensity(const AircraftModel& model, std::string_view text) { return MaterialTable(model).Resolve(text); }
 

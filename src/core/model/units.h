@@ -8,6 +8,7 @@
 namespace tolvane {
 
 struct AircraftModel;
+class TextBox;
 
 // Display density times DensityFactor gives weight per cubic length unit, display covering
 // weight times CoverFactor weight per square length unit. The Imperial density factor is 16/1728
@@ -17,6 +18,17 @@ inline constexpr double kImperialCoverFactor = 1.0 / 1296.0;
 inline constexpr double kMetricDensityFactor = 1000.0 / 1000000.0;
 inline constexpr double kMetricCoverFactor = 1.0 / 10000.0;
 inline constexpr int kMaterialCount = 8;
+// The unit switch's own two-decimal factors (the conversions window derives finer ones).
+inline constexpr double kCoverSwitchFactor = 33.91;    // oz per sq yd to g per sq m
+inline constexpr double kDensitySwitchFactor = 16.02;  // lb per cu ft to kg per cu m
+
+// The unit switch's conversion of one value that is in its field at that moment, written back as
+// plain decimals through the box's change handling. A covering must be a number as a whole; one
+// that is not (the empty text included) keeps its text. A material density reads leniently: a
+// blank or a name becomes 0. A value that would not be finite leaves the box as it was, so that
+// its text never turns into something the parse cannot read back.
+void ConvertCoveringUnits(TextBox& box, bool toMetric);
+void ConvertDensityUnits(TextBox& box, bool toMetric);
 
 void SetImperialFactors(AircraftModel& model);
 void SetMetricFactors(AircraftModel& model);

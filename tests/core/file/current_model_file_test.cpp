@@ -10,8 +10,8 @@ namespace fs = std::filesystem;
 
 using CurrentModelFileTest = FileTest;
 
-// A save and a successful load make the model that file's, by its full path; a failed load and a
-// confirmed New leave it without a file.
+// A save and a successful load make the model that file's, by its full path; a failed load keeps
+// the file the model had, and a confirmed New leaves it without one.
 TEST_F(CurrentModelFileTest, FollowsTheFileLastOpenedOrSaved) {
   EXPECT_EQ(app.model.CurrentModelFile.Value(), "");
   const std::string saved = (fs::current_path() / "plane.txt").string();
@@ -26,12 +26,9 @@ TEST_F(CurrentModelFileTest, FollowsTheFileLastOpenedOrSaved) {
 
   WriteFile("junk.txt", "\"no such key\"\r\n");
   LoadModelFile(app.session, "junk.txt");
-  EXPECT_EQ(app.model.CurrentModelFile.Value(), "");
-
-  LoadModelFile(app.session, saved);
   EXPECT_EQ(app.model.CurrentModelFile.Value(), saved);
   LoadModelFile(app.session, "missing.txt");
-  EXPECT_EQ(app.model.CurrentModelFile.Value(), "");
+  EXPECT_EQ(app.model.CurrentModelFile.Value(), saved);
 
   LoadModelFile(app.session, saved);
   host.answers.push_back(Answer::OK);  // lose the changes the load's recalculation marked

@@ -64,6 +64,8 @@ TEST_F(LargeModel, FullListsComeBackIdentical) {
   const ControlRegistry original(app);
   const ControlRegistry loaded(second);
   for (const auto& [name, control] : original.All()) {
+    // The Edit menu names the last step: typing in one program, the Open in the other.
+    if (name == "frmTolvaneMain.mnuUndo") continue;
     const ControlRef& other = *loaded.Find(name);
     EXPECT_EQ(StateOf(control), StateOf(other)) << name;
     if (const auto* list = std::get_if<ComponentList*>(&control)) {
@@ -83,6 +85,18 @@ TEST_F(LargeModel, FullListsComeBackIdentical) {
   const std::optional<std::string> first = ReadFile("large.txt");
   ASSERT_TRUE(first.has_value());
   EXPECT_TRUE(ReadFile("again.txt") == first) << "saving the loaded model changed the file";
+}
+
+// Each Open keeps the model before it for its undo, but the history stays within its byte bound:
+// a hundred Opens of the largest model hold less than twice what the first of them holds.
+TEST_F(LargeModel, HundredOpensKeepTheHistoryBounded) {
+  BuildModel();
+  SaveModelFile(app.session, "large.txt");
+  LoadModelFile(app.session, "large.txt");
+  const std::size_t one = app.history.MemoryUsed();
+  for (int open = 1; open < 100; ++open) LoadModelFile(app.session, "large.txt");
+  EXPECT_LT(app.history.MemoryUsed(), 2 * one);
+  EXPECT_EQ(app.history.UndoName(), "Open");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/control_registry.h"
 #include "app/recalculate.h"
 #include "core/file/file_fixture.h"
+#include "file/document_commands.h"
 #include "file/model_file.h"
 #include "file/model_file_sections.h"
 #include "support/case_name.h"
@@ -187,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"a", "b"}}),
     CaseName);
 
-// Files that do not load: every one ends with its message, empty lists and a recalculation.
+// Files that do not load: every one ends with its message and leaves the open model, its file, its
+// results, its modified flag and the undo history as they were, with no recalculation.
 struct BadFile {
   std::string name;
   std::function<void()> prepare;
@@ -196,22 +198,35 @@ struct BadFile {
 
 class BadFiles : public FileTest, public ::testing::WithParamInterface<BadFile> {};
 
-TEST_P(BadFiles, FailWithTheirMessageAndEmptyLists) {
+TEST_P(BadFiles, FailWithTheirMessageAndLeaveTheModel) {
   GetParam().prepare();
-  app.model.frmDefineHW.lstHWList.AddItem("dropped by the load");
+  WriteFile("open.txt", Replaced(TrainerFile(), "\"HWList\"\r\n0",
+                                 "\"HWList\"\r\n1\r\n\"Servo           4    0.3      12       \""));
+  LoadModelFile(app.session, "open.txt");
+  app.model.frmTolvaneMain.tbTitle.SetText("Edited");
+  SaveModelFile(app.session, "saved.txt");
+  host.boxes.clear();
+  const auto before = StoredState(app);
+  const std::string results =
+      app.model.frmTolvaneMain.lbTotalWeight.Caption() + app.model.frmTolvaneMain.lbCG.Caption();
+  const std::string file = app.model.CurrentModelFile;
+  const std::string undoName = app.history.UndoName();
+  int notices = 0;
+  app.model.frmDefineHW.lstHWList.Subscribe([&](const ListChange&) { ++notices; });
+  app.model.frmTolvaneMain.lbTotalWeight.Subscribe([&] { ++notices; });
+
   const LoadOutcome outcome = LoadModelFile(app.session, "model.txt");
 
   EXPECT_EQ(BoxTexts(), GetParam().boxes);
   // An unknown key is the one outcome told in two boxes: the key, then " File Not Loaded".
   EXPECT_EQ(outcome, GetParam().boxes.size() == 2 ? LoadOutcome::UnknownKey : LoadOutcome::Failed);
   for (const FakeHost::Box& box : host.boxes) EXPECT_EQ(box.title, "File Load Error");
-  for (const ComponentList* list :
-       {&app.model.frmDefineHW.lstHWList, &app.model.frmFus.lstFusList, &app.model.frmFus.lstFormList,
-        &app.model.frmWing.lstSparList, &app.model.frmWing.lstRibList, &app.model.frmTail.lstSparList,
-        &app.model.frmTail.lstRibList})
-    EXPECT_EQ(list->ListCount(), 0);
-  EXPECT_EQ(app.model.frmWing.lstCover.ListCount(), 1);
-  EXPECT_TRUE(app.model.DataModified) << "the load ends with a recalculation";
+  EXPECT_EQ(StoredState(app), before);
+  EXPECT_EQ(app.model.frmTolvaneMain.lbTotalWeight.Caption() + app.model.frmTolvaneMain.lbCG.Caption(), results);
+  EXPECT_EQ(notices, 0) << "nothing is recalculated";
+  EXPECT_EQ(app.model.CurrentModelFile.Value(), file);
+  EXPECT_FALSE(app.model.DataModified);
+  EXPECT_EQ(app.history.UndoName(), undoName);
   EXPECT_EQ(host.busyDepth, 0);
 }
 
@@ -274,6 +289,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TenMegabytesOfJunkWithoutALineEnd",
                 Writes(std::string(10 * 1024 * 1024, 'x')),
                 {std::string(60, 'x') + "...Unknown String Found in File .. ", kNotLoaded}},
+        BadFile{"TenMegabytesOfTitleInAnOpenQuote",
+                Writes("\"title\",\"" + std::string(10 * 1024 * 1024, 't')),
+                {kPastEnd}},
         BadFile{"TenMegabytesOfJunkInAnOpenQuote", Writes("\"HWList\",3,\"" + Junk(10 * 1024 * 1024)), {kPastEnd}}),
     CaseName);
 
@@ -286,13 +304,13 @@ TEST_F(LoadModel, TenMegabytesOfRandomBytesEndWithTheFailureMessage) {
   EXPECT_EQ(host.busyDepth, 0);
 }
 
-TEST_F(LoadModel, MaterialCountAboveSevenFailsOnlyAfterTheEightSlots) {
+TEST_F(LoadModel, MaterialCountAboveSevenFailsAndKeepsTheMaterials) {
   WriteFile("model.txt",
             "\"Density\",8,\"A\",\"1\",\"B\",\"2\",\"C\",\"3\",\"D\",\"4\",\"E\",\"5\",\"F\",\"6\",\"G\","
             "\"7\",\"H\",\"8\",\"I\",\"9\",\"End of File\"");
   LoadModelFile(app.session, "model.txt");
-  EXPECT_EQ(app.model.frmTolvaneMain.rdDensity1[7].Caption(), "H");
-  EXPECT_EQ(app.model.frmTolvaneMain.tbDensityValue[7].Text(), "8");
+  EXPECT_EQ(app.model.frmTolvaneMain.rdDensity1[7].Caption(), "Other");
+  EXPECT_EQ(app.model.frmTolvaneMain.tbDensityValue[0].Text(), "4");
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{kUnknown});
 }
 
@@ -304,12 +322,12 @@ TEST_F(LoadModel, MaterialCountBelowSevenKeepsTheSlotsAbove) {
   EXPECT_EQ(app.model.frmTolvaneMain.tbDensityValue[2].Text(), "12");
 }
 
-TEST_F(LoadModel, FieldsSetBeforeAFailureKeepTheirValues) {
-  WriteFile("model.txt", "\"title\",\"Kept\",\"definehwTB\",\"Prop\",\"2\",\"HWList\",1,\"line\",\"broken");
+TEST_F(LoadModel, FieldsReadBeforeAFailureAreNotKept) {
+  WriteFile("model.txt", "\"title\",\"Lost\",\"definehwTB\",\"Prop\",\"2\",\"HWList\",1,\"line\",\"broken");
   LoadModelFile(app.session, "model.txt");
-  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Kept");
-  EXPECT_EQ(app.model.frmDefineHW.tbHWName.Text(), "Prop");
-  EXPECT_EQ(app.model.frmDefineHW.tbHWNum.Text(), "2");
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Enter Aircraft Name Here");
+  EXPECT_EQ(app.model.frmDefineHW.tbHWName.Text(), "");
+  EXPECT_EQ(app.model.frmDefineHW.tbHWNum.Text(), "1");
   EXPECT_EQ(app.model.frmDefineHW.lstHWList.ListCount(), 0);
 }
 
@@ -323,6 +341,37 @@ TEST_F(LoadModel, MetricFileSelectsMetricAndKeepsTheFileValues) {
   EXPECT_EQ(app.model.frmTolvaneMain.tbDensityValue[0].Text(), "64.08");
   EXPECT_EQ(app.model.frmTolvaneMain.tbFusCover.Text(), "67.82");
   EXPECT_EQ(app.model.frmTolvaneMain.tbWingCover.Text(), "67.82");
+}
+
+// A unit record converts the ten values of the model being read, whatever the size of its lists:
+// a file of many of them recalculates the open model once, at the end, as any load does.
+TEST_F(LoadModel, RepeatedUnitRecordsCostNoRecalculation) {
+  std::string records;
+  for (int i = 0; i < 1000; ++i) records += "\"units\",\"Metric\",\"units\",\"Imperial\"\r\n";
+  std::string file =
+      Replaced(TrainerFile(), "\"HWList\"\r\n0", "\"HWList\"\r\n1\r\n\"Servo           4    0.3      12       \"");
+  WriteFile("model.txt", Replaced(file, "\"End of File\"", records + "\"units\",\"Metric\",\"End of File\""));
+  int recalculations = 0;
+  app.model.frmDefineHW.lstHWList.Subscribe([&](const ListChange& change) {
+    if (change.kind == ListChange::Kind::Rewritten) ++recalculations;
+  });
+
+  EXPECT_EQ(LoadModelFile(app.session, "model.txt"), LoadOutcome::Loaded);
+  EXPECT_EQ(recalculations, 1);
+  EXPECT_TRUE(app.model.frmTolvaneMain.rdMetric.Selected());
+  EXPECT_EQ(app.model.frmTolvaneMain.lbUnit.Caption(), "cm gm kg/m3 gm/m2");
+}
+
+// However a model is opened, the Open is one step, and its undo gives back the start-up model.
+TEST_F(LoadModel, OpeningAFileIsOneStep) {
+  WriteFile("model.txt", TrainerFile());
+  const auto before = StoredState(app);
+  OpenModelFile(app.session, (directory_ / "model.txt").string());
+  ASSERT_EQ(BoxTexts(), std::vector<std::string>{(directory_ / "model.txt").string() + " Loaded OK"});
+  EXPECT_EQ(app.history.UndoName(), "Open");
+  ASSERT_TRUE(app.history.Undo());
+  EXPECT_FALSE(app.history.CanUndo());
+  EXPECT_EQ(StoredState(app), before);
 }
 
 TEST_F(LoadModel, AnyUnitTextButImperialSelectsMetric) {

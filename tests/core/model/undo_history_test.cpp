@@ -146,5 +146,66 @@ TEST_F(UndoHistoryTest, AnOptionComesBackWithoutItsSelectionHandling) {
   EXPECT_EQ(selections, 1);
 }
 
+TEST_F(UndoHistoryTest, AMaterialNameComesBackWithUndoAndRedo) {
+  OptionButton material{"Md Balsa"};
+  material.RecordInto(&history);
+  {
+    const UndoHistory::Action action(&history, "Open");
+    material.SetCaption("Foam");
+    material.SetCaption("Cork");
+  }
+  history.Undo();
+  EXPECT_EQ(material.Caption(), "Md Balsa");
+  history.Redo();
+  EXPECT_EQ(material.Caption(), "Cork");
+}
+
+// The file name and the modified flag come back after the caller's recalculation, which marks the
+// model modified; once the model has been saved, no earlier state counts as unmodified.
+TEST_F(UndoHistoryTest, TheModelsFileAndModifiedFlagComeBackAfterTheRecalculation) {
+  ObservableValue<std::string> file{"a.txt"};
+  ObservableValue<bool> modified{false};
+  const auto open = [&](const std::string& name) {
+    const UndoHistory::Action action(&history, "Open");
+    history.RecordDocument(file, modified);
+    a.SetText(name);
+    file = name;
+    modified = true;
+  };
+  const auto recalculate = [&] { modified = true; };
+  open("b.txt");
+  ASSERT_TRUE(history.Undo(recalculate));
+  EXPECT_EQ(file.Value(), "a.txt");
+  EXPECT_FALSE(modified);
+  ASSERT_TRUE(history.Redo(recalculate));
+  EXPECT_EQ(file.Value(), "b.txt");
+  EXPECT_TRUE(modified);
+
+  history.Undo(recalculate);
+  open("c.txt");
+  modified = false;
+  history.DocumentSaved();
+  history.Undo(recalculate);
+  EXPECT_EQ(file.Value(), "a.txt");
+  EXPECT_TRUE(modified);
+}
+
+// Beyond the newest step, the steps together hold at most kMaxBytes; the oldest go first.
+TEST_F(UndoHistoryTest, KeepsTheNewestStepsWithinTheByteBound) {
+  const std::size_t third = UndoHistory::kMaxBytes / 3;
+  for (char c : std::string("abcdef")) {
+    a.Focus();
+    b.SetText(std::string(third, c));
+  }
+  EXPECT_LE(history.MemoryUsed(), UndoHistory::kMaxBytes);
+  int steps = 0;
+  while (history.Undo()) ++steps;
+  EXPECT_EQ(steps, 2);
+  EXPECT_TRUE(b.Text() == std::string(third, 'd'));
+
+  b.SetText(std::string(UndoHistory::kMaxBytes + 1, 'x'));
+  EXPECT_TRUE(history.CanUndo()) << "the newest step is kept whatever its size";
+}
+
 }  // namespace
 }  // namespace tolvane
