@@ -27,6 +27,8 @@ constexpr std::string_view kLoadMessageTitle = "File Load Message";
 constexpr std::string_view kLoadErrorTitle = "File Load Error";
 constexpr std::string_view kNotLoaded = " File Not Loaded";
 constexpr std::string_view kUnknownKey = "Unknown String Found in File .. ";
+constexpr std::string_view kNewerVersion =
+    "This file was saved by a newer version of the program: what this version knows of it has been loaded";
 // An unknown key is shown as read, but a key of junk is cut short and its control bytes shown as
 // '?', so that a file that is not a model at all still gives a readable message.
 constexpr std::size_t kLongestKeyShown = 60;
@@ -139,10 +141,13 @@ LoadOutcome LoadModelFile(const Session& session, const std::string& name) {
       file.Close();
       outcome = LoadOutcome::UnknownKey;
     } else {
-      ReadBalanceTail(session.model.frmBalance, file);
+      const TailReading tail = ReadTailSections(session.model, file);
       session.host.SetBusy(false);
       file.Close();
       BelongTo(session.model, path);
+      if (tail.newerVersion) Tell(session.host, kLoadMessageTitle, std::string(kNewerVersion));
+      if (tail.damaged)
+        Tell(session.host, kLoadErrorTitle, "The " + *tail.damaged + " in this file are damaged and were left out");
       Tell(session.host, kLoadMessageTitle, name + " Loaded OK");
     }
   } catch (const Failure& failure) {
