@@ -45,7 +45,7 @@ if(TOLVANE_BUILD_GUI)
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/data/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
   RENAME tolvane)
-install(FILES ${CMAKE_SOURCE_DIR}/examples/trainer.txt DESTINATION ${TOLVANE_DOC_DIR}/examples)
+install(FILES ${CMAKE_SOURCE_DIR}/examples/trainer.txt ${CMAKE_SOURCE_DIR}/examples/glider.txt DESTINATION ${TOLVANE_DOC_DIR}/examples)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/data/copyright ${TOLVANE_DATA_DIR}/changelog.Debian.gz
   DESTINATION ${TOLVANE_DOC_DIR})
 

@@ -38,7 +38,8 @@ done
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for file in ./usr/bin/tolvane ./usr/bin/tolvane-cli "./usr/share/applications/$app_id.desktop" \
   ./usr/share/icons/hicolor/64x64/apps/tolvane.png ./usr/share/icons/hicolor/256x256/apps/tolvane.png \
-  ./usr/share/doc/tolvane/examples/trainer.txt ./usr/share/doc/tolvane/copyright \
+  ./usr/share/doc/tolvane/examples/trainer.txt ./usr/share/doc/tolvane/examples/glider.txt \
+  ./usr/share/doc/tolvane/copyright \
   ./usr/share/doc/tolvane/changelog.Debian.gz ./usr/share/man/man1/tolvane.1.gz ./usr/share/man/man1/tolvane-cli.1.gz \
   "./usr/share/metainfo/$app_id.metainfo.xml" ./usr/share/lintian/overrides/tolvane; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"

@@ -133,6 +133,17 @@ std::string JsonNumber(double value) {
   return std::string(buffer.data(), result.ptr);
 }
 
+// Each panel of a surface, the root panel first, after the surface's figures.
+std::string PanelsJson(const SurfaceFigures& surface) {
+  std::string text = ",\"panels\":[";
+  for (const PanelFigures& panel : surface.panels) {
+    if (text.back() != '[') text += ',';
+    text += "{\"span\":" + JsonNumber(panel.span) + ",\"area\":" + JsonNumber(panel.area) +
+            ",\"mac\":" + JsonNumber(panel.mac) + '}';
+  }
+  return text + ']';
+}
+
 void WriteJson(std::ostream& out, const BalanceFigures& figures) {
   const std::span<const BalanceRow> rows = BalanceRows();
   std::string text = "{";
@@ -154,7 +165,8 @@ void WriteJson(std::ostream& out, const BalanceFigures& figures) {
         object += '"' + std::string(row.key) + "\":" + JsonNumber(*value);
       }
     }
-    if (object.size() > 1) member(surface, object + '}');
+    if (object.size() > 1)
+      member(surface, object + PanelsJson(std::string_view(surface) == "wing" ? *figures.wing : *figures.tail) + '}');
   }
   for (const BalanceRow& row : rows) {
     if (row.surface || !row.key) continue;

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "calc/line_fields.h"
+#include "calc/surface_planform.h"
 #include "model/numbers.h"
 
 namespace tolvane {
@@ -27,22 +28,28 @@ const QColor kTargetInk{20, 130, 40};
 BalanceDrawing::BalanceDrawing(const App& app) : figures_(CurrentBalance(app).figures) {
   std::vector<double> positions;
   for (auto [surface, model] : {std::pair{&wing_, &app.model.frmWing}, {&tail_, &app.model.frmTail}}) {
-    const double ref = ParseNumber(model->tbRef.Text());
-    const double halfSpan = ParseNumber(model->tbLen.Text());
-    surface->figures = CalcSurfaceFigures({ref, halfSpan, ParseNumber(model->tbRootWd.Text()),
-                                           ParseNumber(model->tbTipFr.Text()), ParseNumber(model->tbTipWd.Text())});
+    const SurfacePlanform planform = ReadPlanform(*model);
+    const double ref = planform.ref;
+    surface->figures = CalcSurfaceFigures(planform);
     if (!surface->figures) continue;
-    surface->outline = {ref, ParseNumber(model->tbRootWd.Text()), ref + ParseNumber(model->tbTipFr.Text()),
-                        ParseNumber(model->tbTipWd.Text()), halfSpan};
+    double chord = planform.rootChord;
+    double front = ref;
+    double station = 0.0;
+    for (const SurfacePanel& panel : PanelsOf(planform)) {
+      surface->panels.push_back({front, chord, ref + panel.tipFront, panel.tipChord, panel.span, station});
+      positions.insert(positions.end(),
+                       {front, front - chord, ref + panel.tipFront, ref + panel.tipFront - panel.tipChord});
+      chord = panel.tipChord;
+      front = ref + panel.tipFront;
+      station += panel.span;
+    }
+    halfWidth_ = std::max(halfWidth_, station);
     // Spars, edges and sheeting as their lines give them, relative to the surface's root front edge.
     for (int i = 0; i < model->lstSparList.ListCount(); ++i) {
       const LineFields f(model->lstSparList.Line(i), kSparLayout);
       surface->spars.push_back({ref + f.Number(kSparRootFr), f.Number(kSparRootWd), ref + f.Number(kSparTipFr),
-                                f.Number(kSparTipWd), f.Number(kSparLength)});
+                                f.Number(kSparTipWd), f.Number(kSparLength), 0.0});
     }
-    const Strip& o = surface->outline;
-    halfWidth_ = std::max(halfWidth_, o.length);
-    positions.insert(positions.end(), {o.rootFront, o.rootFront - o.rootWidth, o.tipFront, o.tipFront - o.tipWidth});
   }
   for (const std::optional<double>& marked :
        {figures_.cg, figures_.neutralPoint, figures_.cgBandForward, figures_.cgBandAft})
@@ -66,9 +73,11 @@ QPointF BalanceDrawing::Map(double spanStation, double axisPosition, const QRect
 
 void BalanceDrawing::PaintStrip(QPainter& painter, const QRectF& target, const Strip& s) const {
   for (double side : {-1.0, 1.0}) {
-    const QPointF corners[] = {Map(0.0, s.rootFront, target), Map(side * s.length, s.tipFront, target),
-                               Map(side * s.length, s.tipFront - s.tipWidth, target),
-                               Map(0.0, s.rootFront - s.rootWidth, target)};
+    const double inner = side * s.start;
+    const double outer = side * (s.start + s.length);
+    const QPointF corners[] = {Map(inner, s.rootFront, target), Map(outer, s.tipFront, target),
+                               Map(outer, s.tipFront - s.tipWidth, target),
+                               Map(inner, s.rootFront - s.rootWidth, target)};
     painter.drawPolygon(corners, 4);
   }
 }
@@ -77,10 +86,18 @@ void BalanceDrawing::PaintSurface(QPainter& painter, const QRectF& target, const
   if (!surface.figures) return;
   painter.setPen(QPen(kOutlineInk, 0));
   painter.setBrush(kSurfaceFill);
-  PaintStrip(painter, target, surface.outline);
+  for (const Strip& panel : surface.panels) PaintStrip(painter, target, panel);
   painter.setBrush(kSparFill);
   painter.setPen(Qt::NoPen);
   for (const Strip& spar : surface.spars) PaintStrip(painter, target, spar);
+  // The joints between panels, over the spars.
+  painter.setPen(QPen(kOutlineInk, 1, Qt::DashLine));
+  for (std::size_t i = 1; i < surface.panels.size(); ++i) {
+    const Strip& p = surface.panels[i];
+    for (double side : {-1.0, 1.0})
+      painter.drawLine(Map(side * p.start, p.rootFront, target),
+                       Map(side * p.start, p.rootFront - p.rootWidth, target));
+  }
   // The MAC on both halves, at its station.
   const SurfaceFigures& f = *surface.figures;
   painter.setPen(QPen(kMACInk, 2));

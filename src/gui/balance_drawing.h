@@ -14,7 +14,8 @@ namespace tolvane {
 class App;
 
 // The top view of the balance: both halves of wing and tail to scale on the aircraft axis (nose up,
-// span across), their spars and edges, each surface's MAC, the wing's aerodynamic centre, the
+// span across), every panel of each with the joints between them, their spars and edges, each
+// surface's MAC, the wing's aerodynamic centre, the
 // neutral point, the CG band, the recommended CG and the actual CG. It paints on any device, into
 // any rectangle, keeping the proportions of the aircraft.
 class BalanceDrawing {
@@ -32,13 +33,13 @@ public:
   static inline const QColor kCGInk{0, 0, 0};
 
 private:
-  // One chordwise element from the root outwards: front edge and width at the root and at its
-  // outer end, positions on the axis.
+  // One chordwise element outwards from its inner end at the span station `start`: front edge and
+  // width at its inner and at its outer end, positions on the axis.
   struct Strip {
-    double rootFront, rootWidth, tipFront, tipWidth, length;
+    double rootFront, rootWidth, tipFront, tipWidth, length, start;
   };
   struct Surface {
-    Strip outline;
+    std::vector<Strip> panels;  // root panel first
     std::vector<Strip> spars;
     std::optional<SurfaceFigures> figures;
   };

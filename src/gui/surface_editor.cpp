@@ -1,6 +1,7 @@
 #include "gui/surface_editor.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <array>
@@ -52,11 +53,12 @@ SurfaceEditor::SurfaceEditor(FlyingSurface& surface, FrmTolvaneMain& main, QWidg
     : ToolWindow(surface.frm, parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(CreateTopRow(surface));
+  layout->addWidget(CreatePanelGroup(surface));
   CreateSparSection(surface, layout);
   CreateRibSection(surface, layout);
   layout->addLayout(FooterRow(surface.headSurfaceWt, surface.lbSurfaceWt, surface.IsWing() ? "lbWingWt" : "lbTailWt",
                               main, surface.cmdWingHide, "cmdWingHide", this));
-  resize(900, 640);
+  resize(900, 780);
 }
 
 QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
@@ -98,6 +100,39 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
   cover->addStretch();
   row->addLayout(cover);
   return row;
+}
+
+// The panels outboard of the root panel: a short list with its entry row and buttons, and beside
+// it the half span and area of the whole surface.
+QGroupBox* SurfaceEditor::CreatePanelGroup(FlyingSurface& surface) {
+  constexpr int kShownPanels = 4;
+  auto* group = new QGroupBox(ToQt(surface.lbPanelTitle.Caption()), this);
+  group->setObjectName("lbPanelTitle");
+  auto* row = new QHBoxLayout(group);
+  auto* panels = new QVBoxLayout;
+  panels->addWidget(MakeHeading(surface.lbPanelHead, "lbPanelHead", group));
+  EntryColumns entries(group);
+  AddLineEntries(entries, surface, kPanelLine);
+  entries.Row()->addStretch();
+  panels->addLayout(entries.Row());
+  ComponentListView* list =
+      MakeList(surface.lstPanels, "lstPanels", group, ToQt(surface.lbPanelTitle.Caption()), &surface.cmdPanelDelete);
+  list->setFixedHeight(list->HeightForLines(kShownPanels));
+  panels->addWidget(list);
+  panels->addLayout(ButtonRow({{&surface.cmdPanelAdd, "cmdPanelAdd"},
+                               {&surface.cmdPanelReplace, "cmdPanelReplace"},
+                               {&surface.cmdPanelDelete, "cmdPanelDelete"}},
+                              group));
+  row->addLayout(panels);
+  auto* size = new QGridLayout;
+  size->addWidget(MakeLabel(surface.headPanelsSpan, "headPanelsSpan", group), 0, 0);
+  size->addWidget(MakeLabel(surface.lbPanelsSpan, "lbPanelsSpan", group), 0, 1);
+  size->addWidget(MakeLabel(surface.headPanelsArea, "headPanelsArea", group), 1, 0);
+  size->addWidget(MakeLabel(surface.lbPanelsArea, "lbPanelsArea", group), 1, 1);
+  size->setRowStretch(2, 1);
+  row->addLayout(size);
+  row->addStretch();
+  return group;
 }
 
 void SurfaceEditor::CreateSparSection(FlyingSurface& surface, QBoxLayout* layout) {

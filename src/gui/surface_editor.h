@@ -3,14 +3,16 @@
 #include "gui/window_binding.h"
 
 class QBoxLayout;
+class QGroupBox;
 
 namespace tolvane {
 
 struct FlyingSurface;
 struct FrmTolvaneMain;
 
-// The wing or the tail editor: the dimension row and the covering display at the top, the spar
-// section, the rib section with its two-line heading, the surface's weight and Hide Form.
+// The wing or the tail editor: the dimension row and the covering display at the top, the
+// outboard panels with the surface's half span and area, the spar section, the rib section with
+// its two-line heading, the surface's weight and Hide Form.
 class SurfaceEditor : public ToolWindow {
   Q_OBJECT
 public:
@@ -18,6 +20,7 @@ public:
 
 private:
   QLayout* CreateTopRow(FlyingSurface& surface);
+  QGroupBox* CreatePanelGroup(FlyingSurface& surface);
   void CreateSparSection(FlyingSurface& surface, QBoxLayout* layout);
   void CreateRibSection(FlyingSurface& surface, QBoxLayout* layout);
 };

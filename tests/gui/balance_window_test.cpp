@@ -142,6 +142,29 @@ TEST_F(BalanceWindowTest, DrawingPaintsSurfacesSparsBandAndCGAtTheirPlaces) {
   EXPECT_EQ(at(0, *figures.cg, QPointF(-r / 2, -r / 2)), QColor(Qt::white));
 }
 
+// An outboard panel of 10 beyond the wing's 30, its tip chord 4 with its front edge 3 behind the
+// root's: at 35 its chord runs from 38 to 32 (33 lies clear of the band and the lines across). The
+// panel is drawn on both halves, and nothing beyond its tip.
+TEST_F(BalanceWindowTest, DrawingShowsEveryPanel) {
+  app.model.frmWing.lstPanels.AddItem("10       4        -3       0        ");
+  DoCalcs(app);
+  const BalanceDrawing drawing(app);
+  QImage image(800, 600, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  const QRectF target(image.rect());
+  {
+    QPainter painter(&image);
+    drawing.Paint(painter, target);
+  }
+  const auto at = [&](double span, double position) {
+    return image.pixelColor(drawing.Map(span, position, target).toPoint());
+  };
+  EXPECT_EQ(at(35, 33.0), BalanceDrawing::kSurfaceFill);
+  EXPECT_EQ(at(-35, 33.0), BalanceDrawing::kSurfaceFill);
+  EXPECT_EQ(at(35, 38.8), QColor(Qt::white));
+  EXPECT_EQ(at(41, 33.0), QColor(Qt::white));
+}
+
 TEST_F(BalanceWindowTest, DrawingIsSavedAsPNG) {
   QTemporaryDir dir;
   const QString png = dir.filePath(QStringLiteral("balance.png"));

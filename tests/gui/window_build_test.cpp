@@ -78,10 +78,12 @@ std::vector<std::string> Indexed(const std::string& name, int count) {
 }
 
 const std::vector<std::string> kSurfaceEntries = {
-    "tbRef",        "tbRootWd",    "tbTipFr",     "tbTipWd",      "tbSparName",  "tbSparNum",    "tbSparRootFr",
-    "tbSparRootWd", "tbSparTipFr", "tbSparTipWd", "tbSparRootTh", "tbSparTipTh", "tbSparLength", "tbSparDensity",
-    "tbRibName",    "tbRibNum",    "tbRibInFr",   "tbRibInFrHt",  "tbRibInMid",  "tbRibInMidHt", "tbRibInBk",
-    "tbRibInBkHt",  "tbRibOutFr",  "tbRibOutBk",  "tbRibThick",   "tbRibDensity"};
+    "tbRef",        "tbRootWd",      "tbTipFr",     "tbTipWd",      "tbSparName",   "tbSparNum",
+    "tbSparRootFr", "tbSparRootWd",  "tbSparTipFr", "tbSparTipWd",  "tbSparRootTh", "tbSparTipTh",
+    "tbSparLength", "tbSparDensity", "tbRibName",   "tbRibNum",     "tbRibInFr",    "tbRibInFrHt",
+    "tbRibInMid",   "tbRibInMidHt",  "tbRibInBk",   "tbRibInBkHt",  "tbRibOutFr",   "tbRibOutBk",
+    "tbRibThick",   "tbRibDensity",  "tbPanelSpan", "tbPanelTipWd", "tbPanelTipFr", "tbPanelDihedral"};
+const std::vector<std::string> kPanelButtons = {"cmdPanelAdd", "cmdPanelReplace", "cmdPanelDelete"};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, WindowBuild,
@@ -114,16 +116,20 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ProgramWindows& w) -> QWidget& { return w.Wing(); },
                    "Define Wing",
                    Concat(kSurfaceEntries, {"tbLen"}),
-                   Concat(Concat(kEditorButtons("Spar", "Spar"), kEditorButtons("Rib", "Rib")), {"cmdWingHide"}),
-                   {"lstCover", "lstSparList", "lstRibList"},
-                   {"lbTipWd", "lbCoverHead", "SheetHeading", "lbRibs1", "lbRibs2", "lbWingWt"}},
+                   Concat(Concat(Concat(kEditorButtons("Spar", "Spar"), kEditorButtons("Rib", "Rib")), kPanelButtons),
+                          {"cmdWingHide"}),
+                   {"lstCover", "lstSparList", "lstRibList", "lstPanels"},
+                   {"lbTipWd", "lbCoverHead", "SheetHeading", "lbRibs1", "lbRibs2", "lbWingWt", "lbPanelHead",
+                    "lbPanelsSpan", "lbPanelsArea"}},
         WindowCase{"Tail",
                    [](ProgramWindows& w) -> QWidget& { return w.Tail(); },
                    "Define Tail",
                    Concat(kSurfaceEntries, {"tblen"}),
-                   Concat(Concat(kEditorButtons("Spar", "Spar"), kEditorButtons("Rib", "Rib")), {"cmdWingHide"}),
-                   {"lstCover", "lstSparList", "lstRibList"},
-                   {"lbTipWd", "lbCoverHead", "SheetHeading", "lbRib1", "lbRibs2", "lbTailWt"}},
+                   Concat(Concat(Concat(kEditorButtons("Spar", "Spar"), kEditorButtons("Rib", "Rib")), kPanelButtons),
+                          {"cmdWingHide"}),
+                   {"lstCover", "lstSparList", "lstRibList", "lstPanels"},
+                   {"lbTipWd", "lbCoverHead", "SheetHeading", "lbRib1", "lbRibs2", "lbTailWt", "lbPanelHead",
+                    "lbPanelsSpan", "lbPanelsArea"}},
         WindowCase{"FileDialog",
                    [](ProgramWindows& w) -> QWidget& { return w.SaveAs(); },
                    "Save Data To Disc in New File",

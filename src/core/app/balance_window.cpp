@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "calc/line_fields.h"
+#include "calc/surface_planform.h"
 #include "model/numbers.h"
 #include "model/units.h"
 
@@ -87,12 +88,6 @@ constexpr UnitNames kMetricNames{" cm", " sq cm", " g", 1, 0};
 
 const UnitNames& NamesInForce(const AircraftModel& model) {
   return ImperialInForce(model) ? kImperialNames : kMetricNames;
-}
-
-// The planform as the calculation reads the five dimension fields.
-SurfacePlanform ReadPlanform(const FlyingSurface& s) {
-  return {ParseNumber(s.tbRef.Text()), ParseNumber(s.tbLen.Text()), ParseNumber(s.tbRootWd.Text()),
-          ParseNumber(s.tbTipFr.Text()), ParseNumber(s.tbTipWd.Text())};
 }
 
 // A count the calculation could not read has been reported by it; the balance passes over it.

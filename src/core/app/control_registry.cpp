@@ -142,6 +142,7 @@ ControlRegistry::ControlRegistry(App& app) {
       Add(p + name, box);
     for (auto [name, box] : Entries(w, kSparLine)) Add(p + name, box);
     for (auto [name, box] : Entries(w, kRibLine)) Add(p + name, box);
+    for (auto [name, box] : Entries(w, kPanelLine)) Add(p + name, box);
     for (auto [name, label] : {LabelEntry{"lbRef", &w.lbRef},
                                {"lbLen", &w.lbLen},
                                {"lbRootWd", &w.lbRootWd},
@@ -165,9 +166,19 @@ ControlRegistry::ControlRegistry(App& app) {
                                {"cmdRibCopy", &w.cmdRibCopy},
                                {"cmdRibDelete", &w.cmdRibDelete},
                                {"cmdClearRib", &w.cmdClearRib},
-                               {"cmdWingHide", &w.cmdWingHide}})
+                               {"cmdWingHide", &w.cmdWingHide},
+                               {"lbPanelTitle", &w.lbPanelTitle},
+                               {"lbPanelHead", &w.lbPanelHead},
+                               {"headPanelsSpan", &w.headPanelsSpan},
+                               {"lbPanelsSpan", &w.lbPanelsSpan},
+                               {"headPanelsArea", &w.headPanelsArea},
+                               {"lbPanelsArea", &w.lbPanelsArea},
+                               {"cmdPanelAdd", &w.cmdPanelAdd},
+                               {"cmdPanelReplace", &w.cmdPanelReplace},
+                               {"cmdPanelDelete", &w.cmdPanelDelete}})
       Add(p + name, label);
     Add(p + "lstCover", &w.lstCover);
+    Add(p + "lstPanels", &w.lstPanels);
     Add(p + "lstSparList", &w.lstSparList);
     Add(p + "lstRibList", &w.lstRibList);
   }

@@ -115,6 +115,7 @@ void ConvertSurface(Converter& converter, FlyingSurface& s) {
   const std::string name = s.IsWing() ? "Wing" : "Tail";
   converter.ConvertLines(s, s.lstSparList, kSparLine, name + " spars");
   converter.ConvertLines(s, s.lstRibList, kRibLine, name + " ribs");
+  converter.ConvertLines(s, s.lstPanels, kPanelLine, name + " panels");
   for (auto [box, label] : {std::pair{&s.tbRef, &s.lbRef},
                             {&s.tbLen, &s.lbLen},
                             {&s.tbRootWd, &s.lbRootWd},

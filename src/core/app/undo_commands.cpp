@@ -62,6 +62,7 @@ std::map<const Label*, std::string> StepNames(App& app) {
         {"Spar", "Spars", &s->cmdSparAdd, &s->cmdSparReplace, &s->cmdSparDelete, &s->cmdClearSpar, &s->cmdSparCopy});
     lists.push_back(
         {"Rib", "Ribs", &s->cmdRibAdd, &s->cmdRibReplace, &s->cmdRibDelete, &s->cmdClearRib, &s->cmdRibCopy});
+    lists.push_back({"Panel", "Panels", &s->cmdPanelAdd, &s->cmdPanelReplace, &s->cmdPanelDelete, nullptr, nullptr});
   }
   std::map<const Label*, std::string> names;
   for (const ListButtons& l : lists) {
@@ -69,8 +70,9 @@ std::map<const Label*, std::string> StepNames(App& app) {
     names[l.add] = "Add " + kind;
     names[l.replace] = "Replace " + kind;
     names[l.remove] = "Delete " + kind;
-    names[l.clear] = "Clear All " + std::string(l.kinds);
-    names[l.copy] = "Copy " + kind;
+    // The panels have neither Clear All nor Copy.
+    if (l.clear) names[l.clear] = "Clear All " + std::string(l.kinds);
+    if (l.copy) names[l.copy] = "Copy " + kind;
   }
   return names;
 }

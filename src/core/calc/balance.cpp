@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace tolvane {
 namespace {
@@ -27,31 +28,39 @@ double LiftSlope(double aspectRatio, double tanHalfChordSweep) {
 bool PlanformIsImpossible(const SurfacePlanform& p) {
   for (double dimension : {p.ref, p.halfSpan, p.rootChord, p.tipFront, p.tipChord})
     if (!std::isfinite(dimension)) return true;
+  for (const SurfacePanel& panel : p.outboard) {
+    for (double dimension : {panel.span, panel.tipChord, panel.tipFront, panel.dihedral})
+      if (!std::isfinite(dimension)) return true;
+    if (panel.span < 0.0 || panel.tipChord < 0.0) return true;
+  }
   return p.halfSpan < 0.0 || p.rootChord < 0.0 || p.tipChord < 0.0;
 }
 
 std::optional<SurfaceFigures> CalcSurfaceFigures(const SurfacePlanform& p) {
-  const double b = p.halfSpan;
   const double cr = p.rootChord;
-  const double ct = p.tipChord;
-  if (PlanformIsImpossible(p) || b == 0.0 || cr == 0.0) return std::nullopt;
+  if (PlanformIsImpossible(p) || p.halfSpan == 0.0 || cr == 0.0) return std::nullopt;
+  const std::vector<SurfacePanel> panels = PanelsOf(p);
+  std::optional<PlanformFigures> planform = CalcPlanformFigures(cr, panels);
+  if (!planform) return std::nullopt;
+  const SurfacePanel& tip = panels.back();
+  const double b = planform->halfSpan;
+  const double ct = tip.tipChord;
   SurfaceFigures f;
-  f.area = b * (cr + ct);
-  if (!(f.area > 0.0) || !std::isfinite(f.area)) return std::nullopt;
+  f.area = planform->area;
   f.span = 2.0 * b;
   f.aspectRatio = f.span * f.span / f.area;
-  const double taper = ct / cr;
-  f.taper = taper;
-  f.mac = 2.0 / 3.0 * cr * (1.0 + taper + taper * taper) / (1.0 + taper);
-  f.macY = b * (1.0 + 2.0 * taper) / (3.0 * (1.0 + taper));
-  f.macLE = p.ref + p.tipFront * f.macY / b;
+  f.taper = ct / cr;
+  f.mac = planform->mac;
+  f.macY = planform->macY;
+  f.macLE = p.ref + planform->macLE;
   f.ac = f.macLE - f.mac * kQuarterChord;
   // The half-chord line runs from r - c_r/2 at the root to r + t - c_t/2 at the tip; a tip
   // further back is a positive sweep.
-  const double tanSweep = -(p.tipFront - ct / 2.0 + cr / 2.0) / b;
+  const double tanSweep = -(tip.tipFront - ct / 2.0 + cr / 2.0) / b;
   f.liftSlope = LiftSlope(f.aspectRatio, tanSweep);
   for (double figure : {f.span, f.aspectRatio, f.taper, f.mac, f.macY, f.macLE, f.ac, f.liftSlope})
     if (!std::isfinite(figure)) return std::nullopt;
+  f.panels = std::move(planform->panels);
   return f;
 }
 

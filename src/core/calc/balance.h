@@ -3,31 +3,25 @@
 #include <optional>
 #include <vector>
 
+#include "calc/planform.h"
+
 namespace tolvane {
 
-// The planform of one flying surface as its five dimension fields give it: the root front edge on
-// the aircraft axis, the half span, the root chord, the tip front edge relative to the root front
-// edge, and the tip chord.
-struct SurfacePlanform {
-  double ref = 0.0;
-  double halfSpan = 0.0;
-  double rootChord = 0.0;
-  double tipFront = 0.0;
-  double tipChord = 0.0;
-};
-
-// What a straight-tapered surface (both halves) offers to the balance. Positions are on the
-// aircraft axis, where a larger value is further forward.
+// What a surface (both halves, all its panels) offers to the balance. Positions are on the
+// aircraft axis, where a larger value is further forward. The taper is the outermost tip chord
+// over the root chord; the lift slope takes the sweep of the half-chord line from the root to the
+// outermost tip.
 struct SurfaceFigures {
   double area = 0.0;
   double span = 0.0;
   double aspectRatio = 0.0;
   double taper = 0.0;
-  double mac = 0.0;        // mean aerodynamic chord
-  double macY = 0.0;       // its spanwise station from the root
-  double macLE = 0.0;      // its front edge on the axis
-  double ac = 0.0;         // aerodynamic centre, a quarter of the MAC behind its front edge
-  double liftSlope = 0.0;  // per radian
+  double mac = 0.0;                  // mean aerodynamic chord
+  double macY = 0.0;                 // its spanwise station from the root
+  double macLE = 0.0;                // its front edge on the axis
+  double ac = 0.0;                   // aerodynamic centre, a quarter of the MAC behind its front edge
+  double liftSlope = 0.0;            // per radian
+  std::vector<PanelFigures> panels;  // root panel first
 };
 
 // No figures for a surface without span, root chord or area, nor for one that cannot be right.

@@ -6,6 +6,7 @@
 #include "calc/list_walk.h"
 #include "calc/rib_calc.h"
 #include "calc/surface_calc.h"
+#include "calc/surface_planform.h"
 #include "calc/trapezoid.h"
 #include "model/line_formats.h"
 #include "model/numbers.h"
@@ -139,6 +140,15 @@ void ShowResults(AircraftModel& model, CalcState& calc, const RunSums& sums) {
   main.lbCG.SetCaption(Result(calc.AircraftCG, units.position));
 }
 
+// The half span and planform area of all a surface's panels, beside its panel list.
+void ShowPanelSize(const AircraftModel& model, FlyingSurface& s) {
+  const ResultUnits& units = ImperialInForce(model) ? kImperialResults : kMetricResults;
+  const SurfacePlanform planform = ReadPlanform(s);
+  const PlanformSize size = SizeOf(planform.rootChord, PanelsOf(planform));
+  s.lbPanelsSpan.SetCaption(Result(size.halfSpan, units.position));
+  s.lbPanelsArea.SetCaption(Result(size.area, units.area));
+}
+
 void WriteAllContributions(AircraftModel& model, const CalcState& calc, const ErrorReporter& reporter) {
   WriteContributions(calc, reporter, model.frmDefineHW.lstHWList, kHardwareLayout.baseLength, calc.hardware);
   WriteContributions(calc, reporter, model.frmFus.lstFusList, kSheetLayout.baseLength, calc.sheets);
@@ -174,6 +184,8 @@ void Recalculate(AircraftModel& model, CalcState& calc, const ErrorReporter& rep
     model.frmDefineHW.lbHWWt.SetCaption(EditorWeight(sums.hardware));
     model.frmWing.lbSurfaceWt.SetCaption(EditorWeight(sums.wing));
     model.frmTail.lbSurfaceWt.SetCaption(EditorWeight(sums.tail));
+    ShowPanelSize(model, model.frmWing);
+    ShowPanelSize(model, model.frmTail);
 
     // No division by a zero weight: the area, the CG and every contribution column keep what
     // they held.

@@ -1,10 +1,12 @@
 #include "calc/surface_calc.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/line_fields.h"
 #include "calc/list_memory.h"
 #include "calc/list_walk.h"
+#include "calc/surface_planform.h"
 #include "model/line_formats.h"
 #include "model/numbers.h"
 #include "model/units.h"
@@ -69,26 +71,35 @@ ElementResult CalcSpanElement(const ErrorReporter& reporter, std::int16_t n, dou
 void CalcSurfaceCovering(const AircraftModel& model, CalcState& calc, const ErrorReporter& reporter,
                          const FlyingSurface& s, LineResults& cover, double& area, double& surfaceSum) {
   cover.Reset(static_cast<std::size_t>(s.lstCover.ListCount()));
-  const double length = ParseNumber(s.tbLen.Text());
-  if (!(length > 0)) return;
+  const SurfacePlanform planform = ReadPlanform(s);
+  if (!(planform.halfSpan > 0)) return;
   try {
-    const SpanElement skin{0.0,
-                           ParseNumber(s.tbRootWd.Text()),
-                           ParseNumber(s.tbTipFr.Text()),
-                           ParseNumber(s.tbTipWd.Text()),
-                           kCoveringThickness,
-                           kCoveringThickness,
-                           length};
     // The tail is covered with the wing's covering weight.
     const double rho = CheckFinite(ParseNumber(model.frmTolvaneMain.tbWingCover.Text()) * model.CoverFactor);
-    const ElementResult result = CalcSpanElement(reporter, kCoveringSkins, ParseNumber(s.tbRef.Text()), skin, rho);
+    // Each panel is a skin from the chord and front edge where it starts to its tip; a panel
+    // without span covers nothing.
+    std::optional<ElementResult> skins;
+    double chord = planform.rootChord;
+    double front = 0.0;
+    for (const SurfacePanel& panel : PanelsOf(planform)) {
+      if (panel.span > 0) {
+        const SpanElement skin{front,     chord, panel.tipFront, panel.tipChord, kCoveringThickness, kCoveringThickness,
+                               panel.span};
+        const ElementResult result = CalcSpanElement(reporter, kCoveringSkins, planform.ref, skin, rho);
+        skins = skins ? ElementResult{CheckFinite(skins->weight + result.weight),
+                                      CheckFinite(skins->moment + result.moment)}
+                      : result;
+      }
+      chord = panel.tipChord;
+      front = panel.tipFront;
+    }
     // A covering weight of 0 divides 0 by 0 here: the surface then has no covering and no area.
-    const double surfaceArea = CheckedDivide(result.weight, rho) / kPanels;
-    const double sum = CheckFinite(surfaceSum + result.weight);
-    AddToTotals(calc, result.weight, result.moment);
+    const double surfaceArea = CheckedDivide(skins->weight, rho) / kPanels;
+    const double sum = CheckFinite(surfaceSum + skins->weight);
+    AddToTotals(calc, skins->weight, skins->moment);
     if (!cover.weights.empty()) {
-      cover.weights[0] = result.weight;
-      cover.moments[0] = result.moment;
+      cover.weights[0] = skins->weight;
+      cover.moments[0] = skins->moment;
     }
     surfaceSum = sum;
     area = surfaceArea;

@@ -33,9 +33,9 @@ ElementResult SpanElementResult(std::int16_t n, double ref, const SpanElement& e
 ElementResult CalcSpanElement(const ErrorReporter& reporter, std::int16_t n, double ref, const SpanElement& element,
                               double rho);
 
-// The covering skin of a surface (both sides of both panels, at the wing's covering weight):
-// fills the covering line's results, adds to the totals and the surface sum, and sets the
-// planform area of both panels when the calculation succeeds.
+// The covering skin of a surface (both sides of both halves, every panel of it, at the wing's
+// covering weight): fills the covering line's results, adds to the totals and the surface sum,
+// and sets the planform area of both halves when the calculation succeeds.
 void CalcSurfaceCovering(const AircraftModel& model, CalcState& calc, const ErrorReporter& reporter,
                          const FlyingSurface& surface, LineResults& cover, double& area, double& surfaceSum);
 

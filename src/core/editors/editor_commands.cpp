@@ -10,12 +10,12 @@
 namespace tolvane {
 namespace {
 
-// The Add, Replace, Delete and Clear All buttons of one list: Add, Replace and Delete always end
-// in a recalculation, also when they refused; Clear All recalculates only when confirmed.
-void WireListButtons(const Session& session, ComponentList& list, std::function<std::string()> build, Button& add,
-                     Button& replace, Button& remove, Button& clear, std::string what) {
-  add.onClick = [session, &list, build] {
-    AddListLine(session.host, list, build());
+// The Add, Replace and Delete buttons of one list always end in a recalculation, also when they
+// refused.
+void WireLineButtons(const Session& session, ComponentList& list, std::function<std::string()> build, Button& add,
+                     Button& replace, Button& remove, int most = ComponentList::kMaxLines) {
+  add.onClick = [session, &list, build, most] {
+    AddListLine(session.host, list, build(), most);
     session.recalculate();
   };
   replace.onClick = [session, &list, build] {
@@ -26,6 +26,12 @@ void WireListButtons(const Session& session, ComponentList& list, std::function<
     DeleteListLine(session.host, list);
     session.recalculate();
   };
+}
+
+// The same with Clear All, which recalculates only when confirmed.
+void WireListButtons(const Session& session, ComponentList& list, std::function<std::string()> build, Button& add,
+                     Button& replace, Button& remove, Button& clear, std::string what) {
+  WireLineButtons(session, list, std::move(build), add, replace, remove);
   clear.onClick = [session, &list, what] { ClearList(session, list, what); };
 }
 
@@ -36,6 +42,9 @@ void WireSurfaceEditor(const Session& session, FlyingSurface& s) {
   WireListButtons(
       session, s.lstRibList, [&s] { return BuildRibBuffer(s); }, s.cmdRibAdd, s.cmdRibReplace, s.cmdRibDelete,
       s.cmdClearRib, "Rib");
+  WireLineButtons(
+      session, s.lstPanels, [&s] { return BuildPanelBuffer(s); }, s.cmdPanelAdd, s.cmdPanelReplace, s.cmdPanelDelete,
+      kMaxOutboardPanels);
   s.cmdSparCopy.onClick = [&s] { CopySparLine(s); };
   s.cmdRibCopy.onClick = [&host = session.host, &s] { CopyRibLine(s, host); };
   s.cmdWingHide.onClick = [&s] { s.frm.Hide(); };

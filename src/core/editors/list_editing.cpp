@@ -5,8 +5,8 @@
 
 namespace tolvane {
 
-void AddListLine(Host& host, ComponentList& list, std::string line) {
-  if (list.ListCount() >= ComponentList::kMaxLines) {
+void AddListLine(Host& host, ComponentList& list, std::string line, int most) {
+  if (list.ListCount() >= most) {
     host.Beep();
     return;
   }

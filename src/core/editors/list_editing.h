@@ -3,18 +3,20 @@
 #include <string>
 #include <string_view>
 
+#include "model/component_list.h"
+
 namespace tolvane {
 
 class Host;
 struct Session;
-class ComponentList;
 
 // The four list operations every editor binds to its buttons. None of them recalculates except
 // a confirmed ClearList; the buttons' handlers recalculate after the others.
 
 // Inserts the line in front of the selected one (at the top when none is selected), selects it
-// and keeps the scroll position. A full list refuses with the beep.
-void AddListLine(Host& host, ComponentList& list, std::string line);
+// and keeps the scroll position. A full list (the most a list holds, or the `most` its kind
+// allows) refuses with the beep.
+void AddListLine(Host& host, ComponentList& list, std::string line, int most = ComponentList::kMaxLines);
 // Replaces the selected line, keeping selection and scroll position; the beep when none is selected.
 void ReplaceListLine(Host& host, ComponentList& list, std::string line);
 // Removes the selected line and selects the one that followed it (or the new last line); the beep

@@ -33,6 +33,8 @@ constexpr std::string_view kLoadErrorTitle = "File Load Error";
 constexpr std::string_view kNotLoaded = " File Not Loaded";
 constexpr std::string_view kUnknownKey = "Unknown String Found in File .. ";
 constexpr std::string_view kOpenStep = "Open";
+constexpr std::string_view kNewerVersion =
+    "This file was saved by a newer version of the program: what this version knows of it has been loaded";
 // An unknown key is shown as read, but a key of junk is cut short and its control bytes shown as
 // '?', so that a file that is not a model at all still gives a readable message.
 constexpr std::size_t kLongestKeyShown = 60;
@@ -187,6 +189,7 @@ LoadOutcome LoadModelFile(const Session& session, const std::string& name) {
   bool unitsSwitched = false;
   for (OptionButton* units : {&loaded->frmTolvaneMain.rdImperial, &loaded->frmTolvaneMain.rdMetric})
     units->Subscribe([&unitsSwitched] { unitsSwitched = true; });
+  TailReading tail;
   try {
     ModelFileReader file(path);
     if (const std::optional<std::string> unknownKey = ReadSections(*loaded, file)) {
@@ -196,8 +199,7 @@ LoadOutcome LoadModelFile(const Session& session, const std::string& name) {
       file.Close();
       return LoadOutcome::UnknownKey;
     }
-    // A file without balance settings, or with a damaged tail, loads with the usual ones.
-    ReadBalanceTail(loaded->frmBalance, file);
+    tail = ReadTailSections(*loaded, file);
     session.host.SetBusy(false);
     file.Close();
   } catch (const Failure& failure) {
@@ -210,6 +212,9 @@ LoadOutcome LoadModelFile(const Session& session, const std::string& name) {
   if (session.history) session.history->RecordDocument(session.model.CurrentModelFile, session.model.DataModified);
   TakeLoadedModel(session.model, *loaded);
   BelongTo(session.model, path);
+  if (tail.newerVersion) Tell(session.host, kLoadMessageTitle, std::string(kNewerVersion));
+  if (tail.damaged)
+    Tell(session.host, kLoadErrorTitle, "The " + *tail.damaged + " in this file are damaged and were left out");
   Tell(session.host, kLoadMessageTitle, name + " Loaded OK");
   if (unitsSwitched)
     session.recalculateRestored();

@@ -1,5 +1,6 @@
 #include "file/model_file_sections.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -37,9 +38,18 @@ constexpr auto kSheetFields = EntriesOf(kSheetLine);
 constexpr auto kFormerFields = EntriesOf(kFormerLine);
 constexpr auto kSparFields = EntriesOf(kSparLine);
 constexpr auto kRibFields = EntriesOf(kRibLine);
+constexpr auto kPanelFields = EntriesOf(kPanelLine);
 // The balance settings, after the end marker: the key record, then one entry record.
 constexpr std::string_view kBalanceKey = "balanceTB";
 constexpr std::string_view kBalanceLabel = "settings";
+// A surface's outboard panels, after the end marker: the key record, the entry record, then the
+// panel lines as a list section without its key.
+constexpr std::string_view kPanelEntriesLabel = "entries";
+// The sections after the end marker begin with the format's version when the file holds one
+// that the first version did not have (the panels); a file without such a section is the first
+// version and carries no version record.
+constexpr std::string_view kVersionKey = "version";
+constexpr int kFileVersion = 2;
 
 template <typename Window, std::size_t N>
 void WriteFields(ModelFileWriter& file, const Window& window, const Fields<Window, N>& fields) {
@@ -90,6 +100,63 @@ auto ListSections(Model& model) {
 }
 
 std::string_view SurfaceKey(const FlyingSurface& surface) { return surface.IsWing() ? "wingTB" : "tailTB"; }
+std::string_view PanelKey(const FlyingSurface& surface) { return surface.IsWing() ? "wingPanels" : "tailPanels"; }
+
+// A surface with outboard panels, or with panel entries typed and not yet added (which, like
+// every editor's entries, survive a save), has a panel section.
+bool HasPanelSection(const FlyingSurface& surface) {
+  static const FlyingSurface fresh(FlyingSurface::Kind::Wing);
+  return surface.lstPanels.ListCount() > 0 || std::ranges::any_of(kPanelFields, [&](auto entry) {
+           return (surface.*entry).Text() != (fresh.*entry).Text();
+         });
+}
+
+// The count record and one record per line.
+void WriteListLines(const ComponentList& list, ModelFileWriter& file) {
+  file.WholeNumber(list.ListCount()).EndRecord();
+  for (int i = 0; i < list.ListCount(); ++i) file.TextRecord({list.Line(i)});
+}
+
+void WritePanelSection(const FlyingSurface& surface, ModelFileWriter& file) {
+  if (!HasPanelSection(surface)) return;
+  file.TextRecord({PanelKey(surface)});
+  WriteEntryRecord(file, kPanelEntriesLabel, surface, kPanelFields);
+  WriteListLines(surface.lstPanels, file);
+}
+
+// A whole panel section or nothing: false, with the surface untouched, when it is damaged (a
+// wrong label, a count that is not one of 0 to 7, the file ending inside it).
+bool ReadPanelSection(FlyingSurface& surface, ModelFileReader& file) {
+  std::array<std::string, kPanelFields.size()> entries;
+  std::vector<std::string> lines;
+  try {
+    if (file.ReadItem() != kPanelEntriesLabel) return false;
+    for (std::string& entry : entries) entry = file.ReadItem();
+    const int count = file.ReadCount();
+    if (count < 0 || count > kMaxOutboardPanels) return false;
+    for (int i = 0; i < count; ++i) lines.push_back(file.ReadItem());
+  } catch (const Failure&) {
+    return false;
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) (surface.*kPanelFields[i]).SetText(std::move(entries[i]));
+  surface.lstPanels.Clear();
+  for (std::string& line : lines) surface.lstPanels.AddItem(std::move(line));
+  return true;
+}
+
+// The balance settings after their key: false when they are not whole and well-formed, which
+// leaves the settings as they are.
+bool ReadBalanceSettings(FrmBalance& balance, ModelFileReader& file) {
+  std::array<std::string, std::tuple_size_v<decltype(kBalanceSettings)>> texts;
+  try {
+    if (file.ReadItem() != kBalanceLabel) return false;
+    for (std::string& text : texts) text = file.ReadItem();
+  } catch (const Failure&) {
+    return false;
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) (balance.*kBalanceSettings[i]).SetText(std::move(texts[i]));
+  return true;
+}
 
 // Anything but exactly "Imperial" means metric. A change of the system converts the values that
 // are in the fields at that moment, as the unit switch does; in a file the program wrote, the
@@ -145,6 +212,7 @@ auto StoredTextBoxes(Model& model) {
     add(*surface, kGeneralFields);
     add(*surface, kSparFields);
     add(*surface, kRibFields);
+    add(*surface, kPanelFields);
   }
   add(model.frmBalance, kBalanceSettings);
   return boxes;
@@ -180,16 +248,19 @@ void TakeLoadedModel(AircraftModel& model, AircraftModel& loaded) {
   const auto loadedLists = ListSections(loaded);
   for (std::size_t i = 0; i < lists.size(); ++i)
     lists[i].second->RestoreLines(loadedLists[i].second->TakeLines(), -1, 0);
+  model.frmWing.lstPanels.RestoreLines(loaded.frmWing.lstPanels.TakeLines(), -1, 0);
+  model.frmTail.lstPanels.RestoreLines(loaded.frmTail.lstPanels.TakeLines(), -1, 0);
 }
 
 void ClearAllLists(AircraftModel& model) {
   for (const auto& section : ListSections(model)) section.second->Clear();
+  model.frmWing.lstPanels.Clear();
+  model.frmTail.lstPanels.Clear();
 }
 
 void WriteList(const ComponentList& list, std::string_view key, ModelFileWriter& file) {
   file.TextRecord({key});
-  file.WholeNumber(list.ListCount()).EndRecord();
-  for (int i = 0; i < list.ListCount(); ++i) file.TextRecord({list.Line(i)});
+  WriteListLines(list, file);
 }
 
 void ReadList(ComponentList& list, ModelFileReader& file) {
@@ -258,24 +329,51 @@ void WriteModel(const AircraftModel& model, ModelFileWriter& file) {
   WriteSurfaceSection(model.frmWing, file);
   WriteSurfaceSection(model.frmTail, file);
   file.TextRecord({kEndOfFile});
-  WriteBalanceTail(model.frmBalance, file);
+  WriteTailSections(model, file);
 }
 
-void WriteBalanceTail(const FrmBalance& balance, ModelFileWriter& file) {
-  if (BalanceSettingsAreDefault(balance)) return;
-  file.TextRecord({kBalanceKey});
-  WriteEntryRecord(file, kBalanceLabel, balance, kBalanceSettings);
-}
-
-void ReadBalanceTail(FrmBalance& balance, ModelFileReader& file) {
-  std::array<std::string, std::tuple_size_v<decltype(kBalanceSettings)>> texts;
-  try {
-    if (file.ReadItem() != kBalanceKey || file.ReadItem() != kBalanceLabel) return;
-    for (std::string& text : texts) text = file.ReadItem();
-  } catch (const Failure&) {
-    return;
+void WriteTailSections(const AircraftModel& model, ModelFileWriter& file) {
+  if (HasPanelSection(model.frmWing) || HasPanelSection(model.frmTail))
+    file.TextRecord({kVersionKey, std::to_string(kFileVersion)});
+  if (!BalanceSettingsAreDefault(model.frmBalance)) {
+    file.TextRecord({kBalanceKey});
+    WriteEntryRecord(file, kBalanceLabel, model.frmBalance, kBalanceSettings);
   }
-  for (std::size_t i = 0; i < texts.size(); ++i) (balance.*kBalanceSettings[i]).SetText(std::move(texts[i]));
+  WritePanelSection(model.frmWing, file);
+  WritePanelSection(model.frmTail, file);
+}
+
+TailReading ReadTailSections(AircraftModel& model, ModelFileReader& file) {
+  TailReading reading;
+  while (true) {
+    std::string key;
+    try {
+      key = file.ReadItem();
+    } catch (const Failure&) {
+      return reading;  // the file ends
+    }
+    if (key == kVersionKey) {
+      std::optional<double> version;
+      try {
+        version = ParseStrictNumber(file.ReadItem());
+      } catch (const Failure&) {
+        return reading;
+      }
+      if (!version) return reading;
+      reading.newerVersion = reading.newerVersion || *version > kFileVersion;
+    } else if (key == kBalanceKey) {
+      if (!ReadBalanceSettings(model.frmBalance, file)) return reading;
+    } else if (key == PanelKey(model.frmWing) || key == PanelKey(model.frmTail)) {
+      FlyingSurface& surface = key == PanelKey(model.frmWing) ? model.frmWing : model.frmTail;
+      if (!ReadPanelSection(surface, file)) {
+        reading.damaged = surface.IsWing() ? "wing panels" : "tail panels";
+        return reading;
+      }
+    } else {
+      // A section of a newer version, or what is no section at all: the rest is left unread.
+      return reading;
+    }
+  }
 }
 
 std::optional<std::string> ReadSections(AircraftModel& model, ModelFileReader& file) {

@@ -27,18 +27,28 @@ void ReadFuselageSection(AircraftModel& model, ModelFileReader& file);
 void WriteSurfaceSection(const FlyingSurface& surface, ModelFileWriter& file);
 void ReadSurfaceSection(FlyingSurface& surface, ModelFileReader& file);
 
-// Empties the seven component lists; the covering lines stay and nothing is recalculated.
+// Empties the seven component lists and the panel lists; the covering lines stay and nothing is
+// recalculated.
 void ClearAllLists(AircraftModel& model);
 
 // Every section of the model, in the order a save writes them, closed by the end marker.
 void WriteModel(const AircraftModel& model, ModelFileWriter& file);
 
-// The balance settings follow the end marker, where a reader that stops at the marker never looks,
-// and only when one of them differs from its start text: a model with the usual settings saves as
-// it always has. Reading them, anything but a whole, well-formed tail leaves the settings as they
-// are.
-void WriteBalanceTail(const FrmBalance& balance, ModelFileWriter& file);
-void ReadBalanceTail(FrmBalance& balance, ModelFileReader& file);
+// The sections after the end marker, where a reader that stops at the marker never looks: the
+// balance settings (only when one of them differs from its start text) and each surface's
+// outboard panels (only when it has some or its panel entries differ from their start texts). A file with panels begins
+// them with the format's version; a model without either saves as it always has.
+void WriteTailSections(const AircraftModel& model, ModelFileWriter& file);
+
+// What reading the sections after the end marker found beyond what it loaded: a version newer
+// than this program's (whose sections it does not know are left unread), or the section it left
+// out as damaged (the reading stops there). Balance settings that are not whole and well-formed
+// are left as they are, silently.
+struct TailReading {
+  bool newerVersion = false;
+  std::optional<std::string> damaged;  // what the damaged section held, in words
+};
+TailReading ReadTailSections(AircraftModel& model, ModelFileReader& file);
 
 // Reads sections until the end marker (nullopt) or a key that is not known, which is returned,
 // into a model without change handling: a change of the unit system converts the coverings and

@@ -10,13 +10,15 @@ namespace {
 // that every later field keeps its column.
 template <typename Editor, std::size_t N>
 std::string BuildLine(Editor& editor, const LineKind<Editor, N>& kind, bool trimEntries) {
-  TextBox& name = editor.*kind.fields[0].entry;
-  if (name.Text().empty()) name.SetText(" ");
+  if (kind.named) {
+    TextBox& name = editor.*kind.fields[0].entry;
+    if (name.Text().empty()) name.SetText(" ");
+  }
   std::string line;
   line.reserve(static_cast<std::size_t>(kind.baseLength));
   for (std::size_t i = 0; i < N; ++i) {
     std::string_view text = (editor.*kind.fields[i].entry).Text();
-    if (i > 0 && trimEntries) text = TrimBlanks(text);
+    if ((i > 0 || !kind.named) && trimEntries) text = TrimBlanks(text);
     const auto width = static_cast<std::size_t>(kind.fields[i].column.width);
     text = text.substr(0, width);
     line += text;
@@ -35,6 +37,7 @@ SheetFields ReadSheetBuffer(std::string_view line) { return ReadFields(line, kSh
 FormerFields ReadFormerBuffer(std::string_view line) { return ReadFields(line, kFormerLayout); }
 SparFields ReadSparBuffer(std::string_view line) { return ReadFields(line, kSparLayout); }
 RibFields ReadRibBuffer(std::string_view line) { return ReadFields(line, kRibLayout); }
+PanelFields ReadPanelBuffer(std::string_view line) { return ReadFields(line, kPanelLayout); }
 
 std::string BuildHWBuffer(FrmDefineHW& e) { return BuildLine(e, kHardwareLine, true); }
 
@@ -50,6 +53,8 @@ std::string BuildFormerBuffer(FrmFus& e) { return BuildLine(e, kFormerLine, true
 std::string BuildSparBuffer(FlyingSurface& s) { return BuildLine(s, kSparLine, !s.IsWing()); }
 
 std::string BuildRibBuffer(FlyingSurface& s) { return BuildLine(s, kRibLine, !s.IsWing()); }
+
+std::string BuildPanelBuffer(FlyingSurface& s) { return BuildLine(s, kPanelLine, true); }
 
 std::string_view NameOfLine(std::string_view line) { return line.substr(0, kNameCopyLength); }
 

@@ -68,8 +68,10 @@ enum RibField {
   kRibFieldCount
 };
 
+enum PanelField { kPanelSpan, kPanelTipWd, kPanelTipFr, kPanelDihedral, kPanelFieldCount };
+
 // What a field holds, so that a conversion between the unit systems knows what to convert.
-enum class Quantity { Text, Count, Length, Weight, Density };
+enum class Quantity { Text, Count, Length, Weight, Density, Angle };
 
 // One entry field of a line kind: the name of its control, the control in its editor, where the
 // line keeps it, how many characters its entry takes from the keyboard, the caption a screen
@@ -91,6 +93,7 @@ template <typename Editor, std::size_t N>
 struct LineKind {
   int baseLength;
   std::array<LineField<Editor>, N> fields;
+  bool named = true;  // field 0 is a name; a kind of numbers only has none
 };
 
 // The columns alone, for the code that only reads lines.
@@ -163,6 +166,18 @@ inline constexpr LineKind<FlyingSurface, kRibFieldCount> kRibLine{
       {"tbRibThick", &FlyingSurface::tbRibThick, {77, 7, 77, 7}, 6, "Rib Thick", Quantity::Length},
       {"tbRibDensity", &FlyingSurface::tbRibDensity, {84, 8, 84, 8}, 8, "Rib Density", Quantity::Density}}}};
 
+// An outboard panel of a wing or tail: its span, its tip chord, its tip front relative to the
+// root's leading edge (forward positive) and its dihedral in degrees. Numbers only, no name.
+inline constexpr LineKind<FlyingSurface, kPanelFieldCount> kPanelLine{
+    36,
+    {{{"tbPanelSpan", &FlyingSurface::tbPanelSpan, {1, 9, 1, 8}, 8, "Panel Span", Quantity::Length},
+      {"tbPanelTipWd", &FlyingSurface::tbPanelTipWd, {10, 9, 10, 8}, 8, "Panel Tip Wd", Quantity::Length},
+      {"tbPanelTipFr", &FlyingSurface::tbPanelTipFr, {19, 9, 19, 8}, 8, "Panel Tip Fr.", Quantity::Length},
+      {"tbPanelDihedral", &FlyingSurface::tbPanelDihedral, {28, 9, 28, 8}, 8, "Panel Dihedral", Quantity::Angle}}},
+    false};
+// A surface holds its root panel and at most this many outboard panels.
+inline constexpr int kMaxOutboardPanels = 7;
+
 inline constexpr LineLayout<kHWFieldCount> kHardwareLayout = LayoutOf(kHardwareLine);
 inline constexpr LineLayout<kSheetFieldCount> kSheetLayout = [] {
   LineLayout<kSheetFieldCount> layout{kSheetLine.baseLength, {}};
@@ -173,6 +188,7 @@ inline constexpr LineLayout<kSheetFieldCount> kSheetLayout = [] {
 inline constexpr LineLayout<kFormFieldCount> kFormerLayout = LayoutOf(kFormerLine);
 inline constexpr LineLayout<kSparFieldCount> kSparLayout = LayoutOf(kSparLine);
 inline constexpr LineLayout<kRibFieldCount> kRibLayout = LayoutOf(kRibLine);
+inline constexpr LineLayout<kPanelFieldCount> kPanelLayout = LayoutOf(kPanelLine);
 
 // Sets each entry's limit on typing from its kind's table.
 template <typename Editor, std::size_t N>
@@ -208,10 +224,12 @@ using SheetFields = std::array<std::string_view, kSheetFieldCount>;
 using FormerFields = std::array<std::string_view, kFormFieldCount>;
 using SparFields = std::array<std::string_view, kSparFieldCount>;
 using RibFields = std::array<std::string_view, kRibFieldCount>;
+using PanelFields = std::array<std::string_view, kPanelFieldCount>;
 SheetFields ReadSheetBuffer(std::string_view line);
 FormerFields ReadFormerBuffer(std::string_view line);
 SparFields ReadSparBuffer(std::string_view line);
 RibFields ReadRibBuffer(std::string_view line);
+PanelFields ReadPanelBuffer(std::string_view line);
 
 // The builders take their editor's entry fields. An empty name entry is first set to a single
 // blank; the name goes in as typed, every other entry trimmed at both ends (the wing editor keeps
@@ -221,6 +239,8 @@ std::string BuildSheetBuffer(FrmFus& editor);
 std::string BuildFormerBuffer(FrmFus& editor);
 std::string BuildSparBuffer(FlyingSurface& surface);
 std::string BuildRibBuffer(FlyingSurface& surface);
+// A panel line takes its entries trimmed in both editors.
+std::string BuildPanelBuffer(FlyingSurface& surface);
 
 // The first 15 characters of a line, where the editors' Copy takes the name from.
 std::string_view NameOfLine(std::string_view line);

@@ -28,6 +28,7 @@ FlyingSurface::FlyingSurface(Kind surfaceKind) : kind(surfaceKind) {
   headSurfaceWt.SetCaption(wing ? "Wing Weight" : "Tail Weight");
   LimitEntries(*this, kSparLine);
   LimitEntries(*this, kRibLine);
+  LimitEntries(*this, kPanelLine);
 }
 
 namespace {

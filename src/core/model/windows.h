@@ -220,6 +220,23 @@ struct FlyingSurface {
   Button cmdRibDelete{"Delete"};
   Button cmdClearRib{"Clear All"};
 
+  // The outboard panels: the root panel is the outline above, each panel in the list starts
+  // where the one before it ends.
+  Label lbPanelTitle{"Outboard Panels"};
+  Label lbPanelHead{"  Span    Tip Wd   Tip Fr.  Dihedral"};
+  TextBox tbPanelSpan{"0"};
+  TextBox tbPanelTipWd{"0"};
+  TextBox tbPanelTipFr{"0"};
+  TextBox tbPanelDihedral{"0"};
+  ComponentList lstPanels;
+  Button cmdPanelAdd{"Add"};
+  Button cmdPanelReplace{"Replace"};
+  Button cmdPanelDelete{"Delete"};
+  Label headPanelsSpan{"Half Span"};
+  Label lbPanelsSpan{"0"};
+  Label headPanelsArea{"Area"};
+  Label lbPanelsArea{"0"};
+
   Label headSurfaceWt;
   Label lbSurfaceWt{"0"};  // lbWingWt or lbTailWt
   Button cmdWingHide{"Hide Form"};

@@ -66,6 +66,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, Covering,
                              CoveringCase{"NegativeLength", "0", "-5", "10", "0", "10", 0, 0, 0}),
                          CaseName);
 
+// Adds an outboard panel through the editor's entries and its Add button.
+void AddPanel(FlyingSurface& s, std::string span, std::string tipWd, std::string tipFr) {
+  s.tbPanelSpan.SetText(std::move(span));
+  s.tbPanelTipWd.SetText(std::move(tipWd));
+  s.tbPanelTipFr.SetText(std::move(tipFr));
+  s.cmdPanelAdd.Click();
+}
+
+ElementResult CoveringOf(App& app, const FlyingSurface& s, double& area) {
+  app.calc = {};
+  LineResults cover;
+  double sum = 0;
+  CalcSurfaceCovering(app.model, app.calc, app.reporter, s, cover, area, sum);
+  return {cover.weights[0], cover.moments[0]};
+}
+
+// The covering runs over every panel: a trapezoid cut in two at half its span weighs and balances
+// as the whole, and a centre section of 2 x 40 x 25 with 35 long tips tapering to 15 has the
+// area 2000 + 1400 (2 oz/sq yd over both sides: 2 * 3400 * 2 / 1296 oz).
+TEST_F(AppTest, CoveringRunsOverEveryPanel) {
+  SetOutline(app.model.frmWing, "80", "60", "24", "-6", "12");
+  double wholeArea = 0;
+  const ElementResult whole = CoveringOf(app, app.model.frmWing, wholeArea);
+  SetOutline(app.model.frmWing, "80", "30", "24", "-3", "18");
+  AddPanel(app.model.frmWing, "30", "12", "-6");
+  double cutArea = 0;
+  const ElementResult cut = CoveringOf(app, app.model.frmWing, cutArea);
+  EXPECT_NEAR(cut.weight, whole.weight, 1e-12);
+  EXPECT_NEAR(cut.moment, whole.moment, 1e-12);
+  EXPECT_NEAR(cutArea, wholeArea, 1e-9);
+
+  SetOutline(app.model.frmTail, "20", "40", "25", "0", "25");
+  AddPanel(app.model.frmTail, "35", "15", "-5");
+  double area = 0;
+  const ElementResult tips = CoveringOf(app, app.model.frmTail, area);
+  EXPECT_NEAR(area, 3400.0, 1e-9);
+  EXPECT_NEAR(tips.weight, 2 * 3400.0 * 2 / 1296, 1e-12);
+  EXPECT_EQ(app.model.frmTail.lbPanelsArea.Caption(), "3400.00 sqins");
+  EXPECT_EQ(app.model.frmTail.lbPanelsSpan.Caption(), "75.00 in");
+  EXPECT_TRUE(host.boxes.empty());
+}
+
 // A covering weight that reads as 0 divides 0 by 0 for the area: reported, and the surface has no
 // covering and no area.
 TEST_F(AppTest, CoveringWeightZeroIsReportedAndLeavesTheAreaZero) {

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "core/file/file_fixture.h"
+#include "file/model_file.h"
+#include "support/case_name.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::string_view kEnd = "\"End of File\"\r\n";
+constexpr std::string_view kVersion = "\"version\",\"2\"\r\n";
+constexpr std::string_view kWingPanels =
+    "\"wingPanels\"\r\n\"entries\",\"12\",\"0\",\"0\",\"0\"\r\n2\r\n"
+    "\"30       18       -3       0        \"\r\n\"25       12       -6       5        \"\r\n";
+constexpr std::string_view kNewerVersion =
+    "This file was saved by a newer version of the program: what this version knows of it has been loaded";
+
+class PanelSections : public FileTest {
+protected:
+  void AddPanel(FlyingSurface& s, std::string span, std::string tipWd, std::string tipFr, std::string dihedral) {
+    s.tbPanelSpan.SetText(std::move(span));
+    s.tbPanelTipWd.SetText(std::move(tipWd));
+    s.tbPanelTipFr.SetText(std::move(tipFr));
+    s.tbPanelDihedral.SetText(std::move(dihedral));
+    s.cmdPanelAdd.Click();
+  }
+  // The wing's panels, the outer one added first: Add puts a line in front of the selected one.
+  void GiveTheWingPanels() {
+    AddPanel(app.model.frmWing, "25", "12", "-6", "5");
+    AddPanel(app.model.frmWing, "30", "18", "-3", "0");
+    app.model.frmWing.tbPanelSpan.SetText("12");
+    app.model.frmWing.tbPanelTipWd.SetText("0");
+    app.model.frmWing.tbPanelTipFr.SetText("0");
+    app.model.frmWing.tbPanelDihedral.SetText("0");
+  }
+  // The saved file with everything after the end marker replaced by `tail`.
+  std::string WithTail(std::string_view tail) {
+    std::string file = *ReadFile("model.txt");
+    file.resize(file.find(kEnd) + kEnd.size());
+    return file + std::string(tail);
+  }
+  bool LoadedOK() const { return !host.boxes.empty() && host.boxes.back().text == "model.txt Loaded OK"; }
+  std::vector<std::string> Lines(const ComponentList& list) const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.ListCount(); ++i) lines.push_back(list.Line(i));
+    return lines;
+  }
+};
+
+TEST_F(PanelSections, FollowTheVersionRecordAfterTheEndMarkerAndComeBackWithALoad) {
+  GiveTheWingPanels();
+  app.model.frmBalance.tbEta.SetText("0.8");
+  SaveModelFile(app.session, "model.txt");
+  // The tail has no panels and no panel entries of its own: no section.
+  EXPECT_TRUE(ReadFile("model.txt")
+                  ->ends_with(std::string(kEnd) + std::string(kVersion) +
+                              "\"balanceTB\"\r\n\"settings\",\"0.8\",\"10\",\"5\",\"15\",\"\",\"\"\r\n" +
+                              std::string(kWingPanels)));
+
+  FakeHost otherHost;
+  FakePrinter otherPrinter;
+  App other(otherHost, otherPrinter);
+  other.model.frmTail.lstPanels.AddItem("dropped by the load");
+  LoadModelFile(other.session, "model.txt");
+  EXPECT_EQ(Lines(other.model.frmWing.lstPanels), Lines(app.model.frmWing.lstPanels));
+  EXPECT_TRUE(other.model.frmTail.lstPanels.ListCount() == 0);
+  EXPECT_EQ(other.model.frmWing.tbPanelSpan.Text(), "12");
+  EXPECT_EQ(other.model.frmBalance.tbEta.Text(), "0.8");
+  EXPECT_EQ(other.model.frmTolvaneMain.lbWingArea.Caption(), app.model.frmTolvaneMain.lbWingArea.Caption());
+  ASSERT_FALSE(otherHost.boxes.empty());
+  EXPECT_EQ(otherHost.boxes.back().text, "model.txt Loaded OK");
+}
+
+TEST_F(PanelSections, AModelWithoutPanelsWritesNoVersionRecord) {
+  app.model.frmBalance.tbEta.SetText("0.8");
+  SaveModelFile(app.session, "model.txt");
+  EXPECT_TRUE(ReadFile("model.txt")
+                  ->ends_with(std::string(kEnd) + "\"balanceTB\"\r\n"
+                                                  "\"settings\",\"0.8\",\"10\",\"5\",\"15\",\"\",\"\"\r\n"));
+  // Panels added and deleted again leave nothing behind.
+  AddPanel(app.model.frmWing, "25", "12", "-6", "5");
+  app.model.frmWing.cmdPanelDelete.Click();
+  app.model.frmWing.tbPanelSpan.SetText("0");
+  app.model.frmWing.tbPanelTipWd.SetText("0");
+  app.model.frmWing.tbPanelTipFr.SetText("0");
+  app.model.frmWing.tbPanelDihedral.SetText("0");
+  const std::string before = *ReadFile("model.txt");
+  SaveModelFile(app.session, "again.txt");
+  EXPECT_EQ(*ReadFile("again.txt"), before);
+}
+
+// A newer file's sections that this program knows are loaded, the rest left; it says so once.
+TEST_F(PanelSections, ANewerVersionLoadsWhatItKnowsAndSaysSoOnce) {
+  GiveTheWingPanels();
+  SaveModelFile(app.session, "model.txt");
+  WriteFile("model.txt", WithTail("\"version\",\"3\"\r\n" + std::string(kWingPanels) +
+                                  "\"weighedTB\"\r\n\"parts\",1\r\n\"version\",\"4\"\r\n"));
+  app.model.frmWing.lstPanels.Clear();
+  host.boxes.clear();
+  LoadModelFile(app.session, "model.txt");
+  EXPECT_EQ(app.model.frmWing.lstPanels.ListCount(), 2);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{std::string(kNewerVersion), "model.txt Loaded OK"}));
+}
+
+struct DamagedPanelsCase {
+  const char* name;
+  const char* section;
+};
+
+class DamagedPanels : public PanelSections, public ::testing::WithParamInterface<DamagedPanelsCase> {};
+
+// The rest of the model loads; the damaged section is left out and reported once, and the
+// reading stops there.
+TEST_P(DamagedPanels, AreReportedOnceAndLeftOut) {
+  app.model.frmTolvaneMain.tbTitle.SetText("Glider");
+  SaveModelFile(app.session, "model.txt");
+  WriteFile("model.txt", WithTail(std::string(kVersion) + GetParam().section + std::string(kWingPanels)));
+  app.model.frmTolvaneMain.tbTitle.SetText("Other");
+  host.boxes.clear();
+  LoadModelFile(app.session, "model.txt");
+  EXPECT_TRUE(LoadedOK());
+  EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Glider");
+  EXPECT_EQ(app.model.frmTail.lstPanels.ListCount(), 0);
+  EXPECT_EQ(app.model.frmWing.lstPanels.ListCount(), 0);
+  EXPECT_EQ(app.model.frmTail.tbPanelSpan.Text(), "0");
+  ASSERT_EQ(host.boxes.size(), 2u);
+  EXPECT_EQ(host.boxes[0].title, "File Load Error");
+  EXPECT_EQ(host.boxes[0].text, "The tail panels in this file are damaged and were left out");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedPanels,
+    ::testing::Values(
+        DamagedPanelsCase{"TooManyPanels", "\"tailPanels\"\r\n\"entries\",\"9\",\"0\",\"0\",\"0\"\r\n8\r\n"},
+        DamagedPanelsCase{"NegativeCount", "\"tailPanels\"\r\n\"entries\",\"9\",\"0\",\"0\",\"0\"\r\n-1\r\n"},
+        DamagedPanelsCase{"CountNotANumber", "\"tailPanels\"\r\n\"entries\",\"9\",\"0\",\"0\",\"0\"\r\n\"two\"\r\n"},
+        DamagedPanelsCase{"OtherLabel", "\"tailPanels\"\r\n\"values\",\"9\",\"0\",\"0\",\"0\"\r\n0\r\n"}),
+    CaseName);
+
+TEST_F(PanelSections, ASectionCutShortIsReportedOnce) {
+  SaveModelFile(app.session, "model.txt");
+  WriteFile("model.txt", WithTail(std::string(kVersion) + "\"wingPanels\"\r\n\"entries\",\"12\",\"0\"\r\n"));
+  host.boxes.clear();
+  LoadModelFile(app.session, "model.txt");
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"The wing panels in this file are damaged and were left out",
+                                                  "model.txt Loaded OK"}));
+  EXPECT_EQ(app.model.frmWing.tbPanelSpan.Text(), "0");
+}
+
+}  // namespace
+}  // namespace tolvane
