@@ -17,8 +17,10 @@
 
 #include "app/app.h"
 #include "app/control_registry.h"
+#include "app/model_conversion.h"
 #include "file/document_commands.h"
 #include "gui/bindings.h"
+#include "gui/message_bar.h"
 #include "gui/model_opening.h"
 #include "gui/recent_files.h"
 #include "gui/report_output.h"
@@ -48,7 +50,8 @@ constexpr int kResultWidth = 15;
 
 }  // namespace
 
-MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent) : QMainWindow(parent), app_(app) {
+MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent)
+    : QMainWindow(parent), app_(app), askUnits_([this](bool toMetric) { return AskUnitChoice(this, toMetric); }) {
   if (printer) output_ = new ReportOutput(app_, *printer, this);
   recent_ = new RecentFiles(app_, this);
   CreateMenus();
@@ -62,6 +65,7 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent) : QMainWin
   middle->addWidget(CreateMaterialColumn(central), 1);
   layout->addLayout(middle);
   layout->addLayout(CreateResults(central));
+  layout->addWidget(new MessageBar(central));
   // The window keeps the size its contents need: there is nothing to gain from a larger one, and
   // it grows by itself when a result needs more room.
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -87,6 +91,20 @@ QString MainWindow::Title() const {
 void MainWindow::ShowTitle() {
   setWindowTitle(Title());
   setWindowModified(app_.model.DataModified);
+}
+
+bool MainWindow::MayChangeUnits(bool toMetric) {
+  const OptionButton& option = toMetric ? app_.model.frmTolvaneMain.rdMetric : app_.model.frmTolvaneMain.rdImperial;
+  if (option.Selected() || !ModelHasParts(app_.model)) return true;
+  switch (askUnits_(toMetric)) {
+    case UnitChoice::Convert:
+      // The conversion selects the other units itself, once every number is converted.
+      ConvertModel(app_);
+      return false;
+    case UnitChoice::ReadOnly: return true;
+    case UnitChoice::Cancel: return false;
+  }
+  return false;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -191,10 +209,10 @@ QWidget* MainWindow::CreateDefineColumn(QWidget* parent) {
   auto* unitLayout = new QGridLayout(units);
   auto* imperial = new QRadioButton(units);
   imperial->setObjectName(QStringLiteral("rdImperial"));
-  BindOption(imperial, main.rdImperial);
+  BindOption(imperial, main.rdImperial, [this] { return MayChangeUnits(false); });
   auto* metric = new QRadioButton(units);
   metric->setObjectName(QStringLiteral("rdMetric"));
-  BindOption(metric, main.rdMetric);
+  BindOption(metric, main.rdMetric, [this] { return MayChangeUnits(true); });
   BindOptionKeys({imperial, metric});
   unitLayout->addWidget(imperial, 0, 0);
   unitLayout->addWidget(metric, 0, 1);

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include "gui/unit_question.h"
+
 namespace tolvane {
 
 class App;
@@ -18,6 +20,8 @@ public:
   explicit MainWindow(App& app, QtPrinter* printer = nullptr, QWidget* parent = nullptr);
 
   RecentFiles& Recent() { return *recent_; }
+  // Tests answer the question asked before the units change.
+  void SetUnitQuestion(UnitQuestion question) { askUnits_ = std::move(question); }
   ReportOutput* Output() { return output_; }
 
 protected:
@@ -38,10 +42,14 @@ private:
   // The model's file name, the modified mark and the caption.
   QString Title() const;
   void ShowTitle();
+  // Whether a press of a unit option may go on: on a model with parts the user chooses first
+  // between converting it, only reading its numbers in the other units, and nothing.
+  bool MayChangeUnits(bool toMetric);
 
   App& app_;
   ReportOutput* output_ = nullptr;
   RecentFiles* recent_ = nullptr;
+  UnitQuestion askUnits_;
 };
 
 }  // namespace tolvane

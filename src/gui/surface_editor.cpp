@@ -6,6 +6,7 @@
 #include <array>
 
 #include "gui/bindings.h"
+#include "gui/message_bar.h"
 #include "gui/window_parts.h"
 #include "model/line_formats.h"
 #include "model/windows.h"
@@ -51,9 +52,11 @@ private:
 SurfaceEditor::SurfaceEditor(FlyingSurface& surface, FrmTolvaneMain& main, QWidget* parent)
     : ToolWindow(surface.frm, parent) {
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(MakeAxisNote(this));
   layout->addLayout(CreateTopRow(surface));
-  CreateSparSection(surface, layout);
-  CreateRibSection(surface, layout);
+  CreateSparSection(surface, main, layout);
+  CreateRibSection(surface, main, layout);
+  layout->addWidget(new MessageBar(this));
   layout->addLayout(FooterRow(surface.headSurfaceWt, surface.lbSurfaceWt, surface.IsWing() ? "lbWingWt" : "lbTailWt",
                               main, surface.cmdWingHide, "cmdWingHide", this));
   resize(900, 640);
@@ -80,6 +83,7 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
     QLabel* label = MakeLabel(field.label, field.labelName, this);
     QLineEdit* box = MakeEntry(field.box, field.boxName, this, kDimensionColumns);
     label->setBuddy(box);
+    if (&field.box == &surface.tbRef || &field.box == &surface.tbTipFr) MarkPosition(box);
     dimensions->addWidget(label, 0, column);
     dimensions->addWidget(box, 1, column);
     ++column;
@@ -100,16 +104,17 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
   return row;
 }
 
-void SurfaceEditor::CreateSparSection(FlyingSurface& surface, QBoxLayout* layout) {
+void SurfaceEditor::CreateSparSection(FlyingSurface& surface, FrmTolvaneMain& main, QBoxLayout* layout) {
   layout->addWidget(MakeLabel(surface.lbSparTitle, "lbSparTitle", this));
   layout->addWidget(MakeHeading(surface.SheetHeading, "SheetHeading", this));
-  EntryColumns entries(this);
+  EntryColumns entries(this, main);
   AddLineEntries(entries, surface, kSparLine);
+  entries.PressOnEnter(surface.cmdSparAdd);
   entries.Row()->addStretch();
   layout->addLayout(entries.Row());
-  layout->addWidget(
-      MakeList(surface.lstSparList, "lstSparList", this, ToQt(surface.lbSparTitle.Caption()), &surface.cmdSparDelete),
-      1);
+  layout->addWidget(MakeList(surface.lstSparList, "lstSparList", this, ToQt(surface.lbSparTitle.Caption()),
+                             &surface.cmdSparDelete, &surface.cmdSparCopy),
+                    1);
   layout->addLayout(ButtonRow({{&surface.cmdSparAdd, "cmdSparAdd"},
                                {&surface.cmdSparReplace, "cmdSparReplace"},
                                {&surface.cmdSparCopy, "cmdSparCopy"},
@@ -118,18 +123,20 @@ void SurfaceEditor::CreateSparSection(FlyingSurface& surface, QBoxLayout* layout
                               this));
 }
 
-void SurfaceEditor::CreateRibSection(FlyingSurface& surface, QBoxLayout* layout) {
+void SurfaceEditor::CreateRibSection(FlyingSurface& surface, FrmTolvaneMain& main, QBoxLayout* layout) {
   layout->addWidget(MakeLabel(surface.lbRibTitle, "lbRibTitle", this));
   QLabel* heading = MakeHeading(surface.lbRibs1, surface.IsWing() ? "lbRibs1" : "lbRib1", this);
   layout->addWidget(heading);
   layout->addWidget(new RibGroupRules(surface.lbRibs1, heading->indent(), this));
   layout->addWidget(MakeHeading(surface.lbRibs2, "lbRibs2", this));
-  EntryColumns entries(this);
+  EntryColumns entries(this, main);
   AddLineEntries(entries, surface, kRibLine);
+  entries.PressOnEnter(surface.cmdRibAdd);
   entries.Row()->addStretch();
   layout->addLayout(entries.Row());
-  layout->addWidget(
-      MakeList(surface.lstRibList, "lstRibList", this, ToQt(surface.lbRibTitle.Caption()), &surface.cmdRibDelete), 1);
+  layout->addWidget(MakeList(surface.lstRibList, "lstRibList", this, ToQt(surface.lbRibTitle.Caption()),
+                             &surface.cmdRibDelete, &surface.cmdRibCopy),
+                    1);
   layout->addLayout(ButtonRow({{&surface.cmdRibAdd, "cmdRibAdd"},
                                {&surface.cmdRibReplace, "cmdRibReplace"},
                                {&surface.cmdRibCopy, "cmdRibCopy"},

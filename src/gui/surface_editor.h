@@ -18,8 +18,8 @@ public:
 
 private:
   QLayout* CreateTopRow(FlyingSurface& surface);
-  void CreateSparSection(FlyingSurface& surface, QBoxLayout* layout);
-  void CreateRibSection(FlyingSurface& surface, QBoxLayout* layout);
+  void CreateSparSection(FlyingSurface& surface, FrmTolvaneMain& main, QBoxLayout* layout);
+  void CreateRibSection(FlyingSurface& surface, FrmTolvaneMain& main, QBoxLayout* layout);
 };
 
 }  // namespace tolvane
