@@ -11,7 +11,7 @@
 namespace tolvane {
 
 FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* parent) : ToolWindow(editor.frm, parent) {
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(ScrollingBody());
   layout->addWidget(MakeAxisNote(this));
 
   auto* reference = new QHBoxLayout;

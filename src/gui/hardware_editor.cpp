@@ -11,7 +11,7 @@ namespace tolvane {
 
 HardwareEditor::HardwareEditor(FrmDefineHW& editor, FrmTolvaneMain& main, QWidget* parent)
     : ToolWindow(editor.frm, parent) {
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(ScrollingBody());
   layout->addWidget(MakeAxisNote(this));
   layout->addWidget(MakeHeading(editor.lbListHead, "lbListHead", this));
   EntryColumns entries(this, main);

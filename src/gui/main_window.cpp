@@ -57,7 +57,13 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent)
   CreateMenus();
   setAcceptDrops(true);
 
-  auto* central = new QWidget(this);
+  // The window keeps the contents at the size they need, at the top in the middle of a larger
+  // (maximised) window; the window grows by itself when a result needs more room.
+  auto* outer = new QWidget(this);
+  auto* outerLayout = new QVBoxLayout(outer);
+  outerLayout->setContentsMargins(0, 0, 0, 0);
+  auto* central = new QWidget(outer);
+  outerLayout->addWidget(central, 0, Qt::AlignHCenter | Qt::AlignTop);
   auto* layout = new QVBoxLayout(central);
   layout->addLayout(CreateTitleRow(central));
   auto* middle = new QHBoxLayout;
@@ -66,10 +72,8 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent)
   layout->addLayout(middle);
   layout->addLayout(CreateResults(central));
   layout->addWidget(new MessageBar(central));
-  // The window keeps the size its contents need: there is nothing to gain from a larger one, and
-  // it grows by itself when a result needs more room.
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  setCentralWidget(central);
+  setCentralWidget(outer);
   // The status line is there from the start, so that the window keeps its size when it speaks.
   statusBar()->setObjectName(QStringLiteral("statusBar"));
   // The core has shown the main window since start-up: it appears once it is complete, under the
@@ -91,6 +95,13 @@ QString MainWindow::Title() const {
 void MainWindow::ShowTitle() {
   setWindowTitle(Title());
   setWindowModified(app_.model.DataModified);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  auto* title = qobject_cast<QLineEdit*>(watched);
+  if (title && event->type() == QEvent::FocusIn && app_.model.frmTolvaneMain.tbTitle.Text() == startTitle_)
+    QTimer::singleShot(0, title, [title] { title->selectAll(); });
+  return QMainWindow::eventFilter(watched, event);
 }
 
 bool MainWindow::MayChangeUnits(bool toMetric) {
@@ -188,6 +199,10 @@ QLayout* MainWindow::CreateTitleRow(QWidget* parent) {
   QLabel* label = MakeLabel(main.lbTitle, "lbTitle", parent);
   QLineEdit* title = MakeEntry(main.tbTitle, "tbTitle", parent);
   label->setBuddy(title);
+  // While the title holds the text it starts with, focusing it selects that text, so that typing
+  // replaces it; a click's own placing of the cursor comes first.
+  title->installEventFilter(this);
+  startTitle_ = main.tbTitle.Text();
   row->addWidget(label);
   row->addWidget(title, 1);
   return row;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <string>
 
 #include "gui/unit_question.h"
 
@@ -28,6 +29,7 @@ protected:
   // Closing the window through its frame runs the Exit command with its questions; the window
   // stays when the user cancels.
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // A model file dropped on the window is opened as Open does.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -50,6 +52,7 @@ private:
   ReportOutput* output_ = nullptr;
   RecentFiles* recent_ = nullptr;
   UnitQuestion askUnits_;
+  std::string startTitle_;
 };
 
 }  // namespace tolvane

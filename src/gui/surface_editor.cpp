@@ -51,7 +51,7 @@ private:
 
 SurfaceEditor::SurfaceEditor(FlyingSurface& surface, FrmTolvaneMain& main, QWidget* parent)
     : ToolWindow(surface.frm, parent) {
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(ScrollingBody());
   layout->addWidget(MakeAxisNote(this));
   layout->addLayout(CreateTopRow(surface));
   CreateSparSection(surface, main, layout);

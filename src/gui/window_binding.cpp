@@ -1,6 +1,8 @@
 #include "gui/window_binding.h"
 
 #include <QCloseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "gui/bindings.h"
 #include "gui/window_placement.h"
@@ -30,6 +32,20 @@ void BindWindow(QWidget* widget, Window& window, std::function<QString()> title)
 
 ToolWindow::ToolWindow(Window& window, QWidget* parent) : QWidget(parent, Qt::Tool), window_(window) {
   BindWindow(this, window_);
+}
+
+QWidget* ToolWindow::ScrollingBody() {
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("scrollArea"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* body = new QWidget(scroll);
+  body->setObjectName(QStringLiteral("body"));
+  scroll->setWidget(body);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
+  return body;
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

@@ -21,6 +21,10 @@ public:
   explicit ToolWindow(Window& window, QWidget* parent = nullptr);
 
 protected:
+  // The inside of a window that may be larger than a small screen: it scrolls within the window
+  // instead of pushing the window's buttons off the screen. A window lays itself out on it.
+  QWidget* ScrollingBody();
+
   void closeEvent(QCloseEvent* event) override;
 
 private:
