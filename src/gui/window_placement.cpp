@@ -53,11 +53,29 @@ void PlaceBeside(QWidget& window, QWidget& main) {
   window.move(x, y);
 }
 
-// Moves a window wholly onto its screen, smaller if it must be.
+// The room the window manager's frame takes around the inside of a window. A window not yet shown
+// has no frame of its own yet: it will get the one the main window has.
+QSize FrameMargins(const QWidget& window) {
+  const QSize own = window.frameGeometry().size() - window.size();
+  if (!own.isEmpty() || window.isVisible()) return own;
+  const QWidget* main = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+  return main ? main->frameGeometry().size() - main->size() : own;
+}
+
+// Where the main window shows the aircraft's results, on the screen.
+QRect ResultsArea(const QWidget& main) {
+  QRect area;
+  for (const char* name : {"lbTotalWeight", "lbWingArea", "lbCG", "lbWingLoading"})
+    if (const auto* result = main.findChild<QWidget*>(QLatin1String(name)))
+      area |= QRect(result->mapToGlobal(QPoint(0, 0)), result->size());
+  return area;
+}
+
+// Moves a window wholly onto its screen, frame and all, smaller if it must be.
 void KeepOnScreen(QWidget& window) {
   const QRect area = AvailableArea(window);
-  const QRect frame = window.frameGeometry();
-  const QSize margins = frame.size() - window.size();
+  const QSize margins = FrameMargins(window);
+  const QRect frame(window.pos(), window.size() + margins);
   if (frame.width() > area.width() || frame.height() > area.height())
     window.resize(std::min(window.width(), area.width() - margins.width()),
                   std::min(window.height(), area.height() - margins.height()));
@@ -83,11 +101,16 @@ void PlaceForShowing(QWidget& window) {
     window.move(position.toPoint());
     // The screens may have changed since.
     KeepOnScreen(window);
-    return;
+    // A window brought back over the main window's results would hide them: it goes beside it.
+    QWidget* main = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (!main || !main->isVisible() ||
+        !ResultsArea(*main).intersects(QRect(window.pos(), window.size() + FrameMargins(window))))
+      return;
   }
   // The main window's first place is the window manager's choice.
   QWidget* main = window.parentWidget() ? window.parentWidget()->window() : nullptr;
   if (main && main->isVisible()) PlaceBeside(window, *main);
+  KeepOnScreen(window);
 }
 
 }  // namespace tolvane
