@@ -3,12 +3,25 @@
 #include <QVBoxLayout>
 
 #include "gui/bindings.h"
+#include "gui/line_table_delegate.h"
 #include "gui/message_bar.h"
 #include "gui/window_parts.h"
 #include "model/line_formats.h"
 #include "model/windows.h"
 
 namespace tolvane {
+
+namespace {
+
+// The sheet's fields, its cover flag, then the worked-out columns.
+std::vector<LineColumn> SheetColumns() {
+  std::vector<LineColumn> columns = LineColumns(kSheetLine);
+  columns.insert(columns.end() - static_cast<std::ptrdiff_t>(CalculatedColumns(0).size()),
+                 {kSheetCoverColumn.start, kSheetCoverColumn.width, false, false});
+  return columns;
+}
+
+}  // namespace
 
 FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* parent) : ToolWindow(editor.frm, parent) {
   auto* layout = new QVBoxLayout(ScrollingBody());
@@ -37,8 +50,9 @@ FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* pa
   sheetEntries.Row()->addWidget(covered);
   sheetEntries.Row()->addStretch();
   layout->addLayout(sheetEntries.Row());
-  layout->addWidget(MakeList(editor.lstFusList, "lstFusList", this, ToQt(editor.lbSheetTitle.Caption()),
-                             &editor.cmdFusDelete, &editor.cmdFusCopy),
+  layout->addWidget(ShowAsTable(MakeList(editor.lstFusList, "lstFusList", this, ToQt(editor.lbSheetTitle.Caption()),
+                                         &editor.cmdFusDelete, &editor.cmdFusCopy),
+                                SheetColumns()),
                     1);
   layout->addLayout(ButtonRow({{&editor.cmdFusAdd, "cmdFusAdd"},
                                {&editor.cmdFusReplace, "cmdFusReplace"},
@@ -54,8 +68,9 @@ FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* pa
   formerEntries.PressOnEnter(editor.cmdFormAdd);
   formerEntries.Row()->addStretch();
   layout->addLayout(formerEntries.Row());
-  layout->addWidget(MakeList(editor.lstFormList, "lstFormList", this, ToQt(editor.lbFormerTitle.Caption()),
-                             &editor.cmdFormDelete, &editor.cmdFormCopy),
+  layout->addWidget(ShowAsTable(MakeList(editor.lstFormList, "lstFormList", this, ToQt(editor.lbFormerTitle.Caption()),
+                                         &editor.cmdFormDelete, &editor.cmdFormCopy),
+                                LineColumns(kFormerLine)),
                     1);
   layout->addLayout(ButtonRow({{&editor.cmdFormAdd, "cmdFormAdd"},
                                {&editor.cmdFormReplace, "cmdFormReplace"},

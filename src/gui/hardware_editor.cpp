@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "gui/line_table_delegate.h"
 #include "gui/message_bar.h"
 #include "gui/window_parts.h"
 #include "model/line_formats.h"
@@ -19,9 +20,10 @@ HardwareEditor::HardwareEditor(FrmDefineHW& editor, FrmTolvaneMain& main, QWidge
   entries.PressOnEnter(editor.cmdHWAdd);
   entries.Row()->addStretch();
   layout->addLayout(entries.Row());
-  layout->addWidget(
-      MakeList(editor.lstHWList, "lstHWList", this, QStringLiteral("Hardware"), &editor.cmdHWDelete, &editor.cmdHWCopy),
-      1);
+  layout->addWidget(ShowAsTable(MakeList(editor.lstHWList, "lstHWList", this, QStringLiteral("Hardware"),
+                                         &editor.cmdHWDelete, &editor.cmdHWCopy),
+                                LineColumns(kHardwareLine)),
+                    1);
   layout->addLayout(ButtonRow({{&editor.cmdHWAdd, "cmdHWAdd"},
                                {&editor.cmdHWReplace, "cmdHWReplace"},
                                {&editor.cmdHWCopy, "cmdHWCopy"},

@@ -7,9 +7,12 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,8 +61,12 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent)
   setAcceptDrops(true);
 
   // The window keeps the contents at the size they need, at the top in the middle of a larger
-  // (maximised) window; the window grows by itself when a result needs more room.
-  auto* outer = new QWidget(this);
+  // (maximised) window; on a screen too small for them, they scroll.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("scrollArea"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* outer = new QWidget(scroll);
   auto* outerLayout = new QVBoxLayout(outer);
   outerLayout->setContentsMargins(0, 0, 0, 0);
   auto* central = new QWidget(outer);
@@ -73,16 +80,31 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent)
   layout->addLayout(CreateResults(central));
   layout->addWidget(new MessageBar(central));
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  setCentralWidget(outer);
+  scroll->setWidget(outer);
+  setCentralWidget(scroll);
   // The status line is there from the start, so that the window keeps its size when it speaks.
   statusBar()->setObjectName(QStringLiteral("statusBar"));
   // The core has shown the main window since start-up: it appears once it is complete, under the
   // name its place is kept by.
   setObjectName(QStringLiteral("frmTolvaneMain"));
+  FitContents();
   BindWindow(this, app_.model.frmTolvaneMain.frm, [this] { return Title(); });
   SubscribeWhileAlive(this, app_.model.DataModified, [this] { ShowTitle(); });
   SubscribeWhileAlive(this, app_.model.CurrentModelFile, [this] { ShowTitle(); });
   ShowTitle();
+}
+
+// As large as the contents ask, as far as the screen has room.
+void MainWindow::FitContents() {
+  auto* scroll = static_cast<QScrollArea*>(centralWidget());
+  const QSize inside = scroll->widget()->sizeHint();
+  const QSize wanted(inside.width(),
+                     inside.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  // Room is left for the window manager's frame, which the window does not know yet.
+  constexpr QSize kFrameAllowance{16, 40};
+  const QSize room = screen ? screen->availableGeometry().size() - kFrameAllowance : wanted;
+  resize(wanted.boundedTo(room));
 }
 
 QString MainWindow::Title() const {

@@ -44,6 +44,7 @@ private:
   // The model's file name, the modified mark and the caption.
   QString Title() const;
   void ShowTitle();
+  void FitContents();
   // Whether a press of a unit option may go on: on a model with parts the user chooses first
   // between converting it, only reading its numbers in the other units, and nothing.
   bool MayChangeUnits(bool toMetric);

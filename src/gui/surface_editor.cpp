@@ -6,6 +6,7 @@
 #include <array>
 
 #include "gui/bindings.h"
+#include "gui/line_table_delegate.h"
 #include "gui/message_bar.h"
 #include "gui/window_parts.h"
 #include "model/line_formats.h"
@@ -94,6 +95,7 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
   auto* cover = new QVBoxLayout;
   cover->addWidget(MakeHeading(surface.lbCoverHead, "lbCoverHead", this));
   ComponentListView* coverList = MakeList(surface.lstCover, "lstCover", this, ToQt(surface.lbCoverHead.Caption()));
+  ShowAsTable(coverList, CalculatedColumns(kCoverBaseLength));
   coverList->setFixedHeight(coverList->HeightForLines(1));
   coverList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   coverList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -112,8 +114,9 @@ void SurfaceEditor::CreateSparSection(FlyingSurface& surface, FrmTolvaneMain& ma
   entries.PressOnEnter(surface.cmdSparAdd);
   entries.Row()->addStretch();
   layout->addLayout(entries.Row());
-  layout->addWidget(MakeList(surface.lstSparList, "lstSparList", this, ToQt(surface.lbSparTitle.Caption()),
-                             &surface.cmdSparDelete, &surface.cmdSparCopy),
+  layout->addWidget(ShowAsTable(MakeList(surface.lstSparList, "lstSparList", this, ToQt(surface.lbSparTitle.Caption()),
+                                         &surface.cmdSparDelete, &surface.cmdSparCopy),
+                                LineColumns(kSparLine)),
                     1);
   layout->addLayout(ButtonRow({{&surface.cmdSparAdd, "cmdSparAdd"},
                                {&surface.cmdSparReplace, "cmdSparReplace"},
@@ -134,8 +137,9 @@ void SurfaceEditor::CreateRibSection(FlyingSurface& surface, FrmTolvaneMain& mai
   entries.PressOnEnter(surface.cmdRibAdd);
   entries.Row()->addStretch();
   layout->addLayout(entries.Row());
-  layout->addWidget(MakeList(surface.lstRibList, "lstRibList", this, ToQt(surface.lbRibTitle.Caption()),
-                             &surface.cmdRibDelete, &surface.cmdRibCopy),
+  layout->addWidget(ShowAsTable(MakeList(surface.lstRibList, "lstRibList", this, ToQt(surface.lbRibTitle.Caption()),
+                                         &surface.cmdRibDelete, &surface.cmdRibCopy),
+                                LineColumns(kRibLine)),
                     1);
   layout->addLayout(ButtonRow({{&surface.cmdRibAdd, "cmdRibAdd"},
                                {&surface.cmdRibReplace, "cmdRibReplace"},

@@ -77,9 +77,8 @@ void MarkPosition(QLineEdit* entry) {
 }
 
 QLabel* MakeAxisNote(QWidget* parent) {
-  auto* note = new QLabel(QStringLiteral("Positions grow toward the nose, from a datum of your choosing (for example "
-                                         "the tail's end): a part's front is a larger number than its back."),
-                          parent);
+  auto* note = new QLabel(
+      QStringLiteral("Positions grow toward the nose, from a datum of your choosing (the tail's end, say)."), parent);
   note->setObjectName(QStringLiteral("axisNote"));
   note->setWordWrap(true);
   QFont small = note->font();

@@ -19,6 +19,16 @@ QRect AvailableArea(const QWidget& window) {
   return screen ? screen->availableGeometry() : QRect(0, 0, window.width(), window.height());
 }
 
+// The narrowest a window beside the main window is made: a window that scrolls could be made
+// narrower still, but then shows too little to work in.
+QSize UsableMinimum(const QWidget& window) {
+  constexpr int kUsableCharacters = 48;
+  const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+  return {
+      std::max(minimum.width(), std::min(window.width(), window.fontMetrics().averageCharWidth() * kUsableCharacters)),
+      minimum.height()};
+}
+
 // Beside the main window on the side with more room, as wide as fits there (never narrower than
 // the window can be); what does not fit overlaps the main window from the screen's edge.
 void PlaceBeside(QWidget& window, QWidget& main) {
@@ -30,7 +40,7 @@ void PlaceBeside(QWidget& window, QWidget& main) {
   const QSize frame = mainFrame.size() - main.size();
   // Where the window fits beside the main window on neither side, the main window makes room by
   // moving to the screen's left edge.
-  const int needed = window.minimumSizeHint().width() + frame.width();
+  const int needed = UsableMinimum(window).width() + frame.width();
   if (mainFrame.left() - area.left() < needed && area.right() - mainFrame.right() < needed &&
       area.width() - mainFrame.width() >= needed) {
     main.move(area.left(), mainFrame.top());
@@ -40,7 +50,7 @@ void PlaceBeside(QWidget& window, QWidget& main) {
   const int roomLeft = mainFrame.left() - area.left() - frame.width();
   const bool right = roomRight >= roomLeft;
   const int room = std::max(right ? roomRight : roomLeft, 0);
-  const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+  const QSize minimum = UsableMinimum(window);
   const int width =
       std::clamp(room, std::min(minimum.width(), area.width()), std::max(window.width(), minimum.width()));
   const int height = std::min(window.height(), area.height() - frame.height());
