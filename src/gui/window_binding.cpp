@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "gui/bindings.h"
@@ -45,7 +46,15 @@ QWidget* ToolWindow::ScrollingBody() {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(scroll);
+  body_ = body;
   return body;
+}
+
+QSize ToolWindow::sizeHint() const {
+  if (!body_) return QWidget::sizeHint();
+  // Room for a scroll bar, should the screen be smaller than the body.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  return body_->sizeHint() + QSize(bar, 0);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

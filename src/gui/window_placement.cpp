@@ -33,7 +33,8 @@ QSize UsableMinimum(const QWidget& window) {
 // the window can be); what does not fit overlaps the main window from the screen's edge.
 void PlaceBeside(QWidget& window, QWidget& main) {
   // A window that its constructor gave no size gets the one its contents ask for.
-  if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
+  // (bounded by the screen below, which adjustSize would bound more tightly).
+  if (!window.testAttribute(Qt::WA_Resized)) window.resize(window.sizeHint().expandedTo(window.minimumSizeHint()));
   const QRect area = AvailableArea(main);
   QRect mainFrame = main.frameGeometry();
   // The window manager frames this window as it framed the main window.
