@@ -4,7 +4,6 @@
 
 #include "gui/bindings.h"
 #include "gui/line_table_delegate.h"
-#include "gui/message_bar.h"
 #include "gui/window_parts.h"
 #include "model/line_formats.h"
 #include "model/windows.h"
@@ -79,7 +78,6 @@ FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* pa
                                {&editor.cmdClearForm, "cmdClearForm"}},
                               this));
 
-  layout->addWidget(new MessageBar(this));
   layout->addLayout(FooterRow(editor.headFusWt, editor.lbFusWt, "lbFusWt", main, editor.cmdCloseDefineFus,
                               "cmdCloseDefineFus", this));
   resize(760, 600);

@@ -3,7 +3,6 @@
 #include <QVBoxLayout>
 
 #include "gui/line_table_delegate.h"
-#include "gui/message_bar.h"
 #include "gui/window_parts.h"
 #include "model/line_formats.h"
 #include "model/windows.h"
@@ -30,7 +29,6 @@ HardwareEditor::HardwareEditor(FrmDefineHW& editor, FrmTolvaneMain& main, QWidge
                                {&editor.cmdHWDelete, "cmdHWDelete"},
                                {&editor.cmdClearHW, "cmdClearHW"}},
                               this));
-  layout->addWidget(new MessageBar(this));
   layout->addLayout(
       FooterRow(editor.headHWWt, editor.lbHWWt, "lbHWWt", main, editor.cmdCloseDefineHW, "cmdCloseDefineHW", this));
   resize(560, 380);

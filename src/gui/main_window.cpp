@@ -60,8 +60,9 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent)
   CreateMenus();
   setAcceptDrops(true);
 
-  // The window keeps the contents at the size they need, at the top in the middle of a larger
-  // (maximised) window; on a screen too small for them, they scroll.
+  // The window keeps the contents at the size they need, at its top left when it is larger
+  // (maximised), where the editors placed beside it leave them in sight; on a screen too small
+  // for them, they scroll.
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("scrollArea"));
   scroll->setFrameShape(QFrame::NoFrame);
@@ -70,7 +71,7 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent)
   auto* outerLayout = new QVBoxLayout(outer);
   outerLayout->setContentsMargins(0, 0, 0, 0);
   auto* central = new QWidget(outer);
-  outerLayout->addWidget(central, 0, Qt::AlignHCenter | Qt::AlignTop);
+  outerLayout->addWidget(central, 0, Qt::AlignLeft | Qt::AlignTop);
   auto* layout = new QVBoxLayout(central);
   layout->addLayout(CreateTitleRow(central));
   auto* middle = new QHBoxLayout;
@@ -78,10 +79,15 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent)
   middle->addWidget(CreateMaterialColumn(central), 1);
   layout->addLayout(middle);
   layout->addLayout(CreateResults(central));
-  layout->addWidget(new MessageBar(central));
   layout->setSizeConstraint(QLayout::SetFixedSize);
   scroll->setWidget(outer);
-  setCentralWidget(scroll);
+  // The message bar stays in sight below the scrolling contents.
+  auto* frame = new QWidget(this);
+  auto* frameLayout = new QVBoxLayout(frame);
+  frameLayout->setContentsMargins(0, 0, 0, 0);
+  frameLayout->addWidget(scroll, 1);
+  frameLayout->addWidget(new MessageBar(frame));
+  setCentralWidget(frame);
   // The status line is there from the start, so that the window keeps its size when it speaks.
   statusBar()->setObjectName(QStringLiteral("statusBar"));
   // The core has shown the main window since start-up: it appears once it is complete, under the
@@ -96,7 +102,7 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent)
 
 // As large as the contents ask, as far as the screen has room.
 void MainWindow::FitContents() {
-  auto* scroll = static_cast<QScrollArea*>(centralWidget());
+  auto* scroll = centralWidget()->findChild<QScrollArea*>();
   const QSize inside = scroll->widget()->sizeHint();
   const QSize wanted(inside.width(),
                      inside.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());

@@ -7,7 +7,6 @@
 
 #include "gui/bindings.h"
 #include "gui/line_table_delegate.h"
-#include "gui/message_bar.h"
 #include "gui/window_parts.h"
 #include "model/line_formats.h"
 #include "model/windows.h"
@@ -57,7 +56,6 @@ SurfaceEditor::SurfaceEditor(FlyingSurface& surface, FrmTolvaneMain& main, QWidg
   layout->addLayout(CreateTopRow(surface));
   CreateSparSection(surface, main, layout);
   CreateRibSection(surface, main, layout);
-  layout->addWidget(new MessageBar(this));
   layout->addLayout(FooterRow(surface.headSurfaceWt, surface.lbSurfaceWt, surface.IsWing() ? "lbWingWt" : "lbTailWt",
                               main, surface.cmdWingHide, "cmdWingHide", this));
   resize(900, 640);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "gui/bindings.h"
+#include "gui/message_bar.h"
 #include "gui/window_placement.h"
 
 namespace tolvane {
@@ -45,7 +46,9 @@ QWidget* ToolWindow::ScrollingBody() {
   scroll->setWidget(body);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(scroll);
+  outer->addWidget(scroll, 1);
+  // The bar stays in sight below the scrolling body.
+  outer->addWidget(new MessageBar(this));
   body_ = body;
   return body;
 }

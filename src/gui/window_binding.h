@@ -25,7 +25,8 @@ public:
 
 protected:
   // The inside of a window that may be larger than a small screen: it scrolls within the window
-  // instead of pushing the window's buttons off the screen. A window lays itself out on it.
+  // instead of pushing the window's buttons off the screen. A window lays itself out on it; the
+  // window's message bar stands below it.
   QWidget* ScrollingBody();
 
   void closeEvent(QCloseEvent* event) override;
