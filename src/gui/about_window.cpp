@@ -1,5 +1,6 @@
 #include "gui/about_window.h"
 
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "gui/window_parts.h"
@@ -26,7 +27,14 @@ AboutWindow::AboutWindow(FrmAbout& about, QWidget* parent) : ToolWindow(about.fr
     widget->setAlignment(Qt::AlignHCenter);
     layout->addWidget(widget);
   }
-  layout->addWidget(MakeButton(about.cmdClose, "cmdClose", this), 0, Qt::AlignHCenter);
+  QPushButton* close = MakeButton(about.cmdClose, "cmdClose", this);
+  layout->addWidget(close, 0, Qt::AlignHCenter);
+  // Escape and Enter close the window, as they close a box.
+  for (const int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    connect(shortcut, &QShortcut::activated, this, [&about] { about.cmdClose.Click(); });
+  }
+  setFocusProxy(close);
   setFixedWidth(360);
 }
 

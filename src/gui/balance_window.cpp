@@ -68,7 +68,7 @@ void BalanceView::paintEvent(QPaintEvent*) {
 
 BalanceWindow::BalanceWindow(App& app, QWidget* parent) : ToolWindow(app.model.frmBalance.frm, parent), app_(app) {
   FrmBalance& b = app_.model.frmBalance;
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(ScrollingBody());
   auto* body = new QHBoxLayout;
   auto* left = new QVBoxLayout;
   left->addLayout(CreateSettings());

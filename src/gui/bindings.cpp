@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "gui/message_bar.h"
+
 namespace tolvane {
 
 namespace {
@@ -81,6 +83,7 @@ void BindLineEdit(QLineEdit* edit, TextBox& box) {
   ShowBoxText(edit, box);
   SubscribeWhileAlive(edit, box, [edit, &box] { ShowBoxText(edit, box); });
   QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, &box](const QString& text) {
+    const Keystroke keystroke(edit->window());
     box.SetText(FromQt(text));
     ShowBoxText(edit, box);
   });
@@ -133,7 +136,7 @@ void BindAction(QAction* action, Button& control, QChar mnemonic) {
   QObject::connect(action, &QAction::triggered, action, [&control] { control.Click(); });
 }
 
-void BindOption(QRadioButton* radio, OptionButton& option) {
+void BindOption(QRadioButton* radio, OptionButton& option, std::function<bool()> mayChoose) {
   // The core keeps the options of a group exclusive and decides what a press means.
   radio->setAutoExclusive(false);
   const auto show = [radio, &option] {
@@ -142,21 +145,24 @@ void BindOption(QRadioButton* radio, OptionButton& option) {
   };
   show();
   SubscribeWhileAlive(radio, option, show);
+  const auto allowed = [mayChoose = std::move(mayChoose)] { return !mayChoose || mayChoose(); };
   // Any mouse button pressed on the option is a press of the core's option; the widget itself
   // never toggles under the mouse.
-  new EventHook(radio, QEvent::MouseButtonPress, [radio, &option](QEvent*) {
+  new EventHook(radio, QEvent::MouseButtonPress, [radio, &option, allowed](QEvent*) {
     radio->setFocus(Qt::MouseFocusReason);
-    option.Press();
+    if (allowed()) option.Press();
+    radio->setChecked(option.Selected());
     return true;
   });
   new EventHook(radio, QEvent::MouseButtonRelease, [](QEvent*) { return true; });
-  new EventHook(radio, QEvent::MouseButtonDblClick, [&option](QEvent*) {
-    option.Press();
+  new EventHook(radio, QEvent::MouseButtonDblClick, [radio, &option, allowed](QEvent*) {
+    if (allowed()) option.Press();
+    radio->setChecked(option.Selected());
     return true;
   });
   // The keyboard (the space bar) selects without a press.
-  QObject::connect(radio, &QAbstractButton::clicked, radio, [radio, &option] {
-    option.Select();
+  QObject::connect(radio, &QAbstractButton::clicked, radio, [radio, &option, allowed] {
+    if (allowed()) option.Select();
     radio->setChecked(option.Selected());
   });
 }

@@ -33,7 +33,9 @@ void BindButton(QAbstractButton* button, Button& control);
 // A menu item; `mnemonic` is the letter of its caption (its first one of that case) that Alt or the
 // open menu reaches it by.
 void BindAction(QAction* action, Button& control, QChar mnemonic = QChar());
-void BindOption(QRadioButton* radio, OptionButton& option);
+// `mayChoose`, when given, is asked before the user's press or choice of the option reaches the
+// core; it may refuse it.
+void BindOption(QRadioButton* radio, OptionButton& option, std::function<bool()> mayChoose = {});
 // The options of one group are one Tab stop, the selected option, and the arrow keys move the
 // selection between them, as the keyboard does in a radio group.
 void BindOptionKeys(const std::vector<QRadioButton*>& radios);

@@ -19,6 +19,7 @@ public:
 
   ComponentListView(ComponentList& list, ClickOn clickOn = ClickOn::Choice, QWidget* parent = nullptr);
 
+  const ComponentList& List() const { return list_; }
   // The height that shows this many lines without a scroll bar.
   int HeightForLines(int lines) const;
   // The Delete key in the list presses this button, as the mouse would.

@@ -88,7 +88,7 @@ HeadedBoxes* MakeHeadedBoxes(Label& caption, const QString& name, std::vector<QW
 }  // namespace
 
 ConversionsWindow::ConversionsWindow(FrmConversions& tool, QWidget* parent) : ToolWindow(tool.frm, parent) {
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(ScrollingBody());
   auto* rows = new QGridLayout;
   Label* headings[] = {&tool.lbinchcm, &tool.Label1, &tool.Label2, &tool.Label3};
   const char* headingNames[] = {"lbinchcm", "Label1", "Label2", "Label3"};

@@ -3,19 +3,34 @@
 #include <QVBoxLayout>
 
 #include "gui/bindings.h"
+#include "gui/line_table_delegate.h"
 #include "gui/window_parts.h"
 #include "model/line_formats.h"
 #include "model/windows.h"
 
 namespace tolvane {
 
+namespace {
+
+// The sheet's fields, its cover flag, then the worked-out columns.
+std::vector<LineColumn> SheetColumns() {
+  std::vector<LineColumn> columns = LineColumns(kSheetLine);
+  columns.insert(columns.end() - static_cast<std::ptrdiff_t>(CalculatedColumns(0).size()),
+                 {kSheetCoverColumn.start, kSheetCoverColumn.width, false, false});
+  return columns;
+}
+
+}  // namespace
+
 FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* parent) : ToolWindow(editor.frm, parent) {
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(ScrollingBody());
+  layout->addWidget(MakeAxisNote(this));
 
   auto* reference = new QHBoxLayout;
   QLabel* referenceLabel = MakeLabel(editor.lbRefPos, "lbRefPos", this);
   QLineEdit* referenceBox = MakeEntry(editor.tbRefPos, "tbRefPos", this, kSheetLayout.fields[kSheetFront].width);
   referenceLabel->setBuddy(referenceBox);
+  MarkPosition(referenceBox);
   reference->addWidget(referenceLabel);
   reference->addWidget(referenceBox);
   reference->addStretch();
@@ -23,8 +38,9 @@ FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* pa
 
   layout->addWidget(MakeLabel(editor.lbSheetTitle, "lbSheetTitle", this));
   layout->addWidget(MakeHeading(editor.SheetHeading, "SheetHeading", this));
-  EntryColumns sheetEntries(this);
+  EntryColumns sheetEntries(this, main);
   AddLineEntries(sheetEntries, editor, kSheetLine);
+  sheetEntries.PressOnEnter(editor.cmdFusAdd);
   // The cover flag has no visible caption; it stands at the right end of the row.
   auto* covered = new ThreeStateCheckBox(editor.chCovered, this);
   covered->setObjectName(QStringLiteral("chCovered"));
@@ -33,8 +49,10 @@ FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* pa
   sheetEntries.Row()->addWidget(covered);
   sheetEntries.Row()->addStretch();
   layout->addLayout(sheetEntries.Row());
-  layout->addWidget(
-      MakeList(editor.lstFusList, "lstFusList", this, ToQt(editor.lbSheetTitle.Caption()), &editor.cmdFusDelete), 1);
+  layout->addWidget(ShowAsTable(MakeList(editor.lstFusList, "lstFusList", this, ToQt(editor.lbSheetTitle.Caption()),
+                                         &editor.cmdFusDelete, &editor.cmdFusCopy),
+                                SheetColumns()),
+                    1);
   layout->addLayout(ButtonRow({{&editor.cmdFusAdd, "cmdFusAdd"},
                                {&editor.cmdFusReplace, "cmdFusReplace"},
                                {&editor.cmdFusCopy, "cmdFusCopy"},
@@ -44,13 +62,15 @@ FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* pa
 
   layout->addWidget(MakeLabel(editor.lbFormerTitle, "lbFormerTitle", this));
   layout->addWidget(MakeHeading(editor.lbFormers, "lbFormers", this));
-  EntryColumns formerEntries(this);
+  EntryColumns formerEntries(this, main);
   AddLineEntries(formerEntries, editor, kFormerLine);
+  formerEntries.PressOnEnter(editor.cmdFormAdd);
   formerEntries.Row()->addStretch();
   layout->addLayout(formerEntries.Row());
-  layout->addWidget(
-      MakeList(editor.lstFormList, "lstFormList", this, ToQt(editor.lbFormerTitle.Caption()), &editor.cmdFormDelete),
-      1);
+  layout->addWidget(ShowAsTable(MakeList(editor.lstFormList, "lstFormList", this, ToQt(editor.lbFormerTitle.Caption()),
+                                         &editor.cmdFormDelete, &editor.cmdFormCopy),
+                                LineColumns(kFormerLine)),
+                    1);
   layout->addLayout(ButtonRow({{&editor.cmdFormAdd, "cmdFormAdd"},
                                {&editor.cmdFormReplace, "cmdFormReplace"},
                                {&editor.cmdFormCopy, "cmdFormCopy"},

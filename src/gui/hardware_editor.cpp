@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "gui/line_table_delegate.h"
 #include "gui/window_parts.h"
 #include "model/line_formats.h"
 #include "model/windows.h"
@@ -10,13 +11,18 @@ namespace tolvane {
 
 HardwareEditor::HardwareEditor(FrmDefineHW& editor, FrmTolvaneMain& main, QWidget* parent)
     : ToolWindow(editor.frm, parent) {
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(ScrollingBody());
+  layout->addWidget(MakeAxisNote(this));
   layout->addWidget(MakeHeading(editor.lbListHead, "lbListHead", this));
-  EntryColumns entries(this);
+  EntryColumns entries(this, main);
   AddLineEntries(entries, editor, kHardwareLine);
+  entries.PressOnEnter(editor.cmdHWAdd);
   entries.Row()->addStretch();
   layout->addLayout(entries.Row());
-  layout->addWidget(MakeList(editor.lstHWList, "lstHWList", this, QStringLiteral("Hardware"), &editor.cmdHWDelete), 1);
+  layout->addWidget(ShowAsTable(MakeList(editor.lstHWList, "lstHWList", this, QStringLiteral("Hardware"),
+                                         &editor.cmdHWDelete, &editor.cmdHWCopy),
+                                LineColumns(kHardwareLine)),
+                    1);
   layout->addLayout(ButtonRow({{&editor.cmdHWAdd, "cmdHWAdd"},
                                {&editor.cmdHWReplace, "cmdHWReplace"},
                                {&editor.cmdHWCopy, "cmdHWCopy"},

@@ -7,9 +7,12 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,8 +20,10 @@
 
 #include "app/app.h"
 #include "app/control_registry.h"
+#include "app/model_conversion.h"
 #include "file/document_commands.h"
 #include "gui/bindings.h"
+#include "gui/message_bar.h"
 #include "gui/model_opening.h"
 #include "gui/recent_files.h"
 #include "gui/report_output.h"
@@ -48,13 +53,25 @@ constexpr int kResultWidth = 15;
 
 }  // namespace
 
-MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent) : QMainWindow(parent), app_(app) {
+MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent)
+    : QMainWindow(parent), app_(app), askUnits_([this](bool toMetric) { return AskUnitChoice(this, toMetric); }) {
   if (printer) output_ = new ReportOutput(app_, *printer, this);
   recent_ = new RecentFiles(app_, this);
   CreateMenus();
   setAcceptDrops(true);
 
-  auto* central = new QWidget(this);
+  // The window keeps the contents at the size they need, at its top left when it is larger
+  // (maximised), where the editors placed beside it leave them in sight; on a screen too small
+  // for them, they scroll.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("scrollArea"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* outer = new QWidget(scroll);
+  auto* outerLayout = new QVBoxLayout(outer);
+  outerLayout->setContentsMargins(0, 0, 0, 0);
+  auto* central = new QWidget(outer);
+  outerLayout->addWidget(central, 0, Qt::AlignLeft | Qt::AlignTop);
   auto* layout = new QVBoxLayout(central);
   layout->addLayout(CreateTitleRow(central));
   auto* middle = new QHBoxLayout;
@@ -62,19 +79,38 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent) : QMainWin
   middle->addWidget(CreateMaterialColumn(central), 1);
   layout->addLayout(middle);
   layout->addLayout(CreateResults(central));
-  // The window keeps the size its contents need: there is nothing to gain from a larger one, and
-  // it grows by itself when a result needs more room.
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  setCentralWidget(central);
+  scroll->setWidget(outer);
+  // The message bar stays in sight below the scrolling contents.
+  auto* frame = new QWidget(this);
+  auto* frameLayout = new QVBoxLayout(frame);
+  frameLayout->setContentsMargins(0, 0, 0, 0);
+  frameLayout->addWidget(scroll, 1);
+  frameLayout->addWidget(new MessageBar(frame));
+  setCentralWidget(frame);
   // The status line is there from the start, so that the window keeps its size when it speaks.
   statusBar()->setObjectName(QStringLiteral("statusBar"));
   // The core has shown the main window since start-up: it appears once it is complete, under the
   // name its place is kept by.
   setObjectName(QStringLiteral("frmTolvaneMain"));
+  FitContents();
   BindWindow(this, app_.model.frmTolvaneMain.frm, [this] { return Title(); });
   SubscribeWhileAlive(this, app_.model.DataModified, [this] { ShowTitle(); });
   SubscribeWhileAlive(this, app_.model.CurrentModelFile, [this] { ShowTitle(); });
   ShowTitle();
+}
+
+// As large as the contents ask, as far as the screen has room.
+void MainWindow::FitContents() {
+  auto* scroll = centralWidget()->findChild<QScrollArea*>();
+  const QSize inside = scroll->widget()->sizeHint();
+  const QSize wanted(inside.width(),
+                     inside.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  // Room is left for the window manager's frame, which the window does not know yet.
+  constexpr QSize kFrameAllowance{16, 40};
+  const QSize room = screen ? screen->availableGeometry().size() - kFrameAllowance : wanted;
+  resize(wanted.boundedTo(room));
 }
 
 QString MainWindow::Title() const {
@@ -87,6 +123,27 @@ QString MainWindow::Title() const {
 void MainWindow::ShowTitle() {
   setWindowTitle(Title());
   setWindowModified(app_.model.DataModified);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  auto* title = qobject_cast<QLineEdit*>(watched);
+  if (title && event->type() == QEvent::FocusIn && app_.model.frmTolvaneMain.tbTitle.Text() == startTitle_)
+    QTimer::singleShot(0, title, [title] { title->selectAll(); });
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::MayChangeUnits(bool toMetric) {
+  const OptionButton& option = toMetric ? app_.model.frmTolvaneMain.rdMetric : app_.model.frmTolvaneMain.rdImperial;
+  if (option.Selected() || !ModelHasParts(app_.model)) return true;
+  switch (askUnits_(toMetric)) {
+    case UnitChoice::Convert:
+      // The conversion selects the other units itself, once every number is converted.
+      ConvertModel(app_);
+      return false;
+    case UnitChoice::ReadOnly: return true;
+    case UnitChoice::Cancel: return false;
+  }
+  return false;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -170,6 +227,10 @@ QLayout* MainWindow::CreateTitleRow(QWidget* parent) {
   QLabel* label = MakeLabel(main.lbTitle, "lbTitle", parent);
   QLineEdit* title = MakeEntry(main.tbTitle, "tbTitle", parent);
   label->setBuddy(title);
+  // While the title holds the text it starts with, focusing it selects that text, so that typing
+  // replaces it; a click's own placing of the cursor comes first.
+  title->installEventFilter(this);
+  startTitle_ = main.tbTitle.Text();
   row->addWidget(label);
   row->addWidget(title, 1);
   return row;
@@ -191,10 +252,10 @@ QWidget* MainWindow::CreateDefineColumn(QWidget* parent) {
   auto* unitLayout = new QGridLayout(units);
   auto* imperial = new QRadioButton(units);
   imperial->setObjectName(QStringLiteral("rdImperial"));
-  BindOption(imperial, main.rdImperial);
+  BindOption(imperial, main.rdImperial, [this] { return MayChangeUnits(false); });
   auto* metric = new QRadioButton(units);
   metric->setObjectName(QStringLiteral("rdMetric"));
-  BindOption(metric, main.rdMetric);
+  BindOption(metric, main.rdMetric, [this] { return MayChangeUnits(true); });
   BindOptionKeys({imperial, metric});
   unitLayout->addWidget(imperial, 0, 0);
   unitLayout->addWidget(metric, 0, 1);

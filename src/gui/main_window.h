@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <string>
+
+#include "gui/unit_question.h"
 
 namespace tolvane {
 
@@ -18,12 +21,15 @@ public:
   explicit MainWindow(App& app, QtPrinter* printer = nullptr, QWidget* parent = nullptr);
 
   RecentFiles& Recent() { return *recent_; }
+  // Tests answer the question asked before the units change.
+  void SetUnitQuestion(UnitQuestion question) { askUnits_ = std::move(question); }
   ReportOutput* Output() { return output_; }
 
 protected:
   // Closing the window through its frame runs the Exit command with its questions; the window
   // stays when the user cancels.
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // A model file dropped on the window is opened as Open does.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -38,10 +44,16 @@ private:
   // The model's file name, the modified mark and the caption.
   QString Title() const;
   void ShowTitle();
+  void FitContents();
+  // Whether a press of a unit option may go on: on a model with parts the user chooses first
+  // between converting it, only reading its numbers in the other units, and nothing.
+  bool MayChangeUnits(bool toMetric);
 
   App& app_;
   ReportOutput* output_ = nullptr;
   RecentFiles* recent_ = nullptr;
+  UnitQuestion askUnits_;
+  std::string startTitle_;
 };
 
 }  // namespace tolvane

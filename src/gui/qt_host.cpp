@@ -5,22 +5,88 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <utility>
 
+#include "gui/component_list_view.h"
+#include "gui/message_bar.h"
+#include "model/component_list.h"
 #include "qtprint/qt_text.h"
 
 namespace tolvane {
 
 QtHost::QtHost() : runBox_([](QMessageBox& box) { return box.exec(); }) {}
 
+namespace {
+
+// The list views of the windows, one of which shows `list`.
+QString ListCaption(const ComponentList& list) {
+  for (QWidget* widget : QApplication::allWidgets())
+    if (auto* view = qobject_cast<ComponentListView*>(widget); view && &view->List() == &list)
+      return view->accessibleName();
+  return QStringLiteral("the list");
+}
+
+bool EndsWith(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The news that a load or a save went well: it needs no answer.
+bool IsFileNews(const std::string& title, const std::string& text) {
+  return (title == "File Load Message" && EndsWith(text, " Loaded OK")) ||
+         (title == "File Save Message" && text.starts_with("Data Saved to ") && EndsWith(text, " OK"));
+}
+
+}  // namespace
+
+void QtHost::BoxConcernsLine(const ComponentList& list, int line) {
+  noteList_ = &list;
+  noteLine_ = line;
+}
+
+QString QtHost::TakeLineNote() {
+  const ComponentList* list = std::exchange(noteList_, nullptr);
+  if (!list || noteLine_ < 0 || noteLine_ >= list->ListCount()) return {};
+  return QStringLiteral("Line %1 of %2: %3")
+      .arg(noteLine_ + 1)
+      .arg(ListCaption(*list).simplified(), ToQt(list->Line(noteLine_)).trimmed());
+}
+
+bool QtHost::ShowOutsideBox(const std::string& title, const std::string& text, Buttons buttons) {
+  if (buttons != Buttons::OK) return false;
+  if (Keystroke::Bar()) {
+    QString report = ToQt(title) + QStringLiteral(": ") + ToQt(text).simplified();
+    if (const QString note = TakeLineNote(); !note.isEmpty()) report += QLatin1Char('\n') + note;
+    Keystroke::Report(report);
+    return true;
+  }
+  auto* main = qobject_cast<QMainWindow*>(parent_);
+  if (main && IsFileNews(title, text)) {
+    main->statusBar()->showMessage(ToQt(text));
+    showingSkipped_ = false;
+    return true;
+  }
+  return false;
+}
+
+// The window the user is in, when it is one of the program's; otherwise the main window.
+QWidget* QtHost::BoxParent() const {
+  QWidget* active = QApplication::activeWindow();
+  if (active && parent_ && (active == parent_ || active->parentWidget() == parent_)) return active;
+  return parent_;
+}
+
 Answer QtHost::MessageBox(const std::string& title, const std::string& text, Buttons buttons) {
+  if (ShowOutsideBox(title, text, buttons)) return Answer::OK;
+  const QString note = TakeLineNote();
   // Only a report can repeat: a question is always asked.
   const bool repeat = batchDepth_ > 0 && buttons == Buttons::OK && !shownInBatch_.emplace(title, text).second;
   if (repeat && skipRepeats_) {
     ++skipped_;
     return Answer::OK;
   }
-  QMessageBox box(QMessageBox::NoIcon, ToQt(title), ToQt(text), QMessageBox::NoButton, parent_);
+  QMessageBox box(QMessageBox::NoIcon, ToQt(title), ToQt(text), QMessageBox::NoButton, BoxParent());
   box.setTextFormat(Qt::PlainText);
+  if (!note.isEmpty()) box.setInformativeText(note);
   switch (buttons) {
     case Buttons::OK: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::OKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -70,12 +136,15 @@ void QtHost::EndReports() {
 void QtHost::ShowSkippedCount() {
   auto* main = qobject_cast<QMainWindow*>(parent_);
   if (!main) return;
-  // The status line speaks of the latest calculation only.
-  if (skipped_ == 0)
-    main->statusBar()->clearMessage();
-  else
-    main->statusBar()->showMessage(skipped_ == 1 ? QStringLiteral("1 repeated message was not shown")
-                                                 : QStringLiteral("%1 repeated messages were not shown").arg(skipped_));
+  // The count speaks of the latest calculation only; other news in the status line stays.
+  if (skipped_ == 0) {
+    if (showingSkipped_) main->statusBar()->clearMessage();
+    showingSkipped_ = false;
+    return;
+  }
+  main->statusBar()->showMessage(skipped_ == 1 ? QStringLiteral("1 repeated message was not shown")
+                                               : QStringLiteral("%1 repeated messages were not shown").arg(skipped_));
+  showingSkipped_ = true;
 }
 
 std::string QtHost::SystemFileName(const std::string& name) { return tolvane::SystemFileName(name); }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "gui/bindings.h"
+#include "gui/line_table_delegate.h"
 #include "gui/window_parts.h"
 #include "model/line_formats.h"
 #include "model/windows.h"
@@ -51,11 +52,12 @@ private:
 
 SurfaceEditor::SurfaceEditor(FlyingSurface& surface, FrmTolvaneMain& main, QWidget* parent)
     : ToolWindow(surface.frm, parent) {
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(ScrollingBody());
+  layout->addWidget(MakeAxisNote(this));
   layout->addLayout(CreateTopRow(surface));
-  layout->addWidget(CreatePanelGroup(surface));
-  CreateSparSection(surface, layout);
-  CreateRibSection(surface, layout);
+  layout->addWidget(CreatePanelGroup(surface, main));
+  CreateSparSection(surface, main, layout);
+  CreateRibSection(surface, main, layout);
   layout->addLayout(FooterRow(surface.headSurfaceWt, surface.lbSurfaceWt, surface.IsWing() ? "lbWingWt" : "lbTailWt",
                               main, surface.cmdWingHide, "cmdWingHide", this));
   resize(900, 780);
@@ -82,6 +84,7 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
     QLabel* label = MakeLabel(field.label, field.labelName, this);
     QLineEdit* box = MakeEntry(field.box, field.boxName, this, kDimensionColumns);
     label->setBuddy(box);
+    if (&field.box == &surface.tbRef || &field.box == &surface.tbTipFr) MarkPosition(box);
     dimensions->addWidget(label, 0, column);
     dimensions->addWidget(box, 1, column);
     ++column;
@@ -92,6 +95,7 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
   auto* cover = new QVBoxLayout;
   cover->addWidget(MakeHeading(surface.lbCoverHead, "lbCoverHead", this));
   ComponentListView* coverList = MakeList(surface.lstCover, "lstCover", this, ToQt(surface.lbCoverHead.Caption()));
+  ShowAsTable(coverList, CalculatedColumns(kCoverBaseLength));
   coverList->setFixedHeight(coverList->HeightForLines(1));
   coverList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   coverList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -104,21 +108,22 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
 
 // The panels outboard of the root panel: a short list with its entry row and buttons, and beside
 // it the half span and area of the whole surface.
-QGroupBox* SurfaceEditor::CreatePanelGroup(FlyingSurface& surface) {
+QGroupBox* SurfaceEditor::CreatePanelGroup(FlyingSurface& surface, FrmTolvaneMain& main) {
   constexpr int kShownPanels = 4;
   auto* group = new QGroupBox(ToQt(surface.lbPanelTitle.Caption()), this);
   group->setObjectName("lbPanelTitle");
   auto* row = new QHBoxLayout(group);
   auto* panels = new QVBoxLayout;
   panels->addWidget(MakeHeading(surface.lbPanelHead, "lbPanelHead", group));
-  EntryColumns entries(group);
+  EntryColumns entries(group, main);
   AddLineEntries(entries, surface, kPanelLine);
+  entries.PressOnEnter(surface.cmdPanelAdd);
   entries.Row()->addStretch();
   panels->addLayout(entries.Row());
   ComponentListView* list =
       MakeList(surface.lstPanels, "lstPanels", group, ToQt(surface.lbPanelTitle.Caption()), &surface.cmdPanelDelete);
   list->setFixedHeight(list->HeightForLines(kShownPanels));
-  panels->addWidget(list);
+  panels->addWidget(ShowAsTable(list, LineColumns(kPanelLine)));
   panels->addLayout(ButtonRow({{&surface.cmdPanelAdd, "cmdPanelAdd"},
                                {&surface.cmdPanelReplace, "cmdPanelReplace"},
                                {&surface.cmdPanelDelete, "cmdPanelDelete"}},
@@ -135,16 +140,18 @@ QGroupBox* SurfaceEditor::CreatePanelGroup(FlyingSurface& surface) {
   return group;
 }
 
-void SurfaceEditor::CreateSparSection(FlyingSurface& surface, QBoxLayout* layout) {
+void SurfaceEditor::CreateSparSection(FlyingSurface& surface, FrmTolvaneMain& main, QBoxLayout* layout) {
   layout->addWidget(MakeLabel(surface.lbSparTitle, "lbSparTitle", this));
   layout->addWidget(MakeHeading(surface.SheetHeading, "SheetHeading", this));
-  EntryColumns entries(this);
+  EntryColumns entries(this, main);
   AddLineEntries(entries, surface, kSparLine);
+  entries.PressOnEnter(surface.cmdSparAdd);
   entries.Row()->addStretch();
   layout->addLayout(entries.Row());
-  layout->addWidget(
-      MakeList(surface.lstSparList, "lstSparList", this, ToQt(surface.lbSparTitle.Caption()), &surface.cmdSparDelete),
-      1);
+  layout->addWidget(ShowAsTable(MakeList(surface.lstSparList, "lstSparList", this, ToQt(surface.lbSparTitle.Caption()),
+                                         &surface.cmdSparDelete, &surface.cmdSparCopy),
+                                LineColumns(kSparLine)),
+                    1);
   layout->addLayout(ButtonRow({{&surface.cmdSparAdd, "cmdSparAdd"},
                                {&surface.cmdSparReplace, "cmdSparReplace"},
                                {&surface.cmdSparCopy, "cmdSparCopy"},
@@ -153,18 +160,21 @@ void SurfaceEditor::CreateSparSection(FlyingSurface& surface, QBoxLayout* layout
                               this));
 }
 
-void SurfaceEditor::CreateRibSection(FlyingSurface& surface, QBoxLayout* layout) {
+void SurfaceEditor::CreateRibSection(FlyingSurface& surface, FrmTolvaneMain& main, QBoxLayout* layout) {
   layout->addWidget(MakeLabel(surface.lbRibTitle, "lbRibTitle", this));
   QLabel* heading = MakeHeading(surface.lbRibs1, surface.IsWing() ? "lbRibs1" : "lbRib1", this);
   layout->addWidget(heading);
   layout->addWidget(new RibGroupRules(surface.lbRibs1, heading->indent(), this));
   layout->addWidget(MakeHeading(surface.lbRibs2, "lbRibs2", this));
-  EntryColumns entries(this);
+  EntryColumns entries(this, main);
   AddLineEntries(entries, surface, kRibLine);
+  entries.PressOnEnter(surface.cmdRibAdd);
   entries.Row()->addStretch();
   layout->addLayout(entries.Row());
-  layout->addWidget(
-      MakeList(surface.lstRibList, "lstRibList", this, ToQt(surface.lbRibTitle.Caption()), &surface.cmdRibDelete), 1);
+  layout->addWidget(ShowAsTable(MakeList(surface.lstRibList, "lstRibList", this, ToQt(surface.lbRibTitle.Caption()),
+                                         &surface.cmdRibDelete, &surface.cmdRibCopy),
+                                LineColumns(kRibLine)),
+                    1);
   layout->addLayout(ButtonRow({{&surface.cmdRibAdd, "cmdRibAdd"},
                                {&surface.cmdRibReplace, "cmdRibReplace"},
                                {&surface.cmdRibCopy, "cmdRibCopy"},

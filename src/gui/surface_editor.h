@@ -20,9 +20,9 @@ public:
 
 private:
   QLayout* CreateTopRow(FlyingSurface& surface);
-  QGroupBox* CreatePanelGroup(FlyingSurface& surface);
-  void CreateSparSection(FlyingSurface& surface, QBoxLayout* layout);
-  void CreateRibSection(FlyingSurface& surface, QBoxLayout* layout);
+  QGroupBox* CreatePanelGroup(FlyingSurface& surface, FrmTolvaneMain& main);
+  void CreateSparSection(FlyingSurface& surface, FrmTolvaneMain& main, QBoxLayout* layout);
+  void CreateRibSection(FlyingSurface& surface, FrmTolvaneMain& main, QBoxLayout* layout);
 };
 
 }  // namespace tolvane

@@ -1,8 +1,12 @@
 #include "gui/window_binding.h"
 
 #include <QCloseEvent>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "gui/bindings.h"
+#include "gui/message_bar.h"
 #include "gui/window_placement.h"
 
 namespace tolvane {
@@ -30,6 +34,30 @@ void BindWindow(QWidget* widget, Window& window, std::function<QString()> title)
 
 ToolWindow::ToolWindow(Window& window, QWidget* parent) : QWidget(parent, Qt::Tool), window_(window) {
   BindWindow(this, window_);
+}
+
+QWidget* ToolWindow::ScrollingBody() {
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("scrollArea"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* body = new QWidget(scroll);
+  body->setObjectName(QStringLiteral("body"));
+  scroll->setWidget(body);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll, 1);
+  // The bar stays in sight below the scrolling body.
+  outer->addWidget(new MessageBar(this));
+  body_ = body;
+  return body;
+}
+
+QSize ToolWindow::sizeHint() const {
+  if (!body_) return QWidget::sizeHint();
+  // Room for a scroll bar, should the screen be smaller than the body.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  return body_->sizeHint() + QSize(bar, 0);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

@@ -20,11 +20,20 @@ class ToolWindow : public QWidget {
 public:
   explicit ToolWindow(Window& window, QWidget* parent = nullptr);
 
+  // A window with a scrolling body asks for the room its body needs.
+  QSize sizeHint() const override;
+
 protected:
+  // The inside of a window that may be larger than a small screen: it scrolls within the window
+  // instead of pushing the window's buttons off the screen. A window lays itself out on it; the
+  // window's message bar stands below it.
+  QWidget* ScrollingBody();
+
   void closeEvent(QCloseEvent* event) override;
 
 private:
   Window& window_;
+  QWidget* body_ = nullptr;
 };
 
 }  // namespace tolvane

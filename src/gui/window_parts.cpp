@@ -1,5 +1,7 @@
 #include "gui/window_parts.h"
 
+#include <QMenu>
+#include <QToolButton>
 #include <algorithm>
 
 #include "gui/bindings.h"
@@ -51,12 +53,38 @@ QPushButton* MakeButton(Button& button, const QString& name, QWidget* parent) {
 }
 
 ComponentListView* MakeList(ComponentList& list, const QString& name, QWidget* parent, const QString& caption,
-                            Button* deleteButton) {
+                            Button* deleteButton, Button* copyButton) {
   auto* view = new ComponentListView(list, ComponentListView::ClickOn::Choice, parent);
   view->setObjectName(name);
   view->setAccessibleName(caption.simplified());
   if (deleteButton) view->SetDeleteButton(*deleteButton);
+  if (copyButton)
+    QObject::connect(view, &QAbstractItemView::doubleClicked, view, [copyButton] { copyButton->Click(); });
   return view;
+}
+
+bool IsPositionField(std::string_view name) {
+  static constexpr std::string_view kPositions[] = {"tbHWPos",      "tbFusFront",  "tbFusback", "tbFormPos",
+                                                    "tbSparRootFr", "tbSparTipFr", "tbRibInFr", "tbRibInMid",
+                                                    "tbRibInBk",    "tbRibOutFr",  "tbRibOutBk"};
+  return std::ranges::find(kPositions, name) != std::end(kPositions);
+}
+
+void MarkPosition(QLineEdit* entry) {
+  entry->setToolTip(
+      QStringLiteral("A position on the aircraft's axis. Positions grow toward the nose, from a datum "
+                     "of your choosing, for example the tail's end."));
+}
+
+QLabel* MakeAxisNote(QWidget* parent) {
+  auto* note = new QLabel(
+      QStringLiteral("Positions grow toward the nose, from a datum of your choosing (the tail's end, say)."), parent);
+  note->setObjectName(QStringLiteral("axisNote"));
+  note->setWordWrap(true);
+  QFont small = note->font();
+  small.setItalic(true);
+  note->setFont(small);
+  return note;
 }
 
 QHBoxLayout* ButtonRow(std::initializer_list<std::pair<Button*, const char*>> buttons, QWidget* parent) {
@@ -66,7 +94,8 @@ QHBoxLayout* ButtonRow(std::initializer_list<std::pair<Button*, const char*>> bu
   return row;
 }
 
-EntryColumns::EntryColumns(QWidget* parent) : parent_(parent), row_(new QHBoxLayout) {
+EntryColumns::EntryColumns(QWidget* parent, FrmTolvaneMain& main)
+    : parent_(parent), main_(main), row_(new QHBoxLayout) {
   row_->setSpacing(0);
   row_->setContentsMargins(kEntryTextMargin, 0, 0, 0);
 }
@@ -88,7 +117,32 @@ QLineEdit* EntryColumns::Add(TextBox& box, const QString& name, int columns, con
   edit->setTextMargins(0, 0, 0, 0);
   edit->setAccessibleName(QString::fromLatin1(caption));
   row_->addWidget(edit);
+  entries_.push_back(edit);
   return edit;
+}
+
+void EntryColumns::OfferMaterials(TextBox& box) {
+  auto* button = new QToolButton(parent_);
+  button->setObjectName(entries_.back()->objectName() + QStringLiteral("Materials"));
+  button->setText(QStringLiteral("\u25be"));
+  button->setAccessibleName(QStringLiteral("Materials"));
+  button->setToolTip(QStringLiteral("A material of the main window instead of a density"));
+  button->setPopupMode(QToolButton::InstantPopup);
+  auto* menu = new QMenu(button);
+  // The names as they are when the menu opens: a model file may rename the materials.
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, &box, this] {
+    menu->clear();
+    for (const OptionButton& material : main_.rdDensity1) {
+      const std::string name = material.Caption();
+      menu->addAction(ToQt(name).replace(QLatin1Char('&'), QLatin1String("&&")), [&box, name] { box.SetText(name); });
+    }
+  });
+  button->setMenu(menu);
+  row_->addWidget(button);
+}
+
+void EntryColumns::PressOnEnter(Button& add) {
+  for (QLineEdit* entry : entries_) QObject::connect(entry, &QLineEdit::returnPressed, entry, [&add] { add.Click(); });
 }
 
 QHBoxLayout* FooterRow(Label& heading, Label& total, const char* totalName, FrmTolvaneMain& main, Button& hide,

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "gui/component_list_view.h"
 #include "model/controls.h"
@@ -33,25 +35,40 @@ QLineEdit* MakeEntry(TextBox& box, const QString& name, QWidget* parent, int col
 QPushButton* MakeButton(Button& button, const QString& name, QWidget* parent);
 // A component list, named for a screen reader after its caption; the Delete key in it presses
 // `deleteButton`.
+// A double click on a line presses `copyButton`, which takes the line into the entry row.
 ComponentListView* MakeList(ComponentList& list, const QString& name, QWidget* parent, const QString& caption = {},
-                            Button* deleteButton = nullptr);
+                            Button* deleteButton = nullptr, Button* copyButton = nullptr);
+// Says on an entry that it holds a position on the aircraft's axis, and which way positions run.
+void MarkPosition(QLineEdit* entry);
+// The note in each editor on which way positions run.
+QLabel* MakeAxisNote(QWidget* parent);
 // A row of buttons, left-aligned.
 QHBoxLayout* ButtonRow(std::initializer_list<std::pair<Button*, const char*>> buttons, QWidget* parent);
 // A row of entries with no gaps, each over its column of the list. An entry is as wide as its
 // column; one that needs more room to show as many characters as it takes borrows the room from
 // the columns after it, so that no entry hides part of its text and the row stays in step with the
 // list. Each entry is named after its column's caption for a screen reader.
+// Enter in any entry of the row presses the row's Add button. A density entry is followed by a
+// button that offers the material names of the main window.
 class EntryColumns {
 public:
-  explicit EntryColumns(QWidget* parent);
+  EntryColumns(QWidget* parent, FrmTolvaneMain& main);
   QHBoxLayout* Row() const { return row_; }
   QLineEdit* Add(TextBox& box, const QString& name, int columns, const char* caption);
+  // A button beside the entry last added, whose menu puts a material's name into it.
+  void OfferMaterials(TextBox& box);
+  void PressOnEnter(Button& add);
 
 private:
   QWidget* parent_;
+  FrmTolvaneMain& main_;
   QHBoxLayout* row_;
+  std::vector<QLineEdit*> entries_;
   int overrun_ = 0;  // pixels by which the entries so far reach past their columns
 };
+
+// True for the fields of the line kinds that hold a position on the aircraft's axis.
+bool IsPositionField(std::string_view name);
 
 // Adds an entry for every field of a line kind, each as wide as its column (the last one with the
 // slack of a row's end).
@@ -60,7 +77,10 @@ void AddLineEntries(EntryColumns& entries, Editor& editor, const LineKind<Editor
   for (std::size_t i = 0; i < N; ++i) {
     const LineField<Editor>& field = kind.fields[i];
     const int slack = i + 1 == N ? kLastEntrySlack : 0;
-    entries.Add(editor.*field.entry, QString::fromLatin1(field.name), field.column.width + slack, field.caption);
+    QLineEdit* entry =
+        entries.Add(editor.*field.entry, QString::fromLatin1(field.name), field.column.width + slack, field.caption);
+    if (field.quantity == Quantity::Density) entries.OfferMaterials(editor.*field.entry);
+    if (IsPositionField(field.name)) MarkPosition(entry);
   }
 }
 

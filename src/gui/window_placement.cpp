@@ -19,18 +19,29 @@ QRect AvailableArea(const QWidget& window) {
   return screen ? screen->availableGeometry() : QRect(0, 0, window.width(), window.height());
 }
 
+// The narrowest a window beside the main window is made: a window that scrolls could be made
+// narrower still, but then shows too little to work in.
+QSize UsableMinimum(const QWidget& window) {
+  constexpr int kUsableCharacters = 48;
+  const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+  return {
+      std::max(minimum.width(), std::min(window.width(), window.fontMetrics().averageCharWidth() * kUsableCharacters)),
+      minimum.height()};
+}
+
 // Beside the main window on the side with more room, as wide as fits there (never narrower than
 // the window can be); what does not fit overlaps the main window from the screen's edge.
 void PlaceBeside(QWidget& window, QWidget& main) {
   // A window that its constructor gave no size gets the one its contents ask for.
-  if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
+  // (bounded by the screen below, which adjustSize would bound more tightly).
+  if (!window.testAttribute(Qt::WA_Resized)) window.resize(window.sizeHint().expandedTo(window.minimumSizeHint()));
   const QRect area = AvailableArea(main);
   QRect mainFrame = main.frameGeometry();
   // The window manager frames this window as it framed the main window.
   const QSize frame = mainFrame.size() - main.size();
   // Where the window fits beside the main window on neither side, the main window makes room by
   // moving to the screen's left edge.
-  const int needed = window.minimumSizeHint().width() + frame.width();
+  const int needed = UsableMinimum(window).width() + frame.width();
   if (mainFrame.left() - area.left() < needed && area.right() - mainFrame.right() < needed &&
       area.width() - mainFrame.width() >= needed) {
     main.move(area.left(), mainFrame.top());
@@ -40,7 +51,7 @@ void PlaceBeside(QWidget& window, QWidget& main) {
   const int roomLeft = mainFrame.left() - area.left() - frame.width();
   const bool right = roomRight >= roomLeft;
   const int room = std::max(right ? roomRight : roomLeft, 0);
-  const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+  const QSize minimum = UsableMinimum(window);
   const int width =
       std::clamp(room, std::min(minimum.width(), area.width()), std::max(window.width(), minimum.width()));
   const int height = std::min(window.height(), area.height() - frame.height());
@@ -53,11 +64,29 @@ void PlaceBeside(QWidget& window, QWidget& main) {
   window.move(x, y);
 }
 
-// Moves a window wholly onto its screen, smaller if it must be.
+// The room the window manager's frame takes around the inside of a window. A window not yet shown
+// has no frame of its own yet: it will get the one the main window has.
+QSize FrameMargins(const QWidget& window) {
+  const QSize own = window.frameGeometry().size() - window.size();
+  if (!own.isEmpty() || window.isVisible()) return own;
+  const QWidget* main = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+  return main ? main->frameGeometry().size() - main->size() : own;
+}
+
+// Where the main window shows the aircraft's results, on the screen.
+QRect ResultsArea(const QWidget& main) {
+  QRect area;
+  for (const char* name : {"lbTotalWeight", "lbWingArea", "lbCG", "lbWingLoading"})
+    if (const auto* result = main.findChild<QWidget*>(QLatin1String(name)))
+      area |= QRect(result->mapToGlobal(QPoint(0, 0)), result->size());
+  return area;
+}
+
+// Moves a window wholly onto its screen, frame and all, smaller if it must be.
 void KeepOnScreen(QWidget& window) {
   const QRect area = AvailableArea(window);
-  const QRect frame = window.frameGeometry();
-  const QSize margins = frame.size() - window.size();
+  const QSize margins = FrameMargins(window);
+  const QRect frame(window.pos(), window.size() + margins);
   if (frame.width() > area.width() || frame.height() > area.height())
     window.resize(std::min(window.width(), area.width() - margins.width()),
                   std::min(window.height(), area.height() - margins.height()));
@@ -83,11 +112,16 @@ void PlaceForShowing(QWidget& window) {
     window.move(position.toPoint());
     // The screens may have changed since.
     KeepOnScreen(window);
-    return;
+    // A window brought back over the main window's results would hide them: it goes beside it.
+    QWidget* main = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (!main || !main->isVisible() ||
+        !ResultsArea(*main).intersects(QRect(window.pos(), window.size() + FrameMargins(window))))
+      return;
   }
   // The main window's first place is the window manager's choice.
   QWidget* main = window.parentWidget() ? window.parentWidget()->window() : nullptr;
   if (main && main->isVisible()) PlaceBeside(window, *main);
+  KeepOnScreen(window);
 }
 
 }  // namespace tolvane

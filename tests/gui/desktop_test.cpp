@@ -144,8 +144,9 @@ TEST_F(WindowsTest, TitleShowsTheFileAndTheModifiedMark) {
 
 // A window comes back where the user left it, with its size, after a hide and in the next run.
 TEST_F(WindowsTest, WindowsComeBackWhereTheyWereLeft) {
-  const QRect hardwarePlace(60, 70, 600, 400);
-  const QPoint mainPlace(30, 40);
+  // Left of the main window, clear of its results.
+  const QRect hardwarePlace(10, 20, 400, 380);
+  const QPoint mainPlace(430, 40);
   {
     App firstRun(host, printer);
     ProgramWindows first(firstRun);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -49,6 +50,7 @@ protected:
   void TearDown() override { QDir::setCurrent(previous_); }
 
   QString Path(const QString& name) const { return directory_.filePath(name); }
+  QString StatusLine() { return windows.Main().statusBar()->currentMessage(); }
 
 private:
   QTemporaryDir directory_;

@@ -31,17 +31,17 @@ protected:
     return static_cast<int>(
         std::count_if(boxes.begin(), boxes.end(), [](const SeenBox& box) { return box.text == kSparError; }));
   }
-  QString StatusLine() { return windows.Main().statusBar()->currentMessage(); }
 };
 
-// Left unticked, every box comes, and every repeat offers to stop them.
+// Left unticked, every box comes, and every repeat offers to stop them; the news of the load is
+// in the status line.
 TEST_F(ReportStorm, EveryRepeatOffersTheCheckBox) {
   LoadModelFile(app.session, "storm.txt");
   ASSERT_EQ(SparErrors(), kStubSpars);
-  EXPECT_EQ(boxes.front().text, QStringLiteral("storm.txt Loaded OK"));
-  EXPECT_FALSE(boxes[1].offersSkip);
-  for (std::size_t i = 2; i < boxes.size(); ++i) EXPECT_TRUE(boxes[i].offersSkip) << i;
-  EXPECT_TRUE(StatusLine().isEmpty());
+  ASSERT_EQ(boxes.size(), static_cast<std::size_t>(kStubSpars));
+  EXPECT_FALSE(boxes[0].offersSkip);
+  for (std::size_t i = 1; i < boxes.size(); ++i) EXPECT_TRUE(boxes[i].offersSkip) << i;
+  EXPECT_EQ(StatusLine(), QStringLiteral("storm.txt Loaded OK"));
 }
 
 // Ticked on the first repeat, the rest of the load's repeats are not shown, and the status line
@@ -49,11 +49,10 @@ TEST_F(ReportStorm, EveryRepeatOffersTheCheckBox) {
 TEST_F(ReportStorm, TickedBoxLeavesTheRestOfTheLoadUnshown) {
   tickSkip = true;
   LoadModelFile(app.session, "storm.txt");
-  ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_EQ(boxes[0].text, QStringLiteral("storm.txt Loaded OK"));
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, kSparError);
   EXPECT_EQ(boxes[1].text, kSparError);
-  EXPECT_EQ(boxes[2].text, kSparError);
-  EXPECT_EQ(boxes[2].title, QStringLiteral("Spar/Covering Calculation Error"));
+  EXPECT_EQ(boxes[1].title, QStringLiteral("Spar/Covering Calculation Error"));
   EXPECT_EQ(StatusLine(), QStringLiteral("%1 repeated messages were not shown").arg(kStubSpars - 2));
 
   boxes.clear();
@@ -69,8 +68,8 @@ TEST_F(ReportStorm, QuestionsAndLoneBoxesAreAlwaysShown) {
   host.MessageBox("Print Data", "Print Data?", Buttons::OKCancel);
   host.MessageBox("Print Data", "Print Data?", Buttons::OKCancel);
   host.EndReports();
-  host.MessageBox("File Save Message", "Data Saved to a.txt OK", Buttons::OK);
-  host.MessageBox("File Save Message", "Data Saved to a.txt OK", Buttons::OK);
+  host.MessageBox("Print", "The balance sheet could not be printed", Buttons::OK);
+  host.MessageBox("Print", "The balance sheet could not be printed", Buttons::OK);
   ASSERT_EQ(boxes.size(), 4u);
   for (const SeenBox& box : boxes) EXPECT_FALSE(box.offersSkip);
 }

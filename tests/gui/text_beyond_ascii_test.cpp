@@ -63,9 +63,7 @@ TEST_F(TextBeyondAscii, TypedNameIsSavedListedAndOpenedAsTyped) {
   TypeInto(FileName(), QStringLiteral("Flügel.txt"));
   EXPECT_EQ(app.model.frmSaveAs.tbFileName.Text(), "Fl\xfcgel.txt");
   ClickOK();
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes.back().title, QStringLiteral("File Save Message"));
-  EXPECT_EQ(boxes.back().text, QStringLiteral("Data Saved to Flügel.txt OK"));
+  EXPECT_EQ(StatusLine(), QStringLiteral("Data Saved to Flügel.txt OK"));
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(Path("Fl\xc3\xbcgel.txt").toStdString())));
   // The model file keeps one byte a character.
   EXPECT_NE(FileBytes(Path(QStringLiteral("Flügel.txt"))).find("\"H\xf6henleitwerk\"\r\n"), std::string::npos);
@@ -76,7 +74,7 @@ TEST_F(TextBeyondAscii, TypedNameIsSavedListedAndOpenedAsTyped) {
   TypeInto(FileName(), QStringLiteral("Flügel.txt"));
   app.model.frmTolvaneMain.tbTitle.SetText("");
   ClickOK();
-  EXPECT_EQ(boxes.back().text, QStringLiteral("Flügel.txt Loaded OK"));
+  EXPECT_EQ(StatusLine(), QStringLiteral("Flügel.txt Loaded OK"));
   EXPECT_EQ(windows.Main().findChild<QLineEdit*>(QStringLiteral("tbTitle"))->text(), QStringLiteral("Höhenleitwerk"));
 }
 
@@ -93,8 +91,7 @@ TEST_F(TextBeyondAscii, ExistingNameIsListedAndOpenedFromTheList) {
   QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(files->model()->index(row, 0)).center());
   EXPECT_EQ(FileName()->text(), QStringLiteral("café.txt"));
   ClickOK();
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes.back().text, QStringLiteral("café.txt Loaded OK"));
+  EXPECT_EQ(StatusLine(), QStringLiteral("café.txt Loaded OK"));
   EXPECT_EQ(windows.Main().findChild<QLineEdit*>(QStringLiteral("tbTitle"))->text(), QStringLiteral("Café Racer"));
 }
 

@@ -149,7 +149,11 @@ void ConvertModelUnits(App& app) {
   const std::string question = std::string("Convert every dimension and weight of this model to ") +
                                (toMetric ? "metric" : "Imperial") + " units?";
   if (app.host.MessageBox(std::string(kConvertTitle), question, Buttons::OKCancel) != Answer::OK) return;
+  ConvertModel(app);
+}
 
+void ConvertModel(App& app) {
+  const bool toMetric = ImperialInForce(app.model);
   const UndoHistory::Action action(&app.history, toMetric ? "Convert to Metric" : "Convert to Imperial");
   Converter converter(app, toMetric);
   converter.ConvertLines(app.model.frmDefineHW, app.model.frmDefineHW.lstHWList, kHardwareLine, "Hardware");

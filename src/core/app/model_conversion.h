@@ -22,6 +22,8 @@ FittedNumber FitNumber(double value, int width);
 // the other unit system, and switches the units: one step of the history. Numbers that do not
 // fit their columns with four significant digits are listed in one message at the end.
 void ConvertModelUnits(App& app);
+// The same without asking, for a caller that has asked already.
+void ConvertModel(App& app);
 
 // Tools > Convert Model to Metric (or to Imperial, following the units in force).
 void WireModelConversion(App& app);

@@ -47,6 +47,8 @@ struct CalcState {
   NumberCache numbers;
   FieldCache columns;
   CalcMemory memory;
+  // The line the walk going on is at, for the boxes it shows.
+  LinePlace walking;
   // Where the walk going on logs each part it adds, while one is being remembered part by part.
   PartLog* partLog = nullptr;
 };

@@ -31,6 +31,7 @@ void WriteContributions(const CalcState& calc, const ErrorReporter& reporter, Co
   try {
     list.RewriteLines(0, list.ListCount() - 1, [&](int i, std::string& line) {
       reached = i;
+      if (reporter.place) *reporter.place = {&list, i};
       PrefetchLine(list, i + kPrefetchDistance);
       const auto at = static_cast<std::size_t>(i);
       const double weight = results.weights[at];
@@ -59,8 +60,10 @@ void WriteContributions(const CalcState& calc, const ErrorReporter& reporter, Co
   } catch (const Failure& failure) {
     list.SetListIndex(static_cast<std::int16_t>(reached));
     reporter.ShowError(failure.Number(), kContributionsContext, kContributionsTitle);
+    if (reporter.place) *reporter.place = {};
     return;
   }
+  if (reporter.place) *reporter.place = {};
   RestoreListPosition(list, position);
 }
 

@@ -132,6 +132,7 @@ public:
   void Beep() override { host_.Beep(); }
   void SetBusy(bool busy) override { host_.SetBusy(busy); }
   void ExitProgram() override { host_.ExitProgram(); }
+  void BoxConcernsLine(const ComponentList& list, int line) override { host_.BoxConcernsLine(list, line); }
   void BeginReports() override { host_.BeginReports(); }
   void EndReports() override { host_.EndReports(); }
   std::string SystemFileName(const std::string& name) override { return host_.SystemFileName(name); }

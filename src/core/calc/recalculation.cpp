@@ -56,7 +56,7 @@ void CalcHardware(AircraftModel& model, CalcState& calc, RunSums& sums) {
   results.Reset(static_cast<std::size_t>(list.ListCount()));
   RememberedWalk remembered = HardwareWalk(calc);
   if (remembered.Replay(list, results, sums.hardware)) return;
-  WalkList(list, [&](int i, std::string_view line) {
+  WalkList(list, &calc.walking, [&](int i, std::string_view line) {
     const LineFields f(line, kHardwareLayout, &calc.numbers);
     const std::int16_t n = f.Count(kHWNum);
     const double weight = CheckFinite(n * f.Number(kHWWeight));
@@ -75,7 +75,7 @@ void CalcFormers(AircraftModel& model, CalcState& calc, double fusRef, RunSums& 
   MaterialTable materials(model);
   RememberedWalk remembered = FormerWalk(calc, model, fusRef);
   if (remembered.Replay(list, results, sums.fuselage)) return;
-  WalkList(list, [&](int i, std::string_view line) {
+  WalkList(list, &calc.walking, [&](int i, std::string_view line) {
     const LineFields f(line, kFormerLayout, &calc.numbers);
     const std::int16_t n = f.Count(kFormNum);
     const double rho = f.Density(kFormDensity, materials);
@@ -98,7 +98,7 @@ void CalcSheets(AircraftModel& model, CalcState& calc, const ErrorReporter& repo
   const MaterialTable materials(model);
   RememberedWalk remembered = SheetWalk(calc, model, fusRef, cover);
   if (remembered.Replay(list, results, sums.fuselage)) return;
-  WalkList(list, [&](int i, std::string_view line) {
+  WalkList(list, &calc.walking, [&](int i, std::string_view line) {
     const LineFields f(line, kSheetLayout, &calc.numbers);
     const std::int16_t n = f.Count(kSheetNum);
     // The density as it stands in its column, trailing blanks removed: a leading blank stays and
@@ -164,6 +164,7 @@ void WriteAllContributions(AircraftModel& model, const CalcState& calc, const Er
 // The whole run; every box it shows goes through the reporter it is given.
 void Recalculate(AircraftModel& model, CalcState& calc, const ErrorReporter& reporter) {
   model.DataModified = true;
+  calc.walking = {};
   calc.TotalWeight = 0.0;
   calc.TotalMoment = 0.0;
   RunSums sums;
@@ -211,7 +212,7 @@ void Recalculate(AircraftModel& model, CalcState& calc, const ErrorReporter& rep
 void RecalculateModel(AircraftModel& model, CalcState& calc, const ErrorReporter& reporter) {
   BoxCountingHost counted(reporter.host);
   const RememberingRun run(calc.memory, counted);
-  Recalculate(model, calc, {counted, reporter.table});
+  Recalculate(model, calc, {counted, reporter.table, &calc.walking});
 }
 
 }  // namespace tolvane

@@ -117,7 +117,7 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
   RememberedWalk remembered = RibWalk(calc, model, s, ref);
   try {
     if (remembered.Replay(s.lstRibList, ribs, surfaceSum)) return;
-    WalkList(s.lstRibList, [&](int i, std::string_view text) {
+    WalkList(s.lstRibList, &calc.walking, [&](int i, std::string_view text) {
       const LineFields f(text, kRibLayout, &calc.numbers);
       const auto line = static_cast<std::size_t>(i);
       const std::int16_t n = f.Count(kRibNum);
@@ -132,7 +132,7 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
       // A run (or a count of 0 or below) needs an inner rib with a chord to scale the outer rib by.
       const double innerChord = inner.front - inner.back;
       if (!(innerChord > 0)) {
-        reporter.host.MessageBox(std::string(kRibChordTitle), std::string(kRibChordMessage), Buttons::OK);
+        reporter.ShowMessage(kRibChordTitle, kRibChordMessage);
         return WalkStep::Stop;
       }
       // The outer rib is the inner rib's outline scaled to its own chord.
@@ -151,6 +151,7 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
     remembered.Keep(s.lstRibList, ribs);
   } catch (const Failure& failure) {
     reporter.ShowError(failure.Number(), kRibContext, kRibTitle);
+    calc.walking = {};
   }
 }
 

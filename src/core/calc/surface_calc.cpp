@@ -116,7 +116,7 @@ void CalcSurfaceSpars(const AircraftModel& model, CalcState& calc, const ErrorRe
   RememberedWalk remembered = SparWalk(calc, model, s, ref);
   try {
     if (remembered.Replay(s.lstSparList, spars, surfaceSum)) return;
-    WalkList(s.lstSparList, [&](int i, std::string_view line) {
+    WalkList(s.lstSparList, &calc.walking, [&](int i, std::string_view line) {
       const LineFields f(line, kSparLayout, &calc.numbers);
       const std::int16_t n = f.Count(kSparNum);
       const double rho = f.Density(kSparDensity, materials);
@@ -130,6 +130,7 @@ void CalcSurfaceSpars(const AircraftModel& model, CalcState& calc, const ErrorRe
     remembered.Keep(s.lstSparList, spars);
   } catch (const Failure& failure) {
     reporter.ShowError(failure.Number(), kSparContext, kSparTitle);
+    calc.walking = {};
   }
 }
 

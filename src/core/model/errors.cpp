@@ -74,4 +74,18 @@ void ShowError(Host& host, const ErrorTable& table, int number, std::string_view
   host.MessageBox(std::string(title), LookupErrorText(table, number) + std::string(context), Buttons::OK);
 }
 
+void ErrorReporter::TellPlace() const {
+  if (place && place->list) host.BoxConcernsLine(*place->list, place->line);
+}
+
+void ErrorReporter::ShowError(int number, std::string_view context, std::string_view title) const {
+  TellPlace();
+  tolvane::ShowError(host, table, number, context, title);
+}
+
+void ErrorReporter::ShowMessage(std::string_view title, std::string_view text) const {
+  TellPlace();
+  host.MessageBox(std::string(title), std::string(text), Buttons::OK);
+}
+
 }  // namespace tolvane

@@ -9,6 +9,7 @@
 
 namespace tolvane {
 
+class ComponentList;
 class Host;
 
 // Error numbers that the program's own work meets.
@@ -56,15 +57,26 @@ std::string LookupErrorText(const ErrorTable& table, int number);
 // One modal box, OK only: the error's text directly followed by the context, under the title.
 void ShowError(Host& host, const ErrorTable& table, int number, std::string_view context, std::string_view title);
 
+// The line of a list that a walk of the calculation is at: no list while none is walked.
+struct LinePlace {
+  const ComponentList* list = nullptr;
+  int line = -1;
+};
+
 // Where a routine reports the failures it catches: the host's message boxes with the program's
-// error table.
+// error table. A box shown while a walk is at a line tells the host that line first, so that the
+// windows can say where the trouble lies.
 struct ErrorReporter {
   Host& host;
   const ErrorTable& table;
+  LinePlace* place = nullptr;
 
-  void ShowError(int number, std::string_view context, std::string_view title) const {
-    tolvane::ShowError(host, table, number, context, title);
-  }
+  void ShowError(int number, std::string_view context, std::string_view title) const;
+  // A box of the program's own words, OK only.
+  void ShowMessage(std::string_view title, std::string_view text) const;
+
+private:
+  void TellPlace() const;
 };
 
 // Checked arithmetic: C++ does not trap, so the failures are raised here. Both are inline: the

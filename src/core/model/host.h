@@ -5,6 +5,8 @@
 
 namespace tolvane {
 
+class ComponentList;
+
 enum class Buttons { OK, OKCancel, YesNo };
 enum class Answer { OK, Cancel, Yes, No };
 
@@ -19,6 +21,9 @@ public:
   virtual void SetBusy(bool busy) = 0;
   // Ends the program at once, every window closing.
   virtual void ExitProgram() = 0;
+
+  // The next box arose at line `line` (from 0) of `list`; a host may say so beside the box's text.
+  virtual void BoxConcernsLine(const ComponentList& /*list*/, int /*line*/) {}
 
   // The boxes of one recalculation or one load come between these two calls, so that a host can
   // tell a box that repeats within it. Batches nest (a load recalculates); the outermost counts.

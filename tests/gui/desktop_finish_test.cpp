@@ -1,0 +1,190 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+#include <string>
+
+#include "gui/balance_window.h"
+#include "gui/fuselage_editor.h"
+#include "gui/hardware_editor.h"
+#include "gui/message_bar.h"
+#include "gui/surface_editor.h"
+#include "model/line_formats.h"
+#include "qt_host_fixture.h"
+
+namespace tolvane {
+namespace {
+
+class DesktopFinish : public QtHostWindowsTest {
+protected:
+  void SetUp() override {
+    QSettings().clear();
+    QtHostWindowsTest::SetUp();
+    app.model.frmTolvaneMain.frm.Show();
+  }
+
+  // A hardware line as the user adds it with the Add button.
+  void AddHardware(const char* name, const char* count, const char* weight, const char* position) {
+    FrmDefineHW& hw = app.model.frmDefineHW;
+    hw.tbHWName.SetText(name);
+    hw.tbHWNum.SetText(count);
+    hw.tbHWWeight.SetText(weight);
+    hw.tbHWPos.SetText(position);
+    hw.cmdHWAdd.Click();
+  }
+
+  template <typename Widget>
+  static Widget* Find(QWidget& window, const char* name) {
+    auto* widget = window.findChild<Widget*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  static QString BarText(QWidget& window) {
+    MessageBar* bar = MessageBar::Of(&window);
+    return bar ? bar->Text() : QStringLiteral("(no bar)");
+  }
+};
+
+// A run of ribs measured from the nose (its front behind its back) fails every recalculation.
+// Typed in, the failure shows in the bar of the window typed in, naming the line, and no box stops
+// the typing; a keystroke that brings no failure takes the bar away; a button still shows its box.
+TEST_F(DesktopFinish, TypingFaultsShowInTheWindowsBarWithTheirLine) {
+  FlyingSurface& wing = app.model.frmWing;
+  const std::pair<TextBox*, const char*> rib[] = {
+      {&wing.tbRibName, "Nose first"}, {&wing.tbRibNum, "5"},     {&wing.tbRibInFr, "0"},   {&wing.tbRibInFrHt, "1"},
+      {&wing.tbRibInMid, "2"},         {&wing.tbRibInMidHt, "1"}, {&wing.tbRibInBk, "8"},   {&wing.tbRibInBkHt, "0"},
+      {&wing.tbRibOutFr, "0"},         {&wing.tbRibOutBk, "6"},   {&wing.tbRibThick, "0.1"}};
+  for (const auto& [box, text] : rib) box->SetText(text);
+  wing.cmdRibAdd.Click();
+  ASSERT_FALSE(boxes.empty());
+  boxes.clear();
+
+  QTest::keyClicks(Find<QLineEdit>(windows.Main(), "tbWingCover"), "5");
+  EXPECT_TRUE(boxes.empty());
+  const QString mainBar = BarText(windows.Main());
+  EXPECT_TRUE(mainBar.contains(QStringLiteral("Root Width must not be zero"))) << mainBar.toStdString();
+  EXPECT_TRUE(mainBar.contains(QStringLiteral("Line 1 of Rib Definitions: Nose first"))) << mainBar.toStdString();
+
+  app.model.frmWing.frm.Show();
+  QTest::keyClicks(Find<QLineEdit>(windows.Wing(), "tbLen"), "2");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(BarText(windows.Wing()).contains(QStringLiteral("Line 1 of Rib Definitions: Nose first")));
+
+  wing.cmdRibAdd.Click();
+  EXPECT_FALSE(boxes.empty());
+
+  wing.cmdClearRib.Click();
+  boxes.clear();
+  QTest::keyClicks(Find<QLineEdit>(windows.Wing(), "tbLen"), "0");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(BarText(windows.Wing()).isEmpty()) << BarText(windows.Wing()).toStdString();
+}
+
+struct UnitCase {
+  const char* name;
+  UnitChoice choice;
+  bool metricAfter;
+  const char* weightAfter;
+};
+
+class UnitQuestionTest : public DesktopFinish, public ::testing::WithParamInterface<UnitCase> {};
+
+// Choosing the other units on a model with parts asks first, and does what the user chose.
+TEST_P(UnitQuestionTest, DoesWhatTheUserChose) {
+  AddHardware("Motor", "1", "3.5", "10");
+  boxes.clear();
+  int asked = 0;
+  windows.Main().SetUnitQuestion([&](bool toMetric) {
+    ++asked;
+    EXPECT_TRUE(toMetric);
+    return GetParam().choice;
+  });
+  auto* metric = Find<QRadioButton>(windows.Main(), "rdMetric");
+  QTest::mouseClick(metric, Qt::LeftButton);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(app.model.frmTolvaneMain.rdMetric.Selected(), GetParam().metricAfter);
+  EXPECT_EQ(metric->isChecked(), GetParam().metricAfter);
+  EXPECT_EQ(ReadField(app.model.frmDefineHW.lstHWList.Line(0), kHardwareLayout.fields[kHWWeight]),
+            GetParam().weightAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, UnitQuestionTest,
+                         ::testing::Values(UnitCase{"Convert", UnitChoice::Convert, true, "99.22"},
+                                           UnitCase{"ReadOnly", UnitChoice::ReadOnly, true, "3.5"},
+                                           UnitCase{"Cancel", UnitChoice::Cancel, false, "3.5"}),
+                         [](const auto& unitCase) { return std::string(unitCase.param.name); });
+
+// A model without parts has nothing to convert: the units change without a question.
+TEST_F(DesktopFinish, AnEmptyModelChangesUnitsWithoutAsking) {
+  windows.Main().SetUnitQuestion([](bool) -> UnitChoice {
+    ADD_FAILURE() << "asked";
+    return UnitChoice::Cancel;
+  });
+  QTest::mouseClick(Find<QRadioButton>(windows.Main(), "rdMetric"), Qt::LeftButton);
+  EXPECT_TRUE(app.model.frmTolvaneMain.rdMetric.Selected());
+}
+
+// Enter in any entry of the row adds the line; a double click on a line copies it into the row.
+TEST_F(DesktopFinish, EnterAddsAndDoubleClickCopies) {
+  app.model.frmDefineHW.frm.Show();
+  for (TextBox* box : {&app.model.frmDefineHW.tbHWName, &app.model.frmDefineHW.tbHWNum,
+                       &app.model.frmDefineHW.tbHWWeight, &app.model.frmDefineHW.tbHWPos})
+    box->SetText("");
+  QTest::keyClicks(Find<QLineEdit>(windows.Hardware(), "tbHWName"), "Servo");
+  QTest::keyClicks(Find<QLineEdit>(windows.Hardware(), "tbHWNum"), "2");
+  QTest::keyClicks(Find<QLineEdit>(windows.Hardware(), "tbHWWeight"), "0.3");
+  auto* position = Find<QLineEdit>(windows.Hardware(), "tbHWPos");
+  QTest::keyClicks(position, "12");
+  QTest::keyClick(position, Qt::Key_Return);
+  ASSERT_EQ(app.model.frmDefineHW.lstHWList.ListCount(), 1);
+  EXPECT_EQ(ReadField(app.model.frmDefineHW.lstHWList.Line(0), kHardwareLayout.fields[kHWPos]), "12");
+
+  for (TextBox* box : {&app.model.frmDefineHW.tbHWName, &app.model.frmDefineHW.tbHWWeight}) box->SetText("");
+  auto* list = Find<QListView>(windows.Hardware(), "lstHWList");
+  const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+  EXPECT_EQ(app.model.frmDefineHW.tbHWName.Text(), "Servo");
+  EXPECT_EQ(app.model.frmDefineHW.tbHWWeight.Text(),
+            ReadField(app.model.frmDefineHW.lstHWList.Line(0), kHardwareLayout.fields[kHWWeight]));
+  EXPECT_EQ(app.model.frmDefineHW.lstHWList.ListCount(), 1);
+}
+
+// On a 1024x600 screen every window opens on the screen, beside the main window's results, and
+// the balance window's buttons are within reach.
+TEST_F(DesktopFinish, WindowsFitASmallScreenBesideTheResults) {
+  const QRect screen = windows.Main().screen()->availableGeometry();
+  ASSERT_LE(screen.width(), 1024);
+  ASSERT_LE(screen.height(), 600);
+  QRect results;
+  for (const char* name : {"lbTotalWeight", "lbCG", "lbWingArea", "lbWingLoading"}) {
+    auto* label = Find<QLabel>(windows.Main(), name);
+    results |= QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
+  }
+  ASSERT_TRUE(screen.contains(windows.Main().frameGeometry()));
+  const std::pair<Window*, QWidget*> shown[] = {{&app.model.frmDefineHW.frm, &windows.Hardware()},
+                                                {&app.model.frmFus.frm, &windows.Fuselage()},
+                                                {&app.model.frmWing.frm, &windows.Wing()},
+                                                {&app.model.frmTail.frm, &windows.Tail()},
+                                                {&app.model.frmBalance.frm, &windows.Balance()}};
+  for (const auto& [window, widget] : shown) {
+    window->Show();
+    QApplication::processEvents();
+    const std::string name = widget->objectName().toStdString();
+    EXPECT_TRUE(screen.contains(widget->frameGeometry())) << name;
+    EXPECT_FALSE(widget->frameGeometry().intersects(results)) << name;
+    window->Hide();
+    // Left over the results, it comes back beside them.
+    widget->move(results.topLeft());
+    window->Show();
+    EXPECT_FALSE(widget->frameGeometry().intersects(results)) << name;
+    window->Hide();
+  }
+}
+
+}  // namespace
+}  // namespace tolvane
