@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -145,13 +146,11 @@ public:
         const Quantity quantity = field(f).quantity;
         if (quantity == Quantity::Text) continue;
         const std::string_view t = quantity == Quantity::Density ? densityText(f) : text(f);
-        if (quantity == Quantity::Density && Material(t)) continue;
-        const NumberReading reading = ReadNumberText(t);
-        if (reading.plain) continue;
+        if (IsPlainNumber(t) || (quantity == Quantity::Density && Material(t))) continue;
         if (quantity == Quantity::Density && !StartsWithNumber(t))
           mark(f, NoMaterialReason(t));
         else
-          mark(f, Worded(kNotPlain, {{"text", t}, {"value", FormatPlain(reading.value)}}));
+          mark(f, Worded(kNotPlain, {{"text", t}, {"value", FormatPlain(ParseNumber(t))}}));
       }
 
       bool behind = false;
@@ -239,19 +238,41 @@ private:
 
 }  // namespace
 
-std::vector<LineMark> FindLineMarks(const AircraftModel& model, const CalcState& calc) {
+namespace {
+
+// The marks of list `l` of ListsOf.
+std::vector<LineMark> MarksOfList(const AircraftModel& model, const CalcState& calc, std::size_t l) {
   std::vector<LineMark> marks;
   Marker marker(model, marks);
-  const auto lists = ListsOf(model);
-  marker.MarkList(kListNames[0], *lists[0], kHardwareLine, calc.hardware, {kHWFactors});
-  // A sheet's density keeps a leading blank, as the calculation reads it.
-  marker.MarkList(kListNames[1], *lists[1], kSheetLine, calc.sheets, {kSheetFactors, kSheetSpans}, false);
-  marker.MarkList(kListNames[2], *lists[2], kFormerLine, calc.formers, {kFormerFactors});
-  // A spar weighs its size whatever the signs of its entries.
-  marker.MarkList(kListNames[3], *lists[3], kSparLine, calc.wing.spars, {});
-  marker.MarkList(kListNames[4], *lists[4], kRibLine, calc.wing.ribs, {kRibFactors, kRibSpans, kRibChords});
-  marker.MarkList(kListNames[5], *lists[5], kSparLine, calc.tail.spars, {});
-  marker.MarkList(kListNames[6], *lists[6], kRibLine, calc.tail.ribs, {kRibFactors, kRibSpans, kRibChords});
+  const ComponentList& list = *ListsOf(model)[l];
+  const std::string_view name = kListNames[l];
+  switch (l) {
+    case 0: marker.MarkList(name, list, kHardwareLine, calc.hardware, {kHWFactors}); break;
+    // A sheet's density keeps a leading blank, as the calculation reads it.
+    case 1: marker.MarkList(name, list, kSheetLine, calc.sheets, {kSheetFactors, kSheetSpans}, false); break;
+    case 2: marker.MarkList(name, list, kFormerLine, calc.formers, {kFormerFactors}); break;
+    // A spar weighs its size whatever the signs of its entries.
+    case 3: marker.MarkList(name, list, kSparLine, calc.wing.spars, {}); break;
+    case 4: marker.MarkList(name, list, kRibLine, calc.wing.ribs, {kRibFactors, kRibSpans, kRibChords}); break;
+    case 5: marker.MarkList(name, list, kSparLine, calc.tail.spars, {}); break;
+    default: marker.MarkList(name, list, kRibLine, calc.tail.ribs, {kRibFactors, kRibSpans, kRibChords}); break;
+  }
+  return marks;
+}
+
+std::array<const ListMemory*, kListNames.size()> MemoriesOf(const CalcState& calc) {
+  const CalcMemory& m = calc.memory;
+  return {&m.hardware, &m.sheets, &m.formers, &m.wing.spars, &m.wing.ribs, &m.tail.spars, &m.tail.ribs};
+}
+
+}  // namespace
+
+std::vector<LineMark> FindLineMarks(const AircraftModel& model, const CalcState& calc) {
+  std::vector<LineMark> marks;
+  for (std::size_t l = 0; l < kListNames.size(); ++l) {
+    std::vector<LineMark> ofList = MarksOfList(model, calc, l);
+    marks.insert(marks.end(), std::make_move_iterator(ofList.begin()), std::make_move_iterator(ofList.end()));
+  }
   return marks;
 }
 
@@ -265,23 +286,30 @@ std::string MarkedLinesText(std::size_t lines) {
   return Worded(kLines, {{"count", std::to_string(lines)}});
 }
 
-void ShowLineMarks(AircraftModel& model, const CalcState& calc) {
-  const std::vector<LineMark> marks = FindLineMarks(model, calc);
-  std::size_t lines = 0;
+// A list whose walk the recalculation replayed has the marks it had: they follow from its lines
+// and the walk's inputs alone, and the weights the units are told in.
+void ShowLineMarks(AircraftModel& model, CalcState& calc) {
+  const bool imperial = ImperialInForce(model);
   const auto lists = ListsOf(model);
+  const auto memories = MemoriesOf(calc);
+  std::size_t lines = 0;
   for (std::size_t l = 0; l < lists.size(); ++l) {
-    // One entry a line, its marks one a line of the text.
-    std::vector<std::pair<int, std::string>> reasons;
-    for (const LineMark& mark : marks) {
-      if (mark.list != kListNames[l]) continue;
-      const std::string said = mark.field + ": " + mark.reason;
-      if (!reasons.empty() && reasons.back().first == mark.line)
-        reasons.back().second += "\n" + said;
-      else
-        reasons.emplace_back(mark.line, said);
+    const ListMemory& memory = *memories[l];
+    CalcState::MarkedWalk& shown = calc.markedWalks[l];
+    if (!memory.held || !shown.held || shown.generation != memory.generation || shown.imperial != imperial) {
+      // One entry a line, its marks one a line of the text.
+      std::vector<std::pair<int, std::string>> reasons;
+      for (const LineMark& mark : MarksOfList(model, calc, l)) {
+        const std::string said = mark.field + ": " + mark.reason;
+        if (!reasons.empty() && reasons.back().first == mark.line)
+          reasons.back().second += "\n" + said;
+        else
+          reasons.emplace_back(mark.line, said);
+      }
+      lists[l]->lineMarks = std::move(reasons);
+      shown = {memory.held, memory.generation, imperial};
     }
-    lines += reasons.size();
-    lists[l]->lineMarks = std::move(reasons);
+    lines += lists[l]->lineMarks.Value().size();
   }
   model.frmTolvaneMain.lbMarks.SetCaption(MarkedLinesText(lines));
 }

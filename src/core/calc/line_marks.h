@@ -31,7 +31,8 @@ std::string MarkText(const LineMark& mark);
 std::string MarkedLinesText(std::size_t lines);
 
 // Finds the marks and shows them: their count in the main window's lbMarks, and each list's marked
-// lines with their reasons.
-void ShowLineMarks(AircraftModel& model, const CalcState& calc);
+// lines with their reasons. Run after each recalculation, whose memory of the lists' walks it
+// shares.
+void ShowLineMarks(AircraftModel& model, CalcState& calc);
 
 }  // namespace tolvane
