@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/balance_command.h"
+#include "cli/check_command.h"
 #include "cli/report_command.h"
 #include "cli/scenario_runner.h"
 #ifdef TOLVANE_CLI_PDF
@@ -18,6 +19,7 @@ namespace {
 const char* const kUsage =
     "usage: tolvane-cli report MODEL [--pdf OUT.pdf]\n"
     "       tolvane-cli balance MODEL [--eta E] [--sm PCT] [--band MIN MAX] [--ballast-at POS] [--json]\n"
+    "       tolvane-cli check MODEL\n"
     "       tolvane-cli run SCRIPT\n"
     "       tolvane-cli --help | --version\n";
 
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
                  "with --pdf also into OUT.pdf, which is written whole or not at all (exit status 3).\n"
                  "balance loads MODEL and prints where its CG should be for its wing and tail, and what to\n"
                  "change to get it there; --json prints one JSON object.\n"
+                 "check loads MODEL and names each list line that cannot be right, and why; it exits\n"
+                 "with 1 when there is any.\n"
                  "run executes a scenario (one command a line acting on the controls by name) and writes\n"
                  "the transcript of boxes, beeps and answers to standard output.\n";
     return 0;
@@ -48,6 +52,7 @@ int main(int argc, char** argv) {
 #endif
   }
   if (command == "balance") return tolvane::RunBalanceCommand({argv + 2, argv + argc}, std::cout, std::cerr);
+  if (command == "check") return tolvane::RunCheckCommand({argv + 2, argv + argc}, std::cout, std::cerr);
   if (command == "run" && argc == 3) {
     std::ifstream script(argv[2], std::ios::binary);
     if (!script) {

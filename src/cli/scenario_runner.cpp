@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "calc/line_marks.h"
 #include "file/document_commands.h"
 #include "file/file_dialog.h"
 
@@ -72,7 +73,7 @@ public:
             {"set", {3, &Runner::Set}},       {"type", {3, &Runner::Type}},       {"key", {3, &Runner::Key}},
             {"focus", {2, &Runner::Focus}},   {"click", {2, &Runner::Click}},     {"check", {3, &Runner::Check}},
             {"select", {3, &Runner::Select}}, {"show", {2, &Runner::Show}},       {"list", {2, &Runner::List}},
-            {"chdir", {2, &Runner::Chdir}},   {"visible", {2, &Runner::Visible}},
+            {"chdir", {2, &Runner::Chdir}},   {"visible", {2, &Runner::Visible}}, {"marks", {1, &Runner::Marks}},
         };
     if (words[0] == "answer") {
       if (words.size() < 2) throw ScenarioError("answer needs at least one answer");
@@ -169,11 +170,19 @@ private:
     out_ << w[1] << ".Visible = " << Quoted(window->Visible() ? "1" : "0") << '\n';
   }
 
+  void Marks(const std::vector<std::string>&) { WriteLineMarks(session_.app, out_); }
+
   std::ostream& out_;
   CliSession session_;
 };
 
 }  // namespace
+
+std::size_t WriteLineMarks(const App& app, std::ostream& out) {
+  const std::vector<LineMark> marks = FindLineMarks(app.model, app.calc);
+  for (const LineMark& mark : marks) out << "MARK " << TranscriptText(MarkText(mark)) << '\n';
+  return marks.size();
+}
 
 std::vector<std::string> SplitScenarioLine(const std::string& line) {
   std::vector<std::string> words;

@@ -22,6 +22,10 @@ struct CliSession {
   ControlRegistry registry;
 };
 
+// Writes a transcript line "MARK list, line N, field: reason" for each list line of the model
+// that cannot be right, and returns how many it wrote.
+std::size_t WriteLineMarks(const App& app, std::ostream& out);
+
 // Splits a scenario line into words; a word in double quotes keeps its blanks (no escapes).
 std::vector<std::string> SplitScenarioLine(const std::string& line);
 

@@ -47,14 +47,10 @@ void ShowReading(QLineEdit* edit, const TextBox& box) {
     edit->setPalette(QPalette());
     return;
   }
-  constexpr double kTint = 0.3;
-  const QColor warning(255, 160, 0);
   const QColor base =
       (edit->parentWidget() ? edit->parentWidget()->palette() : QApplication::palette(edit)).color(QPalette::Base);
   QPalette marked;
-  marked.setColor(QPalette::Base, QColor::fromRgbF((1 - kTint) * base.redF() + kTint * warning.redF(),
-                                                   (1 - kTint) * base.greenF() + kTint * warning.greenF(),
-                                                   (1 - kTint) * base.blueF() + kTint * warning.blueF()));
+  marked.setColor(QPalette::Base, WarningTint(base));
   edit->setPalette(marked);
 }
 
@@ -78,6 +74,14 @@ QString ButtonText(const std::string& caption) {
 }
 
 }  // namespace
+
+QColor WarningTint(const QColor& base) {
+  constexpr double kTint = 0.3;
+  const QColor warning(255, 160, 0);
+  return QColor::fromRgbF((1 - kTint) * base.redF() + kTint * warning.redF(),
+                          (1 - kTint) * base.greenF() + kTint * warning.greenF(),
+                          (1 - kTint) * base.blueF() + kTint * warning.blueF());
+}
 
 void BindLineEdit(QLineEdit* edit, TextBox& box) {
   ShowBoxText(edit, box);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QColor>
 #include <QObject>
 #include <functional>
 #include <vector>
@@ -22,6 +23,9 @@ namespace tolvane {
 // with the widget, so the control never calls into a destroyed widget.
 template <typename Control, typename Callback>
 void SubscribeWhileAlive(QObject* owner, Control& control, Callback callback);
+
+// The colour of an entry or a line that needs a look: the base colour given a warm tinge.
+QColor WarningTint(const QColor& base);
 
 // The bindings between the widgets and the core's controls. Each shows the control's state, follows
 // its notifications and forwards the user's actions to the control; what an action means is the

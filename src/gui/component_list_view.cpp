@@ -1,12 +1,16 @@
 #include "gui/component_list_view.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
+#include <algorithm>
 
+#include "gui/bindings.h"
 #include "qtprint/fixed_font.h"
 
 namespace tolvane {
@@ -48,8 +52,17 @@ ComponentListView::ComponentListView(ComponentList& list, ClickOn clickOn, QWidg
     QTimer::singleShot(0, this, [this, row = index.row()] { RunClick(row); });
   });
 
+  SubscribeWhileAlive(this, list_.lineMarks, [this] { viewport()->update(); });
+
   ShowSelection(list_.ListIndex());
   ShowTop(list_.TopIndex());
+}
+
+QString ComponentListView::LineMark(int row) const {
+  const auto& marks = list_.lineMarks.Value();
+  const auto found = std::lower_bound(marks.begin(), marks.end(), row,
+                                      [](const std::pair<int, std::string>& mark, int r) { return mark.first < r; });
+  return found != marks.end() && found->first == row ? ToQt(found->second) : QString();
 }
 
 int ComponentListView::HeightForLines(int lines) const {
@@ -86,6 +99,7 @@ void ComponentListView::focusOutEvent(QFocusEvent* event) {
 }
 
 void ComponentListView::paintEvent(QPaintEvent* event) {
+  PaintMarks();
   QListView::paintEvent(event);
   if (!hasFocus()) return;
   // A list with the focus says so with a ring inside its frame, also when it is empty.
@@ -93,6 +107,31 @@ void ComponentListView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setPen(QPen(palette().color(QPalette::Highlight), kRingWidth));
   painter.drawRect(viewport()->rect().adjusted(kRingWidth / 2, kRingWidth / 2, -kRingWidth / 2, -kRingWidth / 2));
+}
+
+// The marked lines in view get their tint under the text.
+void ComponentListView::PaintMarks() {
+  const auto& marks = list_.lineMarks.Value();
+  if (marks.empty()) return;
+  QPainter painter(viewport());
+  const QColor tint = WarningTint(palette().color(QPalette::Base));
+  for (const auto& [row, reason] : marks) {
+    if (row >= model_->rowCount()) break;
+    const QRect line = visualRect(model_->index(row));
+    if (line.intersects(viewport()->rect())) painter.fillRect(line.adjusted(0, 0, viewport()->width(), 0), tint);
+  }
+}
+
+bool ComponentListView::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  const QString reason = index.isValid() ? LineMark(index.row()) : QString();
+  if (reason.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(help->globalPos(), reason, viewport(), visualRect(index));
+  return true;
 }
 
 void ComponentListView::ShowSelection(int index) {

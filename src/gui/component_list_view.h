@@ -11,7 +11,8 @@ namespace tolvane {
 // both ways: the core's changes move the view without scrolling it on their own, and the user's
 // selection and scrolling go to the core. A user's choice of a line runs the list's click handler,
 // either on every choice (a click, or a move with the keyboard) or only when a line is opened (a
-// double click or the Enter key), as a directory list wants.
+// double click or the Enter key), as a directory list wants. A line that the core marks as one
+// that cannot be right is tinted, and its tooltip says why.
 class ComponentListView : public QListView {
   Q_OBJECT
 public:
@@ -24,6 +25,8 @@ public:
   int HeightForLines(int lines) const;
   // The Delete key in the list presses this button, as the mouse would.
   void SetDeleteButton(Button& button) { deleteButton_ = &button; }
+  // Why the line cannot be right, as its tooltip says it; empty for a line without a mark.
+  QString LineMark(int row) const;
 
 protected:
   void updateGeometries() override;
@@ -32,6 +35,7 @@ protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
 private:
   void ShowSelection(int index);
@@ -39,6 +43,7 @@ private:
   void UserSelected();
   void UserScrolled(int value);
   void RunClick(int row);
+  void PaintMarks();
   bool FollowingCore() const { return syncing_ || model_->Following(); }
 
   ComponentList& list_;

@@ -90,6 +90,8 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent)
   setCentralWidget(frame);
   // The status line is there from the start, so that the window keeps its size when it speaks.
   statusBar()->setObjectName(QStringLiteral("statusBar"));
+  // How many lines need a look stays in the status line beside whatever else it says.
+  statusBar()->addPermanentWidget(MakeLabel(app_.model.frmTolvaneMain.lbMarks, "lbMarks", statusBar()));
   // The core has shown the main window since start-up: it appears once it is complete, under the
   // name its place is kept by.
   setObjectName(QStringLiteral("frmTolvaneMain"));

@@ -48,6 +48,7 @@ ControlRegistry::ControlRegistry(App& app) {
                                {"lbWingArea", &w.lbWingArea},
                                {"headWingLoading", &w.headWingLoading},
                                {"lbWingLoading", &w.lbWingLoading},
+                               {"lbMarks", &w.lbMarks},
                                {"frUnits", &w.frUnits},
                                {"frDefDensity", &w.frDefDensity},
                                {"frCovering", &w.frCovering}})

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "app/app.h"
@@ -13,26 +14,15 @@
 namespace tolvane {
 namespace {
 
-constexpr int kSignificantDigits = 4;
 // More decimals than this add nothing a field of the program can show.
 constexpr int kMostDecimals = 12;
+// How many times a converted text is converted back and forth again to see that it stays.
+constexpr int kWayBackChecks = 2;
 
 constexpr std::string_view kConvertTitle = "Convert Model";
-constexpr std::string_view kUnfitHeading =
-    "These numbers could not be written in their columns with 4 significant digits and were written as "
-    "closely as the columns allow:";
-
-// The digits that carry the value: from the first one that is not zero.
-int SignificantDigits(std::string_view text) {
-  int digits = 0;
-  bool started = false;
-  for (char c : text) {
-    if (c < '0' || c > '9') continue;
-    started = started || c != '0';
-    if (started) ++digits;
-  }
-  return digits;
-}
+constexpr std::string_view kRoundedHeading =
+    "These numbers were rounded to fit their columns, so converting the model back will not give "
+    "them exactly as they were typed:";
 
 std::string WithoutTrailingZeros(std::string text) {
   if (text.find('.') == std::string::npos) return text;
@@ -47,6 +37,29 @@ std::string LargestThatFits(double value, int width) {
   return (value < 0 ? "-" : "") + std::string(static_cast<std::size_t>(std::max(digits, 1)), '9');
 }
 
+// The digits typed after the decimal point of the number the lenient parse reads from `text`.
+int DecimalsTyped(std::string_view text) {
+  std::size_t i = text.find_first_not_of(" \t");
+  if (i == std::string_view::npos) return 0;
+  if (text[i] == '-' || text[i] == '+') ++i;
+  while (i < text.size() && number_parse::IsDigit(text[i])) ++i;
+  if (i >= text.size() || text[i] != '.') return 0;
+  const std::size_t point = i++;
+  while (i < text.size() && number_parse::IsDigit(text[i])) ++i;
+  return static_cast<int>(i - point - 1);
+}
+
+// The units a builder reads a number in, Imperial and metric.
+struct UnitNames {
+  std::string_view imperial;
+  std::string_view metric;
+};
+UnitNames NamesOf(Quantity quantity) {
+  if (quantity == Quantity::Weight) return {"oz", "g"};
+  if (quantity == Quantity::Density) return {"lb/cuft", "kg/cum"};
+  return {"in", "cm"};
+}
+
 // Converts from the units in force into the other system.
 class Converter {
 public:
@@ -56,59 +69,73 @@ public:
 
   Converter(App& app, bool toMetric) : app_(app), toMetric_(toMetric) {}
 
-  double Convert(double value, Quantity quantity) const {
+  UnitChange Change(Quantity quantity) const {
     const double factor = quantity == Quantity::Length   ? app_.model.frmConversions.ConvFactor[0]
                           : quantity == Quantity::Weight ? app_.model.frmConversions.ConvFactor[1]
                                                          : kDensitySwitchFactor;
-    return toMetric_ ? value * factor : value / factor;
+    return {factor, toMetric_};
   }
 
   // Every number in the columns of a line kind that hold a length, a weight or a density, in each
   // line of the list and in the editor's entries for the next line. A number read as 0 (an empty
-  // column, a material name) is the same in both systems and stays as it is written.
+  // column, a material name) is the same in both systems and stays as it is written. Each number
+  // leaves at least one blank in its column, so that no two columns ever run together.
   template <typename Editor, std::size_t N>
   void ConvertLines(Editor& editor, ComponentList& list, const LineKind<Editor, N>& kind, std::string_view what) {
     for (int i = 0; i < list.ListCount(); ++i) {
       std::string line = list.Line(i);
       bool changed = false;
-      bool precise = true;
       for (const LineField<Editor>& field : kind.fields) {
         if (!Converted(field.quantity)) continue;
         const FieldColumn& column = field.column;
-        const double value = ParseNumber(RawField(line, column));
+        const std::string typed(TrimBlanks(RawField(line, column)));
+        const double value = ParseNumber(typed);
         if (value == 0.0 || !std::isfinite(value)) continue;
-        const FittedNumber fitted =
-            FitNumber(Convert(value, field.quantity), std::min(column.width, column.readLength));
+        const int room = std::min(column.width - 1, column.readLength);
+        const FittedNumber fitted = FitConverted(typed, Change(field.quantity), room);
         std::string text = fitted.text;
         text.resize(static_cast<std::size_t>(column.width), ' ');
         const auto start = static_cast<std::size_t>(column.start - 1);
         if (line.size() < start + text.size()) line.resize(start + text.size(), ' ');
         line.replace(start, text.size(), text);
         changed = true;
-        precise = precise && fitted.precise;
+        if (!fitted.exact)
+          NoteRounded(std::string(what) + ", line " + std::to_string(i + 1) + ", " + field.caption, typed, fitted.text,
+                      field.quantity, room);
       }
       if (changed) list.ReplaceItem(static_cast<std::int16_t>(i), std::move(line));
-      if (!precise) unfit_.push_back(std::string(what) + ", line " + std::to_string(i + 1));
     }
     for (const LineField<Editor>& field : kind.fields)
       if (Converted(field.quantity))
-        ConvertBox(editor.*field.entry, std::string(what) + " entry " + field.caption, field.quantity);
+        ConvertBox(editor.*field.entry, std::string(what) + ", entry " + field.caption, field.quantity);
   }
 
   void ConvertBox(TextBox& box, std::string_view what, Quantity quantity = Quantity::Length) {
-    const double value = ParseNumber(box.Text());
+    const std::string typed = box.Text();
+    const double value = ParseNumber(typed);
     if (value == 0.0 || !std::isfinite(value)) return;
-    const FittedNumber fitted = FitNumber(Convert(value, quantity), box.MaxLength());
+    const FittedNumber fitted = FitConverted(typed, Change(quantity), box.MaxLength());
     box.SetText(fitted.text);
-    if (!fitted.precise) unfit_.emplace_back(what);
+    if (!fitted.exact) NoteRounded(what, TrimBlanks(typed), fitted.text, quantity, box.MaxLength());
   }
 
-  const std::vector<std::string>& Unfit() const { return unfit_; }
+  const std::vector<std::string>& Rounded() const { return rounded_; }
 
 private:
+  // "Wing spars, line 1, Spar Root Th.: 0.00001 in is now 0.00003 cm (room for 7 characters)"
+  void NoteRounded(std::string_view where, std::string_view typed, std::string_view written, Quantity quantity,
+                   int room) {
+    const UnitNames names = NamesOf(quantity);
+    const std::string_view from = toMetric_ ? names.imperial : names.metric;
+    const std::string_view to = toMetric_ ? names.metric : names.imperial;
+    rounded_.push_back(std::string(where) + ": " + std::string(typed) + " " + std::string(from) + " is now " +
+                       std::string(written) + " " + std::string(to) + " (room for " + std::to_string(room) +
+                       " characters)");
+  }
+
   App& app_;
   bool toMetric_;
-  std::vector<std::string> unfit_;
+  std::vector<std::string> rounded_;
 };
 
 void ConvertSurface(Converter& converter, FlyingSurface& s) {
@@ -121,26 +148,54 @@ void ConvertSurface(Converter& converter, FlyingSurface& s) {
                             {&s.tbRootWd, &s.lbRootWd},
                             {&s.tbTipFr, &s.lbTipFr},
                             {&s.tbTipWd, &s.lbTipWd}})
-    converter.ConvertBox(*box, name + " " + label->Caption());
+    converter.ConvertBox(*box, name + ", " + label->Caption());
 }
 
 }  // namespace
 
-FittedNumber FitNumber(double value, int width) {
-  const std::string exact = FormatPlain(value);
-  std::string best;
-  for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
-    // Zeros after the point count as digits of precision ("1.000" has four) and are then dropped.
-    const std::string fixed = FormatFixed(value, decimals);
-    std::string text = WithoutTrailingZeros(fixed);
-    const bool fits = width <= 0 || static_cast<int>(text.size()) <= width;
-    if (SignificantDigits(fixed) >= kSignificantDigits || text == exact) {
-      if (fits) return {std::move(text), true};
-      break;
-    }
-    if (fits) best = std::move(text);
+double UnitChange::There(double value) const { return toMetric ? value * factor : value / factor; }
+double UnitChange::Back(double value) const { return toMetric ? value / factor : value * factor; }
+
+namespace {
+
+// The text of the fewest decimals, in at most `width` characters, that goes back to `typed`'s
+// number as typed; with `checks` above 0, only one whose own text on the way back, chosen with one
+// check fewer, is the typed number once more.
+std::optional<std::string> ShortestComingBack(std::string_view typed, const UnitChange& change, int width, int checks) {
+  const double value = ParseNumber(typed);
+  const int decimals = DecimalsTyped(typed);
+  const std::string asTyped = FormatFixed(value, decimals);
+  const double converted = change.There(value);
+  const UnitChange reverse{change.factor, !change.toMetric};
+  // Fewer decimals make a shorter text.
+  for (int k = 0; k <= kMostDecimals; ++k) {
+    std::string text = WithoutTrailingZeros(FormatFixed(converted, k));
+    if (width > 0 && static_cast<int>(text.size()) > width) return std::nullopt;
+    if (FormatFixed(change.Back(ParseNumber(text)), decimals) != asTyped) continue;
+    if (checks == 0) return text;
+    const std::optional<std::string> back = ShortestComingBack(text, reverse, width, checks - 1);
+    if (back && ParseNumber(*back) == value) return text;
   }
-  if (best.empty()) best = LargestThatFits(value, width);
+  return std::nullopt;
+}
+
+}  // namespace
+
+FittedNumber FitConverted(std::string_view typed, const UnitChange& change, int width) {
+  // The shortest text of all may stand for a coarser number than was typed: 2.5 cm goes back
+  // from 1 in, but 1 in would go over as 3 cm. A text that comes back to the typed number both
+  // ways is taken first.
+  for (int checks = kWayBackChecks; checks >= 0; --checks)
+    if (std::optional<std::string> text = ShortestComingBack(typed, change, width, checks))
+      return {std::move(*text), true};
+  // Nothing fits that comes back: the most decimals that fit, or all nines.
+  const double converted = change.There(ParseNumber(typed));
+  std::string best;
+  for (int k = 0; k <= kMostDecimals; ++k) {
+    std::string text = WithoutTrailingZeros(FormatFixed(converted, k));
+    if (width <= 0 || static_cast<int>(text.size()) <= width) best = std::move(text);
+  }
+  if (best.empty()) best = LargestThatFits(converted, width);
   return {best, false};
 }
 
@@ -161,14 +216,14 @@ void ConvertModel(App& app) {
   converter.ConvertLines(app.model.frmFus, app.model.frmFus.lstFormList, kFormerLine, "Formers");
   ConvertSurface(converter, app.model.frmWing);
   ConvertSurface(converter, app.model.frmTail);
-  converter.ConvertBox(app.model.frmFus.tbRefPos, "Fuselage " + app.model.frmFus.lbRefPos.Caption());
-  converter.ConvertBox(app.model.frmBalance.tbBallastAt, "Balance " + app.model.frmBalance.lbBallastAt.Caption());
+  converter.ConvertBox(app.model.frmFus.tbRefPos, "Fuselage, " + app.model.frmFus.lbRefPos.Caption());
+  converter.ConvertBox(app.model.frmBalance.tbBallastAt, "Balance, " + app.model.frmBalance.lbBallastAt.Caption());
   // The switch converts the material densities and the coverings and recalculates.
   (toMetric ? app.model.frmTolvaneMain.rdMetric : app.model.frmTolvaneMain.rdImperial).Select();
 
-  if (converter.Unfit().empty()) return;
-  std::string message(kUnfitHeading);
-  for (const std::string& where : converter.Unfit()) message += "\n" + where;
+  if (converter.Rounded().empty()) return;
+  std::string message(kRoundedHeading);
+  for (const std::string& what : converter.Rounded()) message += "\n" + what;
   app.host.MessageBox(std::string(kConvertTitle), message, Buttons::OK);
 }
 

@@ -7,20 +7,33 @@ namespace tolvane {
 
 class App;
 
-// A converted number as written back: its text, and whether it keeps the precision asked for.
+// A converted number as written: its text, and whether converting it back gives the number as it
+// was typed.
 struct FittedNumber {
   std::string text;
-  bool precise;
+  bool exact;
 };
 
-// The fewest decimals that keep at least four significant digits (or the value exactly, when it
-// needs fewer), in at most `width` characters (0: no limit). When that does not fit, the closest
-// text that does, marked as not precise.
-FittedNumber FitNumber(double value, int width);
+// The change of a number into the other unit system: multiplied by the factor on the way to
+// metric units, divided on the way back.
+struct UnitChange {
+  double factor;
+  bool toMetric;
+  double There(double value) const;
+  double Back(double value) const;
+};
+
+// The text for the number typed as `typed` in the other unit system: the shortest, in at most
+// `width` characters (0: no limit), that converted back and written with as many decimals as were
+// typed gives the typed number again (45 g is 1.6 oz, which is 45 g again), preferring one whose
+// own shortest text on the way back is the typed number. When none fits, the closest text that
+// does, marked as not exact.
+FittedNumber FitConverted(std::string_view typed, const UnitChange& change, int width);
 
 // Asks, then converts every length, position, weight, density and covering of the model into
-// the other unit system, and switches the units: one step of the history. Numbers that do not
-// fit their columns with four significant digits are listed in one message at the end.
+// the other unit system, and switches the units: one step of the history. Numbers that cannot
+// be written in their columns so that they convert back as typed are listed in one message at
+// the end.
 void ConvertModelUnits(App& app);
 // The same without asking, for a caller that has asked already.
 void ConvertModel(App& app);

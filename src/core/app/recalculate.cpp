@@ -3,16 +3,18 @@
 #include "app/app.h"
 #include "app/balance_window.h"
 #include "app/unit_switch.h"
+#include "calc/line_marks.h"
 #include "calc/recalculation.h"
 
 namespace tolvane {
 
-// The balance follows every run, whichever way the run ended.
+// The line marks and the balance follow every run, whichever way the run ended.
 void DoCalcs(App& app) {
   const ReportBatch batch(app.host);
   // What a recalculation writes follows from the model; undo recalculates instead of keeping it.
   const UndoHistory::Pause pause(app.history);
   RecalculateModel(app.model, app.calc, app.reporter);
+  ShowLineMarks(app.model, app.calc);
   ShowBalance(app);
 }
 

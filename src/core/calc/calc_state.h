@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "calc/element.h"
@@ -43,6 +45,15 @@ struct CalcState {
   LineResults formers;
   SurfaceResults wing;
   SurfaceResults tail;
+
+  // For each of the seven component lists, the memory of its walk when its marks were last shown
+  // (line_marks.h): while the walk's memory stays the same, so do the marks.
+  struct MarkedWalk {
+    bool held = false;
+    std::uint64_t generation = 0;
+    bool imperial = false;
+  };
+  std::array<MarkedWalk, 7> markedWalks;
 
   NumberCache numbers;
   FieldCache columns;

@@ -90,7 +90,12 @@ struct ListMemory {
   std::vector<std::uint64_t> lineHashes;
   PartLog log;
 
+  // Counts what the memory has held: a list whose memory is held with the same count has the
+  // lines and inputs it had then.
+  std::uint64_t generation = 0;
+
   void Forget() {
+    ++generation;
     held = false;
     inputs.clear();
     lineHashes.clear();

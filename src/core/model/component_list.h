@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/controls.h"
@@ -73,6 +74,10 @@ public:
     }
     if (last >= first) Notify({ListChange::Kind::Rewritten, first, last});
   }
+
+  // Why lines of the list cannot be right, by line index in ascending order, as the last
+  // recalculation found them; the windows tint those lines and say why.
+  ObservableValue<std::vector<std::pair<int, std::string>>> lineMarks;
 
   // A click on a line by the user (the file dialog's lists react to it); component lists have none.
   Handler onClick;

@@ -213,10 +213,16 @@ std::optional<double> ParseStrictNumber(std::string_view text) {
   return ConvertSpan(text, span);
 }
 
-NumberReading ReadNumberText(std::string_view text) {
-  const bool blank = text.find_first_not_of(" \t") == std::string_view::npos;
-  return {ParseNumber(text), blank || ParseStrictNumber(text).has_value()};
+bool IsPlainNumber(std::string_view text) {
+  if (text.find_first_not_of(" \t") == std::string_view::npos) return true;
+  const NumberSpan span = ScanNumber(text);
+  if (!span.hasDigits) return false;
+  std::size_t rest = span.end;
+  while (rest < text.size() && IsBlank(text[rest])) ++rest;
+  return rest == text.size();
 }
+
+NumberReading ReadNumberText(std::string_view text) { return {ParseNumber(text), IsPlainNumber(text)}; }
 
 std::int16_t RoundToCount(double value) {
   if (!(value >= -32768.5 && value < 32767.5)) throw Failure(kErrOverflow);

@@ -93,6 +93,8 @@ struct NumberReading {
   bool plain = true;
 };
 NumberReading ReadNumberText(std::string_view text);
+// Whether a text is plain as ReadNumberText tells, without working out its number.
+bool IsPlainNumber(std::string_view text);
 
 // A count: rounded to the nearest integer, halves to the even neighbour, into a 16-bit signed
 // integer. Beyond that range (or not a number) it fails with error 6.

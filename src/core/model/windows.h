@@ -49,6 +49,8 @@ struct FrmTolvaneMain {
   Label lbWingArea{"0"};
   Label headWingLoading{"Wing Loading"};
   Label lbWingLoading{"0"};
+  // How many list lines cannot be right, as the last recalculation found; empty when none.
+  Label lbMarks{""};
   Button cmdExit{"Exit"};
 
   Button mnuFile{"File"};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "file/model_file.h"
+#include "model/line_formats.h"
 #include "support/app_fixture.h"
 #include "support/case_name.h"
 #include "support/large_model.h"
@@ -11,33 +13,121 @@ namespace {
 
 struct FitCase {
   const char* name;
-  double value;
+  const char* typed;
+  UnitChange change;
   int width;
   const char* text;
-  bool precise;
+  bool exact;
 };
 
-class FitNumberTest : public ::testing::TestWithParam<FitCase> {};
+class FitConvertedTest : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(FitNumberTest, WritesTheFewestDigitsThatKeepFourSignificant) {
+// 1 oz = 28.3495 g and 1 in = 2.54 cm, the factors of the conversions tool.
+TEST_P(FitConvertedTest, WritesTheShortestTextThatConvertsBackAsTyped) {
   const FitCase& c = GetParam();
-  const FittedNumber fitted = FitNumber(c.value, c.width);
+  const FittedNumber fitted = FitConverted(c.typed, c.change, c.width);
   EXPECT_EQ(fitted.text, c.text);
-  EXPECT_EQ(fitted.precise, c.precise);
+  EXPECT_EQ(fitted.exact, c.exact);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FitNumberTest,
-                         ::testing::Values(FitCase{"ExactWithFewerDigits", 2.54, 7, "2.54", true},
-                                           FitCase{"RoundedToFourDigits", 29.527559, 7, "29.53", true},
-                                           FitCase{"ZerosOfPrecisionDropped", 0.999998, 7, "1", true},
-                                           FitCase{"SmallValueNeedsDecimals", 0.15875, 7, "0.1588", true},
-                                           FitCase{"WholeNumberKeptWhole", 1905.0, 7, "1905", true},
-                                           FitCase{"Negative", -5.00126, 7, "-5.001", true},
-                                           FitCase{"NoWidthLimit", 0.000123456, 0, "0.0001235", true},
-                                           FitCase{"TooSmallForTheColumn", 0.0000254, 7, "0.00003", false},
-                                           FitCase{"TooLargeForTheColumn", 283494716.0, 8, "99999999", false},
-                                           FitCase{"NegativeTooLarge", -12345678.0, 7, "-999999", false}),
+constexpr UnitChange kGramsToOunces{28.3495, false};
+constexpr UnitChange kOuncesToGrams{28.3495, true};
+constexpr UnitChange kInchesToCm{2.54, true};
+constexpr UnitChange kCmToInches{2.54, false};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FitConvertedTest,
+                         ::testing::Values(FitCase{"WholeGrams", "45", kGramsToOunces, 8, "1.6", true},
+                                           FitCase{"WholeGramsBack", "1.6", kOuncesToGrams, 8, "45", true},
+                                           FitCase{"EngineWeight", "380", kGramsToOunces, 8, "13.4", true},
+                                           FitCase{"TypedDecimalsKept", "0.0625", kInchesToCm, 7, "0.1588", true},
+                                           FitCase{"Negative", "-2", kCmToInches, 7, "-0.8", true},
+                                           FitCase{"NoWidthLimit", "0.0001", kInchesToCm, 0, "0.0003", true},
+                                           FitCase{"TooSmallForTheColumn", "0.000001", kInchesToCm, 7, "0", false},
+                                           FitCase{"TooLargeForTheColumn", "9999999", kInchesToCm, 7, "9999999",
+                                                   false}),
                          CaseName);
+
+// Every line of the seven lists as far as the calculation reads it, and every entry the
+// conversion touches.
+std::vector<std::string> ConvertedTexts(AircraftModel& model) {
+  std::vector<std::string> texts;
+  const auto lines = [&](const ComponentList& list, int base) {
+    for (int i = 0; i < list.ListCount(); ++i) texts.push_back(list.Line(i).substr(0, static_cast<std::size_t>(base)));
+  };
+  const auto entries = [&](auto& editor, const auto& kind) {
+    for (const auto& field : kind.fields) texts.push_back((editor.*field.entry).Text());
+  };
+  lines(model.frmDefineHW.lstHWList, kHardwareLine.baseLength);
+  lines(model.frmFus.lstFusList, kSheetLine.baseLength);
+  lines(model.frmFus.lstFormList, kFormerLine.baseLength);
+  entries(model.frmDefineHW, kHardwareLine);
+  entries(model.frmFus, kSheetLine);
+  entries(model.frmFus, kFormerLine);
+  texts.push_back(model.frmFus.tbRefPos.Text());
+  for (FlyingSurface* s : {&model.frmWing, &model.frmTail}) {
+    lines(s->lstSparList, kSparLine.baseLength);
+    lines(s->lstRibList, kRibLine.baseLength);
+    entries(*s, kSparLine);
+    entries(*s, kRibLine);
+    for (TextBox* box : {&s->tbRef, &s->tbLen, &s->tbRootWd, &s->tbTipFr, &s->tbTipWd}) texts.push_back(box->Text());
+  }
+  return texts;
+}
+
+void ConvertThereAndBack(App& app, FakeHost& host) {
+  host.answers = {Answer::OK, Answer::OK};
+  app.model.frmTolvaneMain.mnuConvertUnits.Click();
+  app.model.frmTolvaneMain.mnuConvertUnits.Click();
+}
+
+TEST_F(AppTest, TheExampleConvertedThereAndBackReadsAsTyped) {
+  LoadModelFile(app.session, std::string(TOLVANE_SOURCE_DIR) + "/examples/trainer.txt");
+  const std::vector<std::string> typed = ConvertedTexts(app.model);
+  host.boxes.clear();
+  ConvertThereAndBack(app, host);
+  const std::vector<std::string> back = ConvertedTexts(app.model);
+  ASSERT_EQ(back.size(), typed.size());
+  for (std::size_t i = 0; i < typed.size(); ++i) EXPECT_EQ(back[i], typed[i]);
+  EXPECT_EQ(host.boxes.size(), 2U) << "only the two questions: nothing was rounded";
+}
+
+// Each number typed into each converted field of each line kind, in a line and in its entry,
+// converts there and back to the number typed and leaves a blank at the end of its column.
+template <typename Editor, std::size_t N>
+void CheckEveryField(App& app, FakeHost& host, Editor& editor, ComponentList& list, const LineKind<Editor, N>& kind,
+                     Button& add) {
+  for (const LineField<Editor>& field : kind.fields) {
+    if (field.quantity != Quantity::Length && field.quantity != Quantity::Weight && field.quantity != Quantity::Density)
+      continue;
+    for (const char* typed : {"45", "380", "0.16", "-2.5", "0.0625", "12.7"}) {
+      SCOPED_TRACE(std::string(field.caption) + " " + typed);
+      list.Clear();
+      for (const LineField<Editor>& other : kind.fields)
+        (editor.*other.entry).SetText(other.quantity == Quantity::Count ? "1" : "");
+      (editor.*field.entry).SetText(typed);
+      add.Click();
+      host.answers = {Answer::OK};
+      app.model.frmTolvaneMain.mnuConvertUnits.Click();
+      const std::string converted = list.Line(0);
+      EXPECT_EQ(converted[static_cast<std::size_t>(field.column.start + field.column.width - 2)], ' ') << converted;
+      host.answers = {Answer::OK};
+      app.model.frmTolvaneMain.mnuConvertUnits.Click();
+      EXPECT_EQ(ReadField(list.Line(0), field.column), typed);
+      EXPECT_EQ((editor.*field.entry).Text(), typed);
+    }
+  }
+}
+
+TEST_F(AppTest, EveryFieldKindConvertedThereAndBackReadsAsTyped) {
+  AircraftModel& m = app.model;
+  CheckEveryField(app, host, m.frmDefineHW, m.frmDefineHW.lstHWList, kHardwareLine, m.frmDefineHW.cmdHWAdd);
+  CheckEveryField(app, host, m.frmFus, m.frmFus.lstFusList, kSheetLine, m.frmFus.cmdFusAdd);
+  CheckEveryField(app, host, m.frmFus, m.frmFus.lstFormList, kFormerLine, m.frmFus.cmdFormAdd);
+  CheckEveryField(app, host, m.frmWing, m.frmWing.lstSparList, kSparLine, m.frmWing.cmdSparAdd);
+  CheckEveryField(app, host, m.frmTail, m.frmTail.lstRibList, kRibLine, m.frmTail.cmdRibAdd);
+  // A line of zeros may be one the calculation cannot work out; none of its numbers is rounded.
+  for (const FakeHost::Box& box : host.boxes) EXPECT_EQ(box.text.find("rounded"), std::string::npos) << box.text;
+}
 
 // The history keeps what changed: on a model of 32,767 lines a list, a hundred field edits cost
 // less than one copy of the lines.

@@ -1,0 +1,22 @@
+#include "cli/check_command.h"
+
+#include "cli/report_command.h"
+#include "cli/scenario_runner.h"
+#include "file/model_file.h"
+
+namespace tolvane {
+
+int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 1 || args[0].starts_with("--")) {
+    err << "tolvane-cli: check takes one MODEL\n";
+    return kReportUsage;
+  }
+  if (!UsableModelName(args[0], err)) return kReportUsage;
+  CliSession session(out);
+  const bool loaded = LoadModelFile(session.app.session, args[0]) == LoadOutcome::Loaded;
+  // A model that did not load whole is not one to call sound, marks or none.
+  const std::size_t marks = WriteLineMarks(session.app, out);
+  return loaded && marks == 0 ? 0 : 1;
+}
+
+}  // namespace tolvane

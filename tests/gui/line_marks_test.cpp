@@ -1,0 +1,78 @@
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolTip>
+
+#include "gui/bindings.h"
+#include "gui/component_list_view.h"
+#include "gui/hardware_editor.h"
+#include "gui/main_window.h"
+#include "windows_fixture.h"
+
+namespace tolvane {
+namespace {
+
+class LineMarksTest : public WindowsTest {
+protected:
+  void SetUp() override {
+    app.model.frmDefineHW.frm.Show();
+    view = Find<ComponentListView>(windows.Hardware(), "lstHWList");
+    AddHardware("Engine", "1", "8.5");
+    AddHardware("Servo", "x", "0.5");
+    // The selection's highlight would hide a tint.
+    app.model.frmDefineHW.lstHWList.SetListIndex(-1);
+    ProcessEvents();
+  }
+
+  void AddHardware(const char* name, const char* count, const char* weight) {
+    FrmDefineHW& hw = app.model.frmDefineHW;
+    hw.tbHWName.SetText(name);
+    hw.tbHWNum.SetText(count);
+    hw.tbHWWeight.SetText(weight);
+    hw.cmdHWAdd.Click();
+  }
+
+  // The colour at the top left of a row, where no letter reaches.
+  QColor RowColour(int row) {
+    const QImage shown = view->viewport()->grab().toImage();
+    const QRect line = view->visualRect(view->model()->index(row, 0));
+    return shown.pixelColor(line.left() + 1, line.top());
+  }
+
+  ComponentListView* view = nullptr;
+};
+
+// The servo, added in front of the engine, has a count that reads as 0: its line is tinted and
+// says why; the engine's is not.
+TEST_F(LineMarksTest, AMarkedLineIsTintedAndSaysWhy) {
+  const QString why = QStringLiteral("Num: \"x\" is not a plain number and is read as 0");
+  EXPECT_EQ(view->LineMark(0), why);
+  EXPECT_EQ(view->LineMark(1), QString());
+
+  const QColor base = view->palette().color(QPalette::Base);
+  EXPECT_EQ(RowColour(0).rgb(), WarningTint(base).rgb());
+  EXPECT_EQ(RowColour(1).rgb(), base.rgb());
+
+  const QPoint onServo = view->visualRect(view->model()->index(0, 0)).center();
+  QHelpEvent help(QEvent::ToolTip, onServo, view->viewport()->mapToGlobal(onServo));
+  QApplication::sendEvent(view->viewport(), &help);
+  EXPECT_EQ(QToolTip::text(), why);
+}
+
+TEST_F(LineMarksTest, TheMainWindowCountsTheMarkedLinesAndForgetsMendedOnes) {
+  auto* count = Find<QLabel>(windows.Main(), "lbMarks");
+  EXPECT_EQ(count->text(), QStringLiteral("1 line needs a look"));
+  FrmDefineHW& hw = app.model.frmDefineHW;
+  hw.lstHWList.SetListIndex(0);
+  hw.tbHWNum.SetText("2");
+  hw.cmdHWReplace.Click();
+  hw.lstHWList.SetListIndex(-1);
+  ProcessEvents();
+  EXPECT_EQ(count->text(), QString());
+  EXPECT_EQ(view->LineMark(0), QString());
+  EXPECT_EQ(RowColour(0).rgb(), view->palette().color(QPalette::Base).rgb());
+}
+
+}  // namespace
+}  // namespace tolvane

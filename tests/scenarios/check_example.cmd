@@ -1,0 +1,1 @@
+check @ROOT@/examples/trainer.txt
