@@ -113,7 +113,7 @@ TEST_P(UnitQuestionTest, DoesWhatTheUserChose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, UnitQuestionTest,
-                         ::testing::Values(UnitCase{"Convert", UnitChoice::Convert, true, "99.22"},
+                         ::testing::Values(UnitCase{"Convert", UnitChoice::Convert, true, "99.2"},
                                            UnitCase{"ReadOnly", UnitChoice::ReadOnly, true, "3.5"},
                                            UnitCase{"Cancel", UnitChoice::Cancel, false, "3.5"}),
                          [](const auto& unitCase) { return std::string(unitCase.param.name); });

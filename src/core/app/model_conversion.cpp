@@ -16,8 +16,6 @@ namespace {
 
 // More decimals than this add nothing a field of the program can show.
 constexpr int kMostDecimals = 12;
-// How many times a converted text is converted back and forth again to see that it stays.
-constexpr int kWayBackChecks = 2;
 
 constexpr std::string_view kConvertTitle = "Convert Model";
 constexpr std::string_view kRoundedHeading =
@@ -158,45 +156,35 @@ double UnitChange::Back(double value) const { return toMetric ? value / factor :
 
 namespace {
 
-// The text of the fewest decimals, in at most `width` characters, that goes back to `typed`'s
-// number as typed; with `checks` above 0, only one whose own text on the way back, chosen with one
-// check fewer, is the typed number once more.
-std::optional<std::string> ShortestComingBack(std::string_view typed, const UnitChange& change, int width, int checks) {
+// A converted number may stand for its typed number within half a unit of the last decimal typed,
+// but never further off than this share of it: a 7 typed in inches is 17.78 cm, not the 18 cm that
+// would read back as 7 in too, so that the model weighs what it weighed to about one part in a thousand.
+constexpr double kMostRelativeChange = 1e-3;
+
+// How far from the number typed as `typed` a number may lie and still stand for it.
+double Tolerance(std::string_view typed) {
   const double value = ParseNumber(typed);
-  const int decimals = DecimalsTyped(typed);
-  const std::string asTyped = FormatFixed(value, decimals);
-  const double converted = change.There(value);
-  const UnitChange reverse{change.factor, !change.toMetric};
-  // Fewer decimals make a shorter text.
-  for (int k = 0; k <= kMostDecimals; ++k) {
-    std::string text = WithoutTrailingZeros(FormatFixed(converted, k));
-    if (width > 0 && static_cast<int>(text.size()) > width) return std::nullopt;
-    if (FormatFixed(change.Back(ParseNumber(text)), decimals) != asTyped) continue;
-    if (checks == 0) return text;
-    const std::optional<std::string> back = ShortestComingBack(text, reverse, width, checks - 1);
-    if (back && ParseNumber(*back) == value) return text;
-  }
-  return std::nullopt;
+  return std::min(0.5 * std::pow(10.0, -DecimalsTyped(typed)), kMostRelativeChange * std::abs(value));
 }
 
 }  // namespace
 
 FittedNumber FitConverted(std::string_view typed, const UnitChange& change, int width) {
-  // The shortest text of all may stand for a coarser number than was typed: 2.5 cm goes back
-  // from 1 in, but 1 in would go over as 3 cm. A text that comes back to the typed number both
-  // ways is taken first.
-  for (int checks = kWayBackChecks; checks >= 0; --checks)
-    if (std::optional<std::string> text = ShortestComingBack(typed, change, width, checks))
-      return {std::move(*text), true};
-  // Nothing fits that comes back: the most decimals that fit, or all nines.
-  const double converted = change.There(ParseNumber(typed));
-  std::string best;
+  const double value = ParseNumber(typed);
+  const double tolerance = Tolerance(typed);
+  const double converted = change.There(value);
+  // Fewer decimals make a shorter text; each is the converted number rounded to that many, so that
+  // the way back finds the typed number again as the shortest text that stands for this one.
+  std::string closest;
   for (int k = 0; k <= kMostDecimals; ++k) {
     std::string text = WithoutTrailingZeros(FormatFixed(converted, k));
-    if (width <= 0 || static_cast<int>(text.size()) <= width) best = std::move(text);
+    if (width > 0 && static_cast<int>(text.size()) > width) break;
+    if (std::abs(change.Back(ParseNumber(text)) - value) <= tolerance) return {std::move(text), true};
+    closest = std::move(text);
   }
-  if (best.empty()) best = LargestThatFits(converted, width);
-  return {best, false};
+  // Nothing that fits stands for the typed number: the most decimals that fit, or all nines.
+  if (closest.empty()) closest = LargestThatFits(converted, width);
+  return {closest, false};
 }
 
 void ConvertModelUnits(App& app) {

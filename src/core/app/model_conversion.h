@@ -24,10 +24,9 @@ struct UnitChange {
 };
 
 // The text for the number typed as `typed` in the other unit system: the shortest, in at most
-// `width` characters (0: no limit), that converted back and written with as many decimals as were
-// typed gives the typed number again (45 g is 1.6 oz, which is 45 g again), preferring one whose
-// own shortest text on the way back is the typed number. When none fits, the closest text that
-// does, marked as not exact.
+// `width` characters (0: no limit), whose number converted back lies within half a unit of the
+// typed number's last decimal and within a thousandth of it (45 g is 1.587 oz, and
+// 1.587 oz is 45 g again). When none fits, the closest text that does, marked as not exact.
 FittedNumber FitConverted(std::string_view typed, const UnitChange& change, int width);
 
 // Asks, then converts every length, position, weight, density and covering of the model into
