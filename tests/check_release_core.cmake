@@ -12,7 +12,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "the Release build could not be configured")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORKDIR} --parallel 2
-  --target tolvane_core RESULT_VARIABLE status)
+  --target tolvane_model tolvane_calc tolvane_editors tolvane_file tolvane_app RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the core does not build in Release with warnings as errors")
 endif()
