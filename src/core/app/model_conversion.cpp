@@ -30,9 +30,13 @@ std::string WithoutTrailingZeros(std::string text) {
 }
 
 // The nearest value of a field of `width` characters to one too large for it: all nines.
+// The sign and the nines are appended to one string: GCC 12 at -O3 takes the insert that
+// "-" + nines makes for an overlapping copy (-Wrestrict) where there is none.
 std::string LargestThatFits(double value, int width) {
   const int digits = value < 0 ? width - 1 : width;
-  return (value < 0 ? "-" : "") + std::string(static_cast<std::size_t>(std::max(digits, 1)), '9');
+  std::string text(value < 0 ? "-" : "");
+  text.append(static_cast<std::size_t>(std::max(digits, 1)), '9');
+  return text;
 }
 
 // The digits typed after the decimal point of the number the lenient parse reads from `text`.

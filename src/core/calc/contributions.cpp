@@ -23,11 +23,12 @@ constexpr std::size_t kColumnsLength = 1 + 3 * kColumnWidth;
 
 }  // namespace
 
-void WriteContributions(const CalcState& calc, const ErrorReporter& reporter, ComponentList& list, int baseLength,
+bool WriteContributions(const CalcState& calc, const ErrorReporter& reporter, ComponentList& list, int baseLength,
                         const LineResults& results) {
   const ListPosition position = SaveListPosition(list);
   const auto base = static_cast<std::size_t>(baseLength);
   int reached = 0;
+  bool filledOut = false;
   try {
     list.RewriteLines(0, list.ListCount() - 1, [&](int i, std::string& line) {
       reached = i;
@@ -53,6 +54,7 @@ void WriteContributions(const CalcState& calc, const ErrorReporter& reporter, Co
       if (line.size() == base + columns.size()) {
         std::copy(columns.begin(), columns.end(), line.begin() + static_cast<std::ptrdiff_t>(base));
       } else {
+        filledOut = filledOut || line.size() < base;
         line.resize(base, ' ');
         line.append(columns.data(), columns.size());
       }
@@ -61,10 +63,11 @@ void WriteContributions(const CalcState& calc, const ErrorReporter& reporter, Co
     list.SetListIndex(static_cast<std::int16_t>(reached));
     reporter.ShowError(failure.Number(), kContributionsContext, kContributionsTitle);
     if (reporter.place) *reporter.place = {};
-    return;
+    return false;
   }
   if (reporter.place) *reporter.place = {};
   RestoreListPosition(list, position);
+  return !filledOut;
 }
 
 }  // namespace tolvane

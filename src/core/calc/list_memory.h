@@ -78,16 +78,15 @@ private:
   ElementResult* blockEnd_ = nullptr;
 };
 
-// What the last walk of one list left, kept when that walk showed no box and did not fail: a
-// 64-bit hash of every line's text as far as the walk reads it, everything else the walk read
-// (the inputs) as they were, and the parts it added to the totals. A run whose lines hash the
-// same and whose inputs are the same adds those parts again instead of walking the lines: every
-// result and every sum comes out bit for bit the same. The hashes keep the memory small (a copy
-// of the lines would take as much again as the lines themselves).
+// What the last walk of one list left, kept when that walk showed no box and did not fail: the
+// list's edit stamp as the walk found it, everything else the walk read (the inputs) as they were,
+// and the parts it added to the totals. A run that finds the list with that stamp, so with the
+// very lines it walked, and the same inputs adds those parts again instead of walking the lines:
+// every result and every sum comes out bit for bit the same.
 struct ListMemory {
   bool held = false;
+  std::uint64_t linesStamp = 0;
   std::string inputs;
-  std::vector<std::uint64_t> lineHashes;
   PartLog log;
 
   // Counts what the memory has held: a list whose memory is held with the same count has the
@@ -98,7 +97,6 @@ struct ListMemory {
     ++generation;
     held = false;
     inputs.clear();
-    lineHashes.clear();
     log.Clear();
   }
 };
@@ -174,7 +172,7 @@ public:
   enum class Adds { WholeLines, Parts };
 
   // memory null, or a run that does not watch its boxes: nothing is replayed or remembered.
-  RememberedWalk(CalcState& calc, ListMemory* memory, std::size_t readLength, std::string inputs, Adds adds);
+  RememberedWalk(CalcState& calc, ListMemory* memory, std::string inputs, Adds adds);
   ~RememberedWalk();
   RememberedWalk(const RememberedWalk&) = delete;
   RememberedWalk& operator=(const RememberedWalk&) = delete;
@@ -191,7 +189,6 @@ private:
 
   CalcState& calc_;
   ListMemory* memory_;
-  std::size_t readLength_;
   std::string inputs_;
   Adds adds_;
   int boxesBefore_ = 0;
@@ -208,5 +205,10 @@ RememberedWalk SheetWalk(CalcState& calc, const AircraftModel& model, double fus
 // A surface's spars and ribs: the materials and the surface's reference position.
 RememberedWalk SparWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface, double ref);
 RememberedWalk RibWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface, double ref);
+
+// The contribution columns lie behind every column a walk reads. After they were rewritten, and
+// nothing but them since `stampBefore`, the memory of the list's walk holds for the lines as they
+// are now.
+void KeepThroughColumns(ListMemory& memory, std::uint64_t stampBefore, const ComponentList& list);
 
 }  // namespace tolvane

@@ -149,14 +149,29 @@ void ShowPanelSize(const AircraftModel& model, FlyingSurface& s) {
   s.lbPanelsArea.SetCaption(Result(size.area, units.area));
 }
 
-void WriteAllContributions(AircraftModel& model, const CalcState& calc, const ErrorReporter& reporter) {
-  WriteContributions(calc, reporter, model.frmDefineHW.lstHWList, kHardwareLayout.baseLength, calc.hardware);
-  WriteContributions(calc, reporter, model.frmFus.lstFusList, kSheetLayout.baseLength, calc.sheets);
-  WriteContributions(calc, reporter, model.frmFus.lstFormList, kFormerLayout.baseLength, calc.formers);
-  WriteContributions(calc, reporter, model.frmWing.lstSparList, kSparLayout.baseLength, calc.wing.spars);
-  WriteContributions(calc, reporter, model.frmWing.lstRibList, kRibLayout.baseLength, calc.wing.ribs);
-  WriteContributions(calc, reporter, model.frmTail.lstSparList, kSparLayout.baseLength, calc.tail.spars);
-  WriteContributions(calc, reporter, model.frmTail.lstRibList, kRibLayout.baseLength, calc.tail.ribs);
+// A list's memory outlives the rewrite of its columns, which lie behind everything its walk reads.
+void WriteRememberedContributions(CalcState& calc, const ErrorReporter& reporter, ComponentList& list, int baseLength,
+                                  const LineResults& results, ListMemory& memory) {
+  const std::uint64_t stampBefore = list.EditStamp();
+  if (WriteContributions(calc, reporter, list, baseLength, results)) KeepThroughColumns(memory, stampBefore, list);
+}
+
+void WriteAllContributions(AircraftModel& model, CalcState& calc, const ErrorReporter& reporter) {
+  CalcMemory& memory = calc.memory;
+  WriteRememberedContributions(calc, reporter, model.frmDefineHW.lstHWList, kHardwareLayout.baseLength, calc.hardware,
+                               memory.hardware);
+  WriteRememberedContributions(calc, reporter, model.frmFus.lstFusList, kSheetLayout.baseLength, calc.sheets,
+                               memory.sheets);
+  WriteRememberedContributions(calc, reporter, model.frmFus.lstFormList, kFormerLayout.baseLength, calc.formers,
+                               memory.formers);
+  WriteRememberedContributions(calc, reporter, model.frmWing.lstSparList, kSparLayout.baseLength, calc.wing.spars,
+                               memory.wing.spars);
+  WriteRememberedContributions(calc, reporter, model.frmWing.lstRibList, kRibLayout.baseLength, calc.wing.ribs,
+                               memory.wing.ribs);
+  WriteRememberedContributions(calc, reporter, model.frmTail.lstSparList, kSparLayout.baseLength, calc.tail.spars,
+                               memory.tail.spars);
+  WriteRememberedContributions(calc, reporter, model.frmTail.lstRibList, kRibLayout.baseLength, calc.tail.ribs,
+                               memory.tail.ribs);
   WriteContributions(calc, reporter, model.frmWing.lstCover, kCoverBaseLength, calc.wing.cover);
   WriteContributions(calc, reporter, model.frmTail.lstCover, kCoverBaseLength, calc.tail.cover);
 }

@@ -1,7 +1,6 @@
 #include "calc/rib_calc.h"
 
 #include <cmath>
-#include <optional>
 
 #include "calc/line_fields.h"
 #include "calc/list_memory.h"
@@ -93,7 +92,7 @@ void AddRibLine(CalcState& calc, const ErrorReporter& reporter, const RibRun& ru
   const double sum = surfaceSum;
   const double lineWeight = ribs.weights[line];
   const double lineMoment = ribs.moments[line];
-  const std::optional<PartLog::Mark> logged = calc.partLog ? std::optional(calc.partLog->Position()) : std::nullopt;
+  const PartLog::Mark logged = calc.partLog ? calc.partLog->Position() : PartLog::Mark{};
   AddRibRun<false>(calc, reporter, run, ref, ribs, line, surfaceSum);
   if (std::isfinite(calc.TotalWeight) && std::isfinite(calc.TotalMoment) && std::isfinite(surfaceSum) &&
       std::isfinite(ribs.weights[line]) && std::isfinite(ribs.moments[line]))
@@ -103,7 +102,7 @@ void AddRibLine(CalcState& calc, const ErrorReporter& reporter, const RibRun& ru
   surfaceSum = sum;
   ribs.weights[line] = lineWeight;
   ribs.moments[line] = lineMoment;
-  if (logged) calc.partLog->Rewind(*logged);
+  if (calc.partLog) calc.partLog->Rewind(logged);
   AddRibRun<true>(calc, reporter, run, ref, ribs, line, surfaceSum);
 }
 

@@ -1,11 +1,20 @@
 #include "model/component_list.h"
 
+#include <atomic>
 #include <utility>
 
 #include "model/errors.h"
 #include "model/undo_history.h"
 
 namespace tolvane {
+
+// Atomic, so that stamps stay unique whichever thread makes or changes a list.
+std::uint64_t ComponentList::NewEditStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void ComponentList::Restamp() { stamp_ = NewEditStamp(); }
 
 void ComponentList::SetListIndex(std::int16_t index) {
   if (index < -1 || index >= ListCount()) throw Failure(kErrSubscript);
@@ -39,6 +48,7 @@ void ComponentList::AddItem(std::string line, std::int16_t index) {
   if (index < 0 || index > ListCount()) throw Failure(kErrSubscript);
   if (Recording()) history_->RecordInsert(*this, index);
   lines_.insert(lines_.begin() + index, std::move(line));
+  Restamp();
   Notify({ListChange::Kind::Inserted, index, index});
   if (index_ >= index) {
     ++index_;
@@ -50,6 +60,7 @@ void ComponentList::RemoveItem(std::int16_t index) {
   if (index < 0 || index >= ListCount()) throw Failure(kErrSubscript);
   if (Recording()) history_->RecordRemove(*this, index, lines_[static_cast<std::size_t>(index)]);
   lines_.erase(lines_.begin() + index);
+  Restamp();
   Notify({ListChange::Kind::Removed, index, index});
   if (index_ >= index) {
     index_ = index_ == index ? -1 : static_cast<std::int16_t>(index_ - 1);
@@ -63,6 +74,7 @@ void ComponentList::Clear() {
     history_->RecordAllLines(*this, std::exchange(lines_, {}));
   else
     lines_.clear();
+  Restamp();
   index_ = -1;
   top_ = 0;
   Notify({ListChange::Kind::Reset, 0, 0});
@@ -71,6 +83,7 @@ void ComponentList::Clear() {
 void ComponentList::ReplaceItem(std::int16_t index, std::string line) {
   if (index < 0 || index >= ListCount()) throw Failure(kErrSubscript);
   std::string old = std::exchange(lines_[static_cast<std::size_t>(index)], std::move(line));
+  Restamp();
   if (Recording()) history_->RecordReplace(*this, index, std::move(old));
   Notify({ListChange::Kind::Rewritten, index, index});
 }
@@ -87,6 +100,7 @@ std::vector<std::string> ComponentList::TakeLines() {
 void ComponentList::RestoreLines(std::vector<std::string> lines, std::int16_t index, std::int16_t top) {
   if (Recording()) history_->RecordAllLines(*this, std::move(lines_));
   lines_ = std::move(lines);
+  Restamp();
   index_ = index;
   top_ = top;
   Notify({ListChange::Kind::Reset, 0, 0});

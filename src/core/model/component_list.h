@@ -25,6 +25,10 @@ struct ListChange {
 // as a list box does: the selection follows its line when other lines come and go; removing the
 // selected line or clearing leaves no selection; appending never selects. Counts and indexes are
 // 16-bit, so a list holds at most 32767 lines.
+//
+// Every change of the lines gives the list a new edit stamp, drawn from one counter of the whole
+// process: two lists never carry the same stamp, and a list whose stamp is the one seen before
+// holds the very lines it held then. A change of the selection or the top index keeps the stamp.
 class ComponentList : public Observable<const ListChange&> {
 public:
   static constexpr int kMaxLines = 32767;
@@ -42,6 +46,7 @@ public:
   std::string Text() const;
   // Line i read by index, without touching the selection.
   const std::string& Line(int i) const { return lines_[static_cast<std::size_t>(i)]; }
+  std::uint64_t EditStamp() const { return stamp_; }
 
   // Appends; a full list refuses with failure 6 (a count beyond 16 bits).
   void AddItem(std::string line);
@@ -64,7 +69,9 @@ public:
   // edit throws, the lines already rewritten are reported and the failure goes on to the caller.
   template <typename Edit>
   void RewriteLines(int first, int last, Edit&& edit) {
+    if (last < first) return;
     RecordRewrite(first, last);
+    Restamp();
     int i = first;
     try {
       for (; i <= last; ++i) edit(i, lines_[static_cast<std::size_t>(i)]);
@@ -72,7 +79,7 @@ public:
       if (i > first) Notify({ListChange::Kind::Rewritten, first, i - 1});
       throw;
     }
-    if (last >= first) Notify({ListChange::Kind::Rewritten, first, last});
+    Notify({ListChange::Kind::Rewritten, first, last});
   }
 
   // Why lines of the list cannot be right, by line index in ascending order, as the last
@@ -89,11 +96,15 @@ private:
   void KeepTopInRange();
   bool Recording() const;
   void RecordRewrite(int first, int last);
+  void Restamp();
 
   std::vector<std::string> lines_;
   std::int16_t index_ = -1;
   std::int16_t top_ = 0;
   UndoHistory* history_ = nullptr;
+  std::uint64_t stamp_ = NewEditStamp();
+
+  static std::uint64_t NewEditStamp();
 };
 
 // The list walk of the calculation: the position saved before and restored after it.

@@ -191,6 +191,13 @@ private:
 
 constexpr std::size_t kComponentLists = 7;
 
+Button& ClearAllButton(AircraftModel& m, int list) {
+  Button* const buttons[] = {&m.frmDefineHW.cmdClearHW, &m.frmFus.cmdClearFus,  &m.frmFus.cmdClearForm,
+                             &m.frmWing.cmdClearSpar,   &m.frmWing.cmdClearRib, &m.frmTail.cmdClearSpar,
+                             &m.frmTail.cmdClearRib};
+  return *buttons[list];
+}
+
 TextBox& SurfaceDimension(FlyingSurface& s, int which) {
   TextBox* const dimensions[] = {&s.tbRef, &s.tbLen, &s.tbRootWd, &s.tbTipFr, &s.tbTipWd};
   return *dimensions[which];
@@ -247,7 +254,7 @@ TEST_P(ListMemoryDifferential, RemembersNothingThatAFreshRunWouldNotGive) {
   int replayedRuns = 0;
 
   for (int step = 0; step < 400; ++step) {
-    const int kind = draw.Below(19);
+    const int kind = draw.Below(21);
     const int list = draw.Below(static_cast<int>(kComponentLists));
     std::string what;
     switch (kind) {
@@ -387,6 +394,20 @@ TEST_P(ListMemoryDifferential, RemembersNothingThatAFreshRunWouldNotGive) {
         });
         break;
       }
+      case 19:
+      case 20: {
+        // Undo puts a whole list back at once: the lines of a walk remembered before the clear.
+        const bool redo = draw.OneIn(3);
+        what = "clear list " + std::to_string(list) + " by its button, undo" + (redo ? ", redo" : "");
+        twins.Apply([&](App& app) {
+          FakeHost& host = &app == &twins.remembering ? twins.rememberingHost : twins.scratchHost;
+          host.answers.push_back(Answer::Yes);
+          ClearAllButton(app.model, list).Click();
+          app.model.frmTolvaneMain.mnuUndo.Click();
+          if (redo) app.model.frmTolvaneMain.mnuRedo.Click();
+        });
+        break;
+      }
       default: {
         if (!draw.OneIn(3)) continue;
         what = "save and load";
@@ -409,6 +430,66 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ListMemoryDifferential,
                          ::testing::Values(SeedCase{"Seed1", 1}, SeedCase{"Seed2", 2}, SeedCase{"Seed3", 3},
                                            SeedCase{"Seed4", 4}, SeedCase{"Seed5", 5}, SeedCase{"Seed6", 6},
                                            SeedCase{"Seed7", 7}, SeedCase{"Seed8", 8}),
+                         CaseName);
+
+// Two hardware lines, each typed within every entry limit, that a hash of their texts could not
+// tell apart: they differ in the count and in the weight's first digit only. The second weighs
+// 3 x 5.5 = 16.5 oz.
+constexpr std::array<std::string_view, kHWFieldCount> kFirstTyped{"PeOzEpgrfueSgEH", "1", "2.5[wxkY", "8"};
+constexpr std::array<std::string_view, kHWFieldCount> kSecondTyped{"PeOzEpgrfueSgEH", "3", "5.5[wxkY", "8"};
+
+void TypeHardware(FrmDefineHW& e, const std::array<std::string_view, kHWFieldCount>& texts) {
+  SetEntries<kHWFieldCount>({&e.tbHWName, &e.tbHWNum, &e.tbHWWeight, &e.tbHWPos}, texts);
+}
+
+struct LookalikeCase {
+  const char* name;
+  // Shows the program the first line, then the second, each in the way of the case.
+  std::function<void(App&)> showBoth;
+};
+
+class ListMemoryLookalikes : public ::testing::TestWithParam<LookalikeCase> {
+private:
+  ScratchDirectory scratch_{"tolvane_memory"};
+};
+
+// Lines that differ are never taken for the lines of the walk before, however alike they are.
+TEST_P(ListMemoryLookalikes, ShowTheTotalsOfTheLinesAsTheyAre) {
+  FakeHost host;
+  FakePrinter printer;
+  App app(host, printer);
+  GetParam().showBoth(app);
+  EXPECT_EQ(app.model.frmTolvaneMain.lbTotalWeight.Caption(), "16.50 oz");
+  EXPECT_EQ(app.model.frmDefineHW.lbHWWt.Caption(), "16.50   ");
+}
+
+// Each model saved by a program of its own, as two models built the same way in two sessions.
+void SaveTyped(const std::array<std::string_view, kHWFieldCount>& texts, const std::string& file) {
+  FakeHost host;
+  FakePrinter printer;
+  App app(host, printer);
+  TypeHardware(app.model.frmDefineHW, texts);
+  app.model.frmDefineHW.cmdHWAdd.Click();
+  SaveModelFile(app.session, file, Overwrite::Replace);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListMemoryLookalikes,
+                         ::testing::Values(LookalikeCase{"ReplacedInTheEditor",
+                                                         [](App& app) {
+                                                           FrmDefineHW& e = app.model.frmDefineHW;
+                                                           TypeHardware(e, kFirstTyped);
+                                                           e.cmdHWAdd.Click();
+                                                           TypeHardware(e, kSecondTyped);
+                                                           e.lstHWList.SetListIndex(0);
+                                                           e.cmdHWReplace.Click();
+                                                         }},
+                                           LookalikeCase{"OpenedOneAfterTheOther",
+                                                         [](App& app) {
+                                                           SaveTyped(kFirstTyped, "first.txt");
+                                                           SaveTyped(kSecondTyped, "second.txt");
+                                                           LoadModelFile(app.session, "first.txt");
+                                                           LoadModelFile(app.session, "second.txt");
+                                                         }}),
                          CaseName);
 
 struct ReplayCase {

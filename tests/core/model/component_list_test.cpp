@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "model/errors.h"
+#include "support/case_name.h"
 
 namespace tolvane {
 namespace {
@@ -102,6 +105,60 @@ TEST(ComponentList, RewriteReportsOneRangeToViews) {
   EXPECT_EQ(changes[0].last, 3);
   EXPECT_EQ(list.Line(3), "line 3!");
 }
+
+struct StampCase {
+  const char* name;
+  std::function<void(ComponentList&)> change;
+  bool changesLines;
+};
+
+class ComponentListStamp : public ::testing::TestWithParam<StampCase> {};
+
+// What the recalculation keeps of a list's walk holds only while the list keeps its stamp: every
+// change of the lines, even one that writes the same text or fails part-way, gives a stamp that
+// no list of the process had before; the selection and the top index leave it.
+TEST_P(ComponentListStamp, MovesOnEveryChangeOfTheLinesToAStampNoListHad) {
+  ComponentList other;
+  Fill(other, 3);
+  ComponentList list;
+  Fill(list, 4);
+  const std::uint64_t before = list.EditStamp();
+  try {
+    GetParam().change(list);
+  } catch (const std::runtime_error&) {
+  }
+  if (!GetParam().changesLines) {
+    EXPECT_EQ(list.EditStamp(), before);
+    return;
+  }
+  EXPECT_GT(list.EditStamp(), before);
+  EXPECT_GT(list.EditStamp(), other.EditStamp());
+  ComponentList later;
+  EXPECT_GT(later.EditStamp(), list.EditStamp());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ComponentListStamp,
+    ::testing::Values(StampCase{"Append", [](ComponentList& l) { l.AddItem("new"); }, true},
+                      StampCase{"Insert", [](ComponentList& l) { l.AddItem("new", 1); }, true},
+                      StampCase{"Remove", [](ComponentList& l) { l.RemoveItem(2); }, true},
+                      StampCase{"Clear", [](ComponentList& l) { l.Clear(); }, true},
+                      StampCase{"ReplaceBySameText", [](ComponentList& l) { l.ReplaceItem(1, "line 1"); }, true},
+                      StampCase{"Restore", [](ComponentList& l) { l.RestoreLines({"line 0"}, 0, 0); }, true},
+                      StampCase{"Rewrite", [](ComponentList& l) { l.RewriteLines(1, 2, [](int, std::string&) {}); },
+                                true},
+                      StampCase{"RewriteFailingPartWay",
+                                [](ComponentList& l) {
+                                  l.RewriteLines(0, 3, [](int i, std::string& line) {
+                                    if (i == 1) throw std::runtime_error("stop");
+                                    line += "!";
+                                  });
+                                },
+                                true},
+                      StampCase{"Select", [](ComponentList& l) { l.SetListIndex(2); }, false},
+                      StampCase{"Click", [](ComponentList& l) { l.ClickLine(3); }, false},
+                      StampCase{"Scroll", [](ComponentList& l) { l.SetTopIndex(1); }, false}),
+    CaseName);
 
 TEST(ListWalk, ListWithLinesAndNoSelectionEndsWithItsFirstLineSelected) {
   ComponentList list;

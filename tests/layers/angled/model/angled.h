@@ -1,0 +1,4 @@
+#pragma once
+
+// Brackets instead of quotes reach the application just the same.
+#include <app/above.h>

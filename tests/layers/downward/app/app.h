@@ -1,0 +1,4 @@
+#pragma once
+
+#include "editors/edit.h"
+#include "file/save.h"
