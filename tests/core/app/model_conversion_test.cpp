@@ -35,23 +35,22 @@ constexpr UnitChange kOuncesToGrams{28.3495, true};
 constexpr UnitChange kInchesToCm{2.54, true};
 constexpr UnitChange kCmToInches{2.54, false};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FitConvertedTest,
-    ::testing::Values(
-        // 45 g is 1.58733 oz; 1.6 oz would come back as 45 g too, but weighs 0.8 % more.
-        FitCase{"WholeGrams", "45", kGramsToOunces, 8, "1.587", true},
-        FitCase{"WholeGramsBack", "1.587", kOuncesToGrams, 8, "45", true},
-        FitCase{"EngineWeight", "380", kGramsToOunces, 8, "13.4", true},
-        FitCase{"EngineWeightBack", "13.4", kOuncesToGrams, 8, "380", true},
-        // 7 in is 17.78 cm exactly; 18 cm would read back as 7 in but is 1.2 % longer.
-        FitCase{"WholeInches", "7", kInchesToCm, 7, "17.78", true},
-        FitCase{"WholeInchesBack", "17.78", kCmToInches, 7, "7", true},
-        FitCase{"TypedDecimalsKept", "0.0625", kInchesToCm, 7, "0.1588", true},
-        FitCase{"Negative", "-2", kCmToInches, 6, "-0.787", true},
-        FitCase{"NegativeBack", "-0.787", kInchesToCm, 6, "-2", true},
-        FitCase{"NoWidthLimit", "0.0001", kInchesToCm, 0, "0.000254", true},
-        FitCase{"TooSmallForTheColumn", "0.000001", kInchesToCm, 7, "0", false},
-        FitCase{"TooLargeForTheColumn", "9999999", kInchesToCm, 7, "9999999", false}),
+INSTANTIATE_TEST_SUITE_P(Cases, FitConvertedTest,
+                         ::testing::Values(
+                             // 45 g is 1.58733 oz; 1.6 oz would come back as 45 g too, but weighs 0.8 % more.
+                             FitCase{"WholeGrams", "45", kGramsToOunces, 8, "1.587", true},
+                             FitCase{"WholeGramsBack", "1.587", kOuncesToGrams, 8, "45", true},
+                             FitCase{"EngineWeight", "380", kGramsToOunces, 8, "13.4", true},
+                             FitCase{"EngineWeightBack", "13.4", kOuncesToGrams, 8, "380", true},
+                             // 7 in is 17.78 cm exactly; 18 cm would read back as 7 in but is 1.2 % longer.
+                             FitCase{"WholeInches", "7", kInchesToCm, 7, "17.78", true},
+                             FitCase{"WholeInchesBack", "17.78", kCmToInches, 7, "7", true},
+                             FitCase{"TypedDecimalsKept", "0.0625", kInchesToCm, 7, "0.1588", true},
+                             FitCase{"Negative", "-2", kCmToInches, 6, "-0.787", true},
+                             FitCase{"NegativeBack", "-0.787", kInchesToCm, 6, "-2", true},
+                             FitCase{"NoWidthLimit", "0.0001", kInchesToCm, 0, "0.000254", true},
+                             FitCase{"TooSmallForTheColumn", "0.000001", kInchesToCm, 7, "0", false},
+                             FitCase{"TooLargeForTheColumn", "9999999", kInchesToCm, 7, "9999999", false}),
                          CaseName);
 
 // Every line of the seven lists as far as the calculation reads it, and every entry the
