@@ -1,6 +1,8 @@
 #include "file/model_file_sections.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "model/errors.h"
 #include "model/line_formats.h"
@@ -38,6 +40,11 @@ constexpr auto kRibFields = EntriesOf(kRibLine);
 // The balance settings, after the end marker: the key record, then one entry record.
 constexpr std::string_view kBalanceKey = "balanceTB";
 constexpr std::string_view kBalanceLabel = "settings";
+// The shape settings follow in a section of their own, and a file that holds it says so first with
+// its version record; a reader that stops after the first section loads the model as before.
+constexpr std::string_view kBalanceShapeKey = "balanceTB2";
+constexpr std::string_view kVersionKey = "version";
+constexpr std::string_view kShapeVersion = "2";
 
 template <typename Window, std::size_t N>
 void WriteFields(ModelFileWriter& file, const Window& window, const Fields<Window, N>& fields) {
@@ -198,20 +205,53 @@ void WriteModel(const AircraftModel& model, ModelFileWriter& file) {
 }
 
 void WriteBalanceTail(const FrmBalance& balance, ModelFileWriter& file) {
-  if (BalanceSettingsAreDefault(balance)) return;
+  const bool shape = !BalanceShapeSettingsAreDefault(balance);
+  if (BalanceSettingsAreDefault(balance) && !shape) return;
+  if (shape) file.TextRecord({kVersionKey, kShapeVersion});
   file.TextRecord({kBalanceKey});
   WriteEntryRecord(file, kBalanceLabel, balance, kBalanceSettings);
+  if (!shape) return;
+  file.TextRecord({kBalanceShapeKey});
+  WriteEntryRecord(file, kBalanceLabel, balance, kBalanceShapeSettings);
 }
 
-void ReadBalanceTail(FrmBalance& balance, ModelFileReader& file) {
-  std::array<std::string, std::tuple_size_v<decltype(kBalanceSettings)>> texts;
+namespace {
+
+// Reads one section's entry record after its key into the settings, all or none: a section cut
+// short leaves them as they are. False when the section is not there or not whole.
+template <std::size_t N>
+bool ReadSettingsSection(FrmBalance& balance, ModelFileReader& file, std::string_view key,
+                         const std::array<TextBox FrmBalance::*, N>& settings, std::string first) {
+  std::array<std::string, N> texts;
   try {
-    if (file.ReadItem() != kBalanceKey || file.ReadItem() != kBalanceLabel) return;
+    if (first != key || file.ReadItem() != kBalanceLabel) return false;
     for (std::string& text : texts) text = file.ReadItem();
   } catch (const Failure&) {
-    return;
+    return false;
   }
-  for (std::size_t i = 0; i < texts.size(); ++i) (balance.*kBalanceSettings[i]).SetText(std::move(texts[i]));
+  for (std::size_t i = 0; i < N; ++i) (balance.*settings[i]).SetText(std::move(texts[i]));
+  return true;
+}
+
+// The next item, or none at the end of the file.
+std::optional<std::string> NextItem(ModelFileReader& file) {
+  try {
+    return file.ReadItem();
+  } catch (const Failure&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void ReadBalanceTail(FrmBalance& balance, ModelFileReader& file) {
+  std::optional<std::string> key = NextItem(file);
+  // The version record names the newest section the file holds; the sections themselves are read
+  // by their keys.
+  if (key == kVersionKey && NextItem(file)) key = NextItem(file);
+  if (!key || !ReadSettingsSection(balance, file, kBalanceKey, kBalanceSettings, *key)) return;
+  if (const std::optional<std::string> shapeKey = NextItem(file))
+    ReadSettingsSection(balance, file, kBalanceShapeKey, kBalanceShapeSettings, *shapeKey);
 }
 
 std::optional<std::string> ReadSections(AircraftModel& model, ModelFileReader& file) {

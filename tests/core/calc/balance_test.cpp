@@ -268,7 +268,8 @@ TEST(Balance, BallastThatWouldWeighLessThanNothingIsNoAnswer) {
   EXPECT_FALSE(CalcBalance(in).ballastWeight);
 }
 
-// A trainer-like model whose CG lies where its two hardware lines put it.
+// A trainer-like model whose CG lies where its two hardware lines put it, in a fuselage of no weight
+// that gives the hardware room to move.
 class BalanceOfModel : public AppTest {
 protected:
   void Build(std::string_view enginePos, std::string_view batteryPos) {
@@ -286,6 +287,7 @@ protected:
     t.tbTipWd.SetText("11");
     AppendHardware(app, {"Engine", "1", "400", enginePos});
     AppendHardware(app, {"Battery", "1", "150", batteryPos});
+    AppendSheet(app, {"Side", "2", "140", "0", "10", "6", "0.3", "0"}, false);
     DoCalcs(app);
   }
 
