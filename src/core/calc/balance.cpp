@@ -145,7 +145,6 @@ BalanceFigures CalcBalance(const BalanceInputs& in) {
     out.cg = in.cg;
   }
   const BalanceSettings& s = in.settings;
-  out.method = s.method;
   out.fuselageWidth = s.fuselageWidth ? s.fuselageWidth : in.fuselage.width;
   if (s.fuselageLength)
     out.fuselageLength = s.fuselageLength;
@@ -154,6 +153,7 @@ BalanceFigures CalcBalance(const BalanceInputs& in) {
   if (!out.wing || PlanformIsImpossible(in.tail)) return out;
   const SurfaceFigures& wing = *out.wing;
   const double mac = wing.mac;
+  out.method = s.method;
   if (out.weight) out.cgPercentMac = Finite((wing.macLE - in.cg) / mac * kPercent);
   const std::vector<BalanceSettingFault> faults = CheckBalanceSettings(s);
   const auto atFault = [&faults](BalanceSetting setting) {
