@@ -409,9 +409,18 @@ std::string BalancePointText(const App& app, const BalanceFigures& f) {
           (from < 0.0 ? " ahead of the leading edge" : " behind the leading edge");
   text += f.fuselageWidth ? " at the fuselage side" : " at the root";
   text += " (" + FormatFixed(*f.cgTargetPercentMac, 0) + " % MAC)";
-  if (f.cgBandForward && f.cgBandAft)
-    text += "; band " + BuilderLength(model, *f.sideLeadingEdge - *f.cgBandForward) + "–" +
-            BuilderLength(model, *f.sideLeadingEdge - *f.cgBandAft) + std::string(unit);
+  if (f.cgBandForward && f.cgBandAft) {
+    const double forward = *f.sideLeadingEdge - *f.cgBandForward;
+    const double aft = *f.sideLeadingEdge - *f.cgBandAft;
+    // A band ahead of the leading edge (a foreplane's) is measured forward from it.
+    const auto side = [](double distance) { return distance < 0.0 ? " ahead" : " behind"; };
+    text += "; band " + BuilderLength(model, std::abs(forward));
+    if ((forward < 0.0) != (aft < 0.0))
+      text += std::string(unit) + side(forward) + " to ";
+    else
+      text += "\u2013";
+    text += BuilderLength(model, std::abs(aft)) + std::string(unit) + (forward < 0.0 ? side(aft) : "");
+  }
   return text + "; for a first flight keep to the forward half.";
 }
 
