@@ -53,7 +53,7 @@ struct BalanceSettings {
   double staticMargin = 10.0;
   double bandMin = 5.0;
   double bandMax = 15.0;
-  std::optional<double> ballastAt;
+  std::optional<double> ballastAt{};
   std::optional<BalanceMethod> method = BalanceMethod::Formula;  // none: a word that names no method
   double dihedralWing = 0.0;                                     // degrees, tip up
   double dihedralTail = 0.0;
