@@ -27,17 +27,17 @@ struct SettingOption {
   OptionTakes takes = OptionTakes::Numbers;
   std::string_view text;  // what a switch puts into its entry
 };
-constexpr std::array kSettingOptions{SettingOption{"--eta", BalanceSetting::Eta, OptionTakes::Numbers, ""},
-                                     SettingOption{"--sm", BalanceSetting::StaticMargin, OptionTakes::Numbers, ""},
-                                     SettingOption{"--band", BalanceSetting::Band, OptionTakes::Numbers, ""},
-                                     SettingOption{"--ballast-at", BalanceSetting::BallastAt, OptionTakes::Numbers, ""},
-                                     SettingOption{"--method", BalanceSetting::Method, OptionTakes::Word, ""},
-                                     SettingOption{"--tail-height", BalanceSetting::TailHeight, OptionTakes::Numbers, ""},
-                                     SettingOption{"--dihedral-wing", BalanceSetting::DihedralWing, OptionTakes::Numbers, ""},
-                                     SettingOption{"--dihedral-tail", BalanceSetting::DihedralTail, OptionTakes::Numbers, ""},
-                                     SettingOption{"--fuselage", BalanceSetting::FuselageSize, OptionTakes::Numbers, ""},
-                                     SettingOption{"--no-fuselage", BalanceSetting::FuselageEffect,
-                                                   OptionTakes::Nothing, "off"}};
+constexpr std::array kSettingOptions{
+    SettingOption{"--eta", BalanceSetting::Eta, OptionTakes::Numbers, ""},
+    SettingOption{"--sm", BalanceSetting::StaticMargin, OptionTakes::Numbers, ""},
+    SettingOption{"--band", BalanceSetting::Band, OptionTakes::Numbers, ""},
+    SettingOption{"--ballast-at", BalanceSetting::BallastAt, OptionTakes::Numbers, ""},
+    SettingOption{"--method", BalanceSetting::Method, OptionTakes::Word, ""},
+    SettingOption{"--tail-height", BalanceSetting::TailHeight, OptionTakes::Numbers, ""},
+    SettingOption{"--dihedral-wing", BalanceSetting::DihedralWing, OptionTakes::Numbers, ""},
+    SettingOption{"--dihedral-tail", BalanceSetting::DihedralTail, OptionTakes::Numbers, ""},
+    SettingOption{"--fuselage", BalanceSetting::FuselageSize, OptionTakes::Numbers, ""},
+    SettingOption{"--no-fuselage", BalanceSetting::FuselageEffect, OptionTakes::Nothing, "off"}};
 
 std::size_t NumberCount(BalanceSetting setting) { return EntriesOf(setting).boxes[1] ? 2 : 1; }
 
@@ -71,8 +71,8 @@ bool TakeNumbers(const std::vector<std::string>& args, std::size_t& i, const Set
   if (!ok) {
     err << "tolvane-cli: " << option.name
         << (option.takes == OptionTakes::Word ? " takes one word\n"
-            : count == 1                       ? " takes one number\n"
-                                               : " takes two numbers\n");
+            : count == 1                      ? " takes one number\n"
+                                              : " takes two numbers\n");
     return false;
   }
   parsed.settings.push_back(
@@ -121,7 +121,8 @@ void ApplySettings(App& app, const BalanceArguments& a) {
   FrmBalance& window = app.model.frmBalance;
   for (const GivenSetting& given : a.settings) {
     const BalanceSettingEntries& entries = EntriesOf(given.option->setting);
-    if (given.option->takes == OptionTakes::Nothing) (window.*entries.boxes[0]).SetText(std::string(given.option->text));
+    if (given.option->takes == OptionTakes::Nothing)
+      (window.*entries.boxes[0]).SetText(std::string(given.option->text));
     for (std::size_t k = 0; k < given.numbers.size(); ++k) (window.*entries.boxes[k]).SetText(given.numbers[k]);
   }
   // A fuselage given by its size is one whose effect is wanted.
@@ -160,9 +161,7 @@ std::string JsonNumber(double value) {
   return std::string(buffer.data(), result.ptr);
 }
 
-std::string_view MethodName(BalanceMethod method) {
-  return method == BalanceMethod::Lattice ? "lattice" : "formula";
-}
+std::string_view MethodName(BalanceMethod method) { return method == BalanceMethod::Lattice ? "lattice" : "formula"; }
 
 void WriteJson(std::ostream& out, const BalanceState& balance) {
   const BalanceFigures& figures = balance.figures;

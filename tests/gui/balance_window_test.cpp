@@ -148,8 +148,7 @@ TEST_F(BalanceWindowTest, DrawingPaintsSurfacesSparsBandAndCGAtTheirPlaces) {
 TEST_F(BalanceWindowTest, DrawingLabelsNeverOverlapAndAForeplaneIsDrawnAhead) {
   app.model.frmFus.lstFormList.AddItem("Firewall        1    46      3       3       0.25    Ply     ");
   app.model.frmFus.lstFormList.AddItem("Rear            1    20      2       2       0.12    Ply     ");
-  app.model.frmFus.lstFusList.AddItem(
-      "Side            2    50      5       3       2       0.12    Md Balsa  C    ");
+  app.model.frmFus.lstFusList.AddItem("Side            2    50      5       3       2       0.12    Md Balsa  C    ");
   DoCalcs(app);
   const auto labelsOf = [this](QImage& image) {
     image.fill(Qt::white);
@@ -165,7 +164,8 @@ TEST_F(BalanceWindowTest, DrawingLabelsNeverOverlapAndAForeplaneIsDrawnAhead) {
     const std::vector<QRectF> labels = labelsOf(image);
     EXPECT_GE(labels.size(), 5u);
     for (std::size_t i = 0; i < labels.size(); ++i)
-      for (std::size_t k = i + 1; k < labels.size(); ++k) EXPECT_FALSE(labels[i].intersects(labels[k])) << i << " " << k;
+      for (std::size_t k = i + 1; k < labels.size(); ++k)
+        EXPECT_FALSE(labels[i].intersects(labels[k])) << i << " " << k;
     if (std::string_view(layout) == "canard") {
       // The foreplane's root at 60 to 54 lies ahead of the wing's leading edge at 40.
       const BalanceDrawing drawing(app);

@@ -82,15 +82,16 @@ const std::array<BalanceSettingEntries, 10> kSettingEntries{
     BalanceSettingEntries{BalanceSetting::Band, &FrmBalance::lbBand, {&FrmBalance::tbBandMin, &FrmBalance::tbBandMax}},
     BalanceSettingEntries{BalanceSetting::BallastAt, &FrmBalance::lbBallastAt, {&FrmBalance::tbBallastAt, nullptr}},
     BalanceSettingEntries{BalanceSetting::Method, &FrmBalance::lbMethod, {&FrmBalance::tbMethod, nullptr}},
-    BalanceSettingEntries{BalanceSetting::DihedralWing, &FrmBalance::lbDihedralWing,
-                          {&FrmBalance::tbDihedralWing, nullptr}},
-    BalanceSettingEntries{BalanceSetting::DihedralTail, &FrmBalance::lbDihedralTail,
-                          {&FrmBalance::tbDihedralTail, nullptr}},
+    BalanceSettingEntries{
+        BalanceSetting::DihedralWing, &FrmBalance::lbDihedralWing, {&FrmBalance::tbDihedralWing, nullptr}},
+    BalanceSettingEntries{
+        BalanceSetting::DihedralTail, &FrmBalance::lbDihedralTail, {&FrmBalance::tbDihedralTail, nullptr}},
     BalanceSettingEntries{BalanceSetting::TailHeight, &FrmBalance::lbTailHeight, {&FrmBalance::tbTailHeight, nullptr}},
-    BalanceSettingEntries{BalanceSetting::FuselageSize, &FrmBalance::lbFuselageSize,
+    BalanceSettingEntries{BalanceSetting::FuselageSize,
+                          &FrmBalance::lbFuselageSize,
                           {&FrmBalance::tbFuselageWidth, &FrmBalance::tbFuselageLength}},
-    BalanceSettingEntries{BalanceSetting::FuselageEffect, &FrmBalance::lbFuselageEffect,
-                          {&FrmBalance::tbFuselageEffect, nullptr}},
+    BalanceSettingEntries{
+        BalanceSetting::FuselageEffect, &FrmBalance::lbFuselageEffect, {&FrmBalance::tbFuselageEffect, nullptr}},
 };
 
 // The words the method and the fuselage switch take.
@@ -283,8 +284,7 @@ BalanceSettings ReadBalanceSettings(const FrmBalance& b) {
   settings.ballastAt = OptionalNumber(b.tbBallastAt);
   const std::string_view method = TrimBlanks(b.tbMethod.Text());
   const auto named = std::ranges::find(kMethodNames, method, &std::pair<std::string_view, BalanceMethod>::first);
-  settings.method =
-      named == kMethodNames.end() ? std::nullopt : std::optional<BalanceMethod>(named->second);
+  settings.method = named == kMethodNames.end() ? std::nullopt : std::optional<BalanceMethod>(named->second);
   settings.dihedralWing = ParseNumber(b.tbDihedralWing.Text());
   settings.dihedralTail = ParseNumber(b.tbDihedralTail.Text());
   settings.tailHeight = OptionalNumber(b.tbTailHeight);
@@ -384,11 +384,12 @@ std::string BalanceAdvice(const App& app, const BalanceState& balance) {
   const auto moveText = [&](double move) {
     return (move > 0 ? " forward " : " back ") + Amount(std::abs(move), names.adviceLengthDecimals, names.length);
   };
-  if (f.hardwareMove && balance.moved) remedies.push_back("move the " + balance.moved->name + moveText(*f.hardwareMove));
+  if (f.hardwareMove && balance.moved)
+    remedies.push_back("move the " + balance.moved->name + moveText(*f.hardwareMove));
   if (f.hardwareMoveOutside && balance.moved)
     text += "; the " + balance.moved->name + " cannot go" + moveText(*f.hardwareMoveOutside) +
-            (*f.hardwareMoveOutside > 0 ? ", ahead of the foremost part of the model" :
-                                          ", behind the rearmost part of the model");
+            (*f.hardwareMoveOutside > 0 ? ", ahead of the foremost part of the model"
+                                        : ", behind the rearmost part of the model");
   if (f.ballastWeight)
     remedies.push_back("add " + Amount(*f.ballastWeight, names.adviceWeightDecimals, names.weight) + " " +
                        BallastPlace(app, f) + (f.hardwareMoveOutside ? " instead" : ""));
@@ -415,10 +416,8 @@ std::string BalancePointText(const App& app, const BalanceFigures& f) {
     // A band ahead of the leading edge (a foreplane's) is measured forward from it.
     const auto side = [](double distance) { return distance < 0.0 ? " ahead" : " behind"; };
     text += "; band " + BuilderLength(model, std::abs(forward));
-    if ((forward < 0.0) != (aft < 0.0))
-      text += std::string(unit) + side(forward) + " to ";
-    else
-      text += "\u2013";
+    if ((forward < 0.0) != (aft < 0.0)) text += std::string(unit) + side(forward);
+    text += " to ";
     text += BuilderLength(model, std::abs(aft)) + std::string(unit) + (forward < 0.0 ? side(aft) : "");
   }
   return text + "; for a first flight keep to the forward half.";
@@ -473,8 +472,8 @@ void WireBalanceWindow(App& app) {
   app.model.frmTolvaneMain.mnuBalance.onClick = [&app] { app.model.frmBalance.frm.Show(); };
   app.model.frmTolvaneMain.mnuPrintBalance.onClick = [&app] { PrintBalanceSheet(app); };
   window.cmdHide.onClick = [&app] { app.model.frmBalance.frm.Hide(); };
-  for (const auto& settings : {std::span<TextBox FrmBalance::* const>(kBalanceSettings),
-                               std::span<TextBox FrmBalance::* const>(kBalanceShapeSettings)})
+  for (const auto& settings : {std::span<TextBox FrmBalance::*const>(kBalanceSettings),
+                               std::span<TextBox FrmBalance::*const>(kBalanceShapeSettings)})
     for (auto setting : settings)
       (window.*setting).onChange = [&app] {
         app.model.DataModified = true;

@@ -85,7 +85,7 @@ std::string_view VerdictName(Verdict verdict);
 // The verdict in a builder's words, with what to do about it.
 std::string BalanceAdvice(const App& app, const BalanceState& balance);
 // Where to hold the model, in the builder's terms: "Balance point: 61 mm behind the leading edge
-// at the fuselage side (29 % MAC); band 48–73 mm; for a first flight keep to the forward half."
+// at the fuselage side (29 % MAC); band 48 to 73 mm; for a first flight keep to the forward half."
 std::string BalancePointText(const App& app, const BalanceFigures& figures);
 // The fuselage's width and length as the model's parts give them, for the window to show beside
 // the entries that override them.

@@ -240,9 +240,9 @@ BalanceFigures CalcBalance(const BalanceInputs& in) {
   out.cgTarget = Finite(target);
   if (!out.cgTarget) return out;
   out.cgTargetPercentMac = Finite((wing.macLE - target) / mac * kPercent);
-  const double side =
-      out.fuselageWidth && *out.fuselageWidth > 0.0 && !atFault(BalanceSetting::FuselageSize) ? *out.fuselageWidth / 2.0
-                                                                                               : 0.0;
+  const double side = out.fuselageWidth && *out.fuselageWidth > 0.0 && !atFault(BalanceSetting::FuselageSize)
+                          ? *out.fuselageWidth / 2.0
+                          : 0.0;
   out.sideLeadingEdge = Finite(FrontEdgeAt(in.wing, side));
   if (out.sideLeadingEdge) out.balanceFromLE = Finite(*out.sideLeadingEdge - target);
   if (!out.weight) return out;
@@ -262,8 +262,8 @@ BalanceFigures CalcBalance(const BalanceInputs& in) {
   }
   if (in.moveWeight != 0.0) {
     const std::optional<double> move = Finite(weight * (target - cg) / in.moveWeight);
-    const bool inside = !move || !in.movePosition ||
-                        (*in.movePosition + *move <= *foremost && *in.movePosition + *move >= *rearmost);
+    const bool inside =
+        !move || !in.movePosition || (*in.movePosition + *move <= *foremost && *in.movePosition + *move >= *rearmost);
     (inside ? out.hardwareMove : out.hardwareMoveOutside) = move;
   }
   if (atFault(BalanceSetting::BallastAt)) return out;

@@ -57,7 +57,7 @@ struct BalanceSettings {
   std::optional<BalanceMethod> method = BalanceMethod::Formula;  // none: a word that names no method
   double dihedralWing = 0.0;                                     // degrees, tip up
   double dihedralTail = 0.0;
-  std::optional<double> tailHeight{};  // the second surface above the wing's plane; none: 5 % of the wing's span
+  std::optional<double> tailHeight{};      // the second surface above the wing's plane; none: 5 % of the wing's span
   std::optional<double> fuselageWidth{};   // none: from the model's parts
   std::optional<double> fuselageLength{};  // none: from the model's parts
   std::optional<bool> fuselageEffect = false;  // none: a word that is neither on nor off
@@ -129,8 +129,8 @@ struct BalanceInputs {
   std::optional<double> foremostHardware;  // the foremost hardware position, when there is hardware
   std::optional<double> foremostSheet;     // the foremost edge of a fuselage sheet
   FuselageParts fuselage;
-  double moveWeight = 0.0;                 // total weight of the hardware line to move; 0: none
-  std::optional<double> movePosition;      // where that line is
+  double moveWeight = 0.0;             // total weight of the hardware line to move; 0: none
+  std::optional<double> movePosition;  // where that line is
 };
 
 // Every figure of the balance; a figure that cannot be worked out, or that needs a setting that is

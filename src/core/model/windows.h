@@ -318,10 +318,10 @@ inline constexpr std::array kBalanceSettings{&FrmBalance::tbEta,     &FrmBalance
                                              &FrmBalance::tbBandMax, &FrmBalance::tbBallastAt, &FrmBalance::tbMoveHW};
 // The settings of the aircraft's shape the neutral point is worked out with, in their own section
 // of the model file after the first.
-inline constexpr std::array kBalanceShapeSettings{
-    &FrmBalance::tbMethod,        &FrmBalance::tbDihedralWing,   &FrmBalance::tbDihedralTail,
-    &FrmBalance::tbTailHeight,    &FrmBalance::tbFuselageWidth, &FrmBalance::tbFuselageLength,
-    &FrmBalance::tbFuselageEffect};
+inline constexpr std::array kBalanceShapeSettings{&FrmBalance::tbMethod,        &FrmBalance::tbDihedralWing,
+                                                  &FrmBalance::tbDihedralTail,  &FrmBalance::tbTailHeight,
+                                                  &FrmBalance::tbFuselageWidth, &FrmBalance::tbFuselageLength,
+                                                  &FrmBalance::tbFuselageEffect};
 // True when every setting holds its start text: such a model saves nothing for the balance.
 bool BalanceSettingsAreDefault(const FrmBalance& balance);
 // True when every shape setting holds its start text: such a model saves no shape section.

@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"TailBelowTheWing", {.tailHeight = -4}, {}},
         SettingsCase{"FuselageOfNoWidth", {.fuselageWidth = 0}, {{BS::FuselageSize, SF::FuselageNotPositive}}},
         SettingsCase{"FuselageLengthNegative", {.fuselageLength = -1}, {{BS::FuselageSize, SF::FuselageNotPositive}}},
-        SettingsCase{"FuselageSwitchUnknown", {.fuselageEffect = std::nullopt}, {{BS::FuselageEffect, SF::UnknownSwitch}}},
+        SettingsCase{
+            "FuselageSwitchUnknown", {.fuselageEffect = std::nullopt}, {{BS::FuselageEffect, SF::UnknownSwitch}}},
         SettingsCase{"TwoAtOnce", {2, 10, 15, 5, {}}, {{BS::Eta, SF::EtaOutOfRange}, {BS::Band, SF::BandReversed}}}),
     CaseName);
 
