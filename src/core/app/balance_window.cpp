@@ -337,7 +337,7 @@ BalanceState CurrentBalance(const App& app) {
     inputs.moveWeight = hardware.moved->weight;
     inputs.movePosition = hardware.moved->position;
   }
-  return {CalcBalance(inputs), hardware.moved};
+  return {CalcBalance(inputs), hardware.moved, fuselage.parts};
 }
 
 std::string_view VerdictName(Verdict verdict) {
@@ -423,15 +423,15 @@ std::string BalancePointText(const App& app, const BalanceFigures& f) {
   return text + "; for a first flight keep to the forward half.";
 }
 
-std::string FuselageFromPartsText(const App& app) {
-  const FuselageScan scan = ScanFuselage(app, ScanHardware(app));
+std::string FuselageFromPartsText(const App& app, const BalanceState& balance) {
+  const FuselageParts& parts = balance.fuselage;
   const std::string_view unit = NamesInForce(app.model).length;
   const auto shown = [unit](std::optional<double> value) {
     return value && std::isfinite(*value) ? Amount(*value, 2, unit) : std::string(kNoFigure);
   };
   std::optional<double> length;
-  if (scan.parts.front && scan.parts.back) length = *scan.parts.front - *scan.parts.back;
-  return "from the parts: " + shown(scan.parts.width) + ", " + shown(length);
+  if (parts.front && parts.back) length = *parts.front - *parts.back;
+  return "from the parts: " + shown(parts.width) + ", " + shown(length);
 }
 
 void ShowBalance(App& app) {
@@ -441,7 +441,7 @@ void ShowBalance(App& app) {
     window.lbFigures[i].SetCaption(FigureText(app.model, kRows[i], balance.figures));
   window.lbSecondSurface.SetCaption(std::string(SecondSurfaceName(balance.figures)));
   window.lbBalancePoint.SetCaption(BalancePointText(app, balance.figures));
-  window.lbFuselageFromParts.SetCaption(FuselageFromPartsText(app));
+  window.lbFuselageFromParts.SetCaption(FuselageFromPartsText(app, balance));
   window.lbVerdict.SetCaption(balance.figures.verdict ? std::string(VerdictName(*balance.figures.verdict))
                                                       : std::string(kNoFigure));
   window.lbAdvice.SetCaption(BalanceAdvice(app, balance));

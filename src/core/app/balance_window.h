@@ -78,6 +78,7 @@ struct MovableHardware {
 struct BalanceState {
   BalanceFigures figures;
   std::optional<MovableHardware> moved;
+  FuselageParts fuselage;  // as the model's parts give it
 };
 BalanceState CurrentBalance(const App& app);
 
@@ -89,7 +90,7 @@ std::string BalanceAdvice(const App& app, const BalanceState& balance);
 std::string BalancePointText(const App& app, const BalanceFigures& figures);
 // The fuselage's width and length as the model's parts give them, for the window to show beside
 // the entries that override them.
-std::string FuselageFromPartsText(const App& app);
+std::string FuselageFromPartsText(const App& app, const BalanceState& balance);
 
 // Rewrites the figures, the verdict and the advice of the balance window; every recalculation
 // ends with it, and so does every change of a setting.
