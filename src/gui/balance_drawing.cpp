@@ -178,9 +178,11 @@ void BalanceDrawing::PaintBalancePoint(QPainter& painter, Labels& labels, const 
   painter.drawLine(QPointF(edge.x() - tick, edge.y()), QPointF(edge.x() + tick, edge.y()));
   painter.setBrush(kTargetInk);
   painter.drawEllipse(point, tick, tick);
+  const double from = *f.balanceFromLE;
   labels.Write(QPointF(point.x() + 2 * tick, point.y()),
-               QStringLiteral("Balance point ") + QString::fromStdString(FormatFixed(*f.balanceFromLE, 1)) +
-                   QString::fromStdString(lengthUnit_) + QStringLiteral(" behind LE"),
+               QStringLiteral("Balance point ") + QString::fromStdString(FormatFixed(std::abs(from), 1)) +
+                   QString::fromStdString(lengthUnit_) +
+                   (from < 0.0 ? QStringLiteral(" ahead of LE") : QStringLiteral(" behind LE")),
                false);
 }
 
