@@ -18,16 +18,32 @@
 namespace tolvane {
 namespace {
 
-// The options that set a balance setting, each taking as many numbers as the setting has entries.
+// The options that set a balance setting, each taking as many numbers as the setting has entries;
+// one takes a word instead, and a switch takes nothing and puts its own text into the entry.
+enum class OptionTakes { Numbers, Word, Nothing };
 struct SettingOption {
   std::string_view name;
   BalanceSetting setting;
+  OptionTakes takes = OptionTakes::Numbers;
+  std::string_view text;  // what a switch puts into its entry
 };
 constexpr std::array kSettingOptions{
-    SettingOption{"--eta", BalanceSetting::Eta}, SettingOption{"--sm", BalanceSetting::StaticMargin},
-    SettingOption{"--band", BalanceSetting::Band}, SettingOption{"--ballast-at", BalanceSetting::BallastAt}};
+    SettingOption{"--eta", BalanceSetting::Eta, OptionTakes::Numbers, ""},
+    SettingOption{"--sm", BalanceSetting::StaticMargin, OptionTakes::Numbers, ""},
+    SettingOption{"--band", BalanceSetting::Band, OptionTakes::Numbers, ""},
+    SettingOption{"--ballast-at", BalanceSetting::BallastAt, OptionTakes::Numbers, ""},
+    SettingOption{"--method", BalanceSetting::Method, OptionTakes::Word, ""},
+    SettingOption{"--tail-height", BalanceSetting::TailHeight, OptionTakes::Numbers, ""},
+    SettingOption{"--dihedral-wing", BalanceSetting::DihedralWing, OptionTakes::Numbers, ""},
+    SettingOption{"--dihedral-tail", BalanceSetting::DihedralTail, OptionTakes::Numbers, ""},
+    SettingOption{"--fuselage", BalanceSetting::FuselageSize, OptionTakes::Numbers, ""},
+    SettingOption{"--no-fuselage", BalanceSetting::FuselageEffect, OptionTakes::Nothing, "off"}};
 
 std::size_t NumberCount(BalanceSetting setting) { return EntriesOf(setting).boxes[1] ? 2 : 1; }
+
+std::size_t ValueCount(const SettingOption& option) {
+  return option.takes == OptionTakes::Nothing ? 0 : NumberCount(option.setting);
+}
 
 struct GivenSetting {
   const SettingOption* option;
@@ -48,11 +64,15 @@ struct BalanceArguments {
 // Takes the numbers that follow the option at i and moves i past them.
 bool TakeNumbers(const std::vector<std::string>& args, std::size_t& i, const SettingOption& option,
                  BalanceArguments& parsed, std::ostream& err) {
-  const std::size_t count = NumberCount(option.setting);
+  const std::size_t count = ValueCount(option);
   bool ok = i + count < args.size();
-  for (std::size_t k = 0; ok && k < count; ++k) ok = ParseStrictNumber(args[i + 1 + k]).has_value();
+  for (std::size_t k = 0; ok && k < count; ++k)
+    ok = option.takes == OptionTakes::Word || ParseStrictNumber(args[i + 1 + k]).has_value();
   if (!ok) {
-    err << "tolvane-cli: " << option.name << (count == 1 ? " takes one number\n" : " takes two numbers\n");
+    err << "tolvane-cli: " << option.name
+        << (option.takes == OptionTakes::Word ? " takes one word\n"
+            : count == 1                      ? " takes one number\n"
+                                              : " takes two numbers\n");
     return false;
   }
   parsed.settings.push_back(
@@ -89,16 +109,24 @@ std::optional<BalanceArguments> ParseBalanceArguments(const std::vector<std::str
     err << "tolvane-cli: balance needs a MODEL\n";
     return std::nullopt;
   }
+  if (parsed.Given(BalanceSetting::FuselageSize) && parsed.Given(BalanceSetting::FuselageEffect)) {
+    err << "tolvane-cli: --fuselage and --no-fuselage cannot both be given\n";
+    return std::nullopt;
+  }
   if (!UsableModelName(parsed.model, err)) return std::nullopt;
   return parsed;
 }
 
 void ApplySettings(App& app, const BalanceArguments& a) {
+  FrmBalance& window = app.model.frmBalance;
   for (const GivenSetting& given : a.settings) {
     const BalanceSettingEntries& entries = EntriesOf(given.option->setting);
-    for (std::size_t k = 0; k < given.numbers.size(); ++k)
-      (app.model.frmBalance.*entries.boxes[k]).SetText(given.numbers[k]);
+    if (given.option->takes == OptionTakes::Nothing)
+      (window.*entries.boxes[0]).SetText(std::string(given.option->text));
+    for (std::size_t k = 0; k < given.numbers.size(); ++k) (window.*entries.boxes[k]).SetText(given.numbers[k]);
   }
+  // A fuselage given by its size is one whose effect is wanted.
+  if (a.Given(BalanceSetting::FuselageSize)) window.tbFuselageEffect.SetText("on");
 }
 
 // Names each setting at fault on standard error: by its option where the command line gave it (a
@@ -144,7 +172,10 @@ std::string PanelsJson(const SurfaceFigures& surface) {
   return text + ']';
 }
 
-void WriteJson(std::ostream& out, const BalanceFigures& figures) {
+std::string_view MethodName(BalanceMethod method) { return method == BalanceMethod::Lattice ? "lattice" : "formula"; }
+
+void WriteJson(std::ostream& out, const BalanceState& balance) {
+  const BalanceFigures& figures = balance.figures;
   const std::span<const BalanceRow> rows = BalanceRows();
   std::string text = "{";
   bool first = true;
@@ -168,10 +199,15 @@ void WriteJson(std::ostream& out, const BalanceFigures& figures) {
     if (object.size() > 1)
       member(surface, object + PanelsJson(std::string_view(surface) == "wing" ? *figures.wing : *figures.tail) + '}');
   }
+  if (figures.method) member("method", JsonString(MethodName(*figures.method)));
+  if (figures.secondRole)
+    member("second_surface", JsonString(figures.secondRole == SecondSurfaceRole::Foreplane ? "foreplane" : "tail"));
   for (const BalanceRow& row : rows) {
     if (row.surface || !row.key) continue;
     if (std::string_view(row.key) == "ballast_position" && figures.verdict)
       member("verdict", JsonString(VerdictName(*figures.verdict)));
+    if (std::string_view(row.key) == "move_distance" && figures.hardwareMove && balance.moved)
+      member("move_item", JsonString(balance.moved->name));
     if (const std::optional<double> value = row.Value(figures); value && std::isfinite(*value))
       member(row.key, JsonNumber(*value));
   }
@@ -218,7 +254,7 @@ int RunBalanceCommand(const std::vector<std::string>& args, std::ostream& out, s
   if (!SettingsUsable(app, *parsed, err)) return kReportUsage;
   (parsed->json ? err : out) << transcript.str();
   if (parsed->json)
-    WriteJson(out, CurrentBalance(app).figures);
+    WriteJson(out, CurrentBalance(app));
   else
     for (const std::string& line : BalanceSheetLines(app)) out << TranscriptText(line) << '\n';
   return loaded ? kReportLoaded : kReportLoadFailed;

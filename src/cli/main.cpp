@@ -18,7 +18,9 @@ namespace {
 // page data/man/tolvane-cli.1.in describes it as well.
 const char* const kUsage =
     "usage: tolvane-cli report MODEL [--pdf OUT.pdf]\n"
-    "       tolvane-cli balance MODEL [--eta E] [--sm PCT] [--band MIN MAX] [--ballast-at POS] [--json]\n"
+    "       tolvane-cli balance MODEL [--method lattice|formula] [--tail-height H] [--dihedral-wing DEG]\n"
+    "                               [--dihedral-tail DEG] [--fuselage W L | --no-fuselage] [--eta E]\n"
+    "                               [--sm PCT] [--band MIN MAX] [--ballast-at POS] [--json]\n"
     "       tolvane-cli check MODEL\n"
     "       tolvane-cli run SCRIPT\n"
     "       tolvane-cli --help | --version\n";
@@ -31,8 +33,8 @@ int main(int argc, char** argv) {
     std::cout << kUsage
               << "\nreport loads MODEL and prints its report, as Open and Print do, to standard output;\n"
                  "with --pdf also into OUT.pdf, which is written whole or not at all (exit status 3).\n"
-                 "balance loads MODEL and prints where its CG should be for its wing and tail, and what to\n"
-                 "change to get it there; --json prints one JSON object.\n"
+                 "balance loads MODEL and prints where to hold it to balance, where its CG should be for its\n"
+                 "wing and tail, and what to change to get it there; --json prints one JSON object.\n"
                  "check loads MODEL and names each list line that cannot be right, and why; it exits\n"
                  "with 1 when there is any.\n"
                  "run executes a scenario (one command a line acting on the controls by name) and writes\n"

@@ -69,6 +69,13 @@ void BalanceView::paintEvent(QPaintEvent*) {
 BalanceWindow::BalanceWindow(App& app, QWidget* parent) : ToolWindow(app.model.frmBalance.frm, parent), app_(app) {
   FrmBalance& b = app_.model.frmBalance;
   auto* layout = new QVBoxLayout(ScrollingBody());
+  // Where to hold the model comes first, in the builder's terms.
+  QLabel* balancePoint = MakeLabel(b.lbBalancePoint, QStringLiteral("lbBalancePoint"), this);
+  balancePoint->setWordWrap(true);
+  QFont strong = balancePoint->font();
+  strong.setBold(true);
+  balancePoint->setFont(strong);
+  layout->addWidget(balancePoint);
   auto* body = new QHBoxLayout;
   auto* left = new QVBoxLayout;
   left->addLayout(CreateSettings());
@@ -119,7 +126,12 @@ QLayout* BalanceWindow::CreateSettings() {
        {std::tuple{&b.lbEta, "lbEta", &b.tbEta, "tbEta", kEntryColumns},
         {&b.lbSM, "lbSM", &b.tbSM, "tbSM", kEntryColumns},
         {&b.lbBallastAt, "lbBallastAt", &b.tbBallastAt, "tbBallastAt", kEntryColumns},
-        {&b.lbMoveHW, "lbMoveHW", &b.tbMoveHW, "tbMoveHW", kNameColumns}}) {
+        {&b.lbMoveHW, "lbMoveHW", &b.tbMoveHW, "tbMoveHW", kNameColumns},
+        {&b.lbMethod, "lbMethod", &b.tbMethod, "tbMethod", kEntryColumns},
+        {&b.lbDihedralWing, "lbDihedralWing", &b.tbDihedralWing, "tbDihedralWing", kEntryColumns},
+        {&b.lbDihedralTail, "lbDihedralTail", &b.tbDihedralTail, "tbDihedralTail", kEntryColumns},
+        {&b.lbTailHeight, "lbTailHeight", &b.tbTailHeight, "tbTailHeight", kEntryColumns},
+        {&b.lbFuselageEffect, "lbFuselageEffect", &b.tbFuselageEffect, "tbFuselageEffect", kEntryColumns}}) {
     QLabel* caption = MakeLabel(*label, QString::fromLatin1(labelName), this);
     QLineEdit* entry = MakeEntry(*box, QString::fromLatin1(boxName), this, columns);
     settingEntries_[box] = entry;
@@ -129,16 +141,24 @@ QLayout* BalanceWindow::CreateSettings() {
     grid->addWidget(entry, row, 1, 1, 2);
     ++row;
   }
-  grid->addWidget(MakeLabel(b.lbBand, QStringLiteral("lbBand"), this), row, 0);
-  QLineEdit* bandMin = MakeEntry(b.tbBandMin, QStringLiteral("tbBandMin"), this, kEntryColumns);
-  QLineEdit* bandMax = MakeEntry(b.tbBandMax, QStringLiteral("tbBandMax"), this, kEntryColumns);
-  // Two entries share the band's caption, so each is named for itself.
-  bandMin->setAccessibleName(ToQt(b.lbBand.Caption()) + QStringLiteral(" from"));
-  bandMax->setAccessibleName(ToQt(b.lbBand.Caption()) + QStringLiteral(" to"));
-  settingEntries_[&b.tbBandMin] = bandMin;
-  settingEntries_[&b.tbBandMax] = bandMax;
-  grid->addWidget(bandMin, row, 1);
-  grid->addWidget(bandMax, row, 2);
+  // Two entries share each of these captions, so each is named for itself.
+  for (auto [label, labelName, first, firstName, second, secondName, firstWord, secondWord] :
+       {std::tuple{&b.lbBand, "lbBand", &b.tbBandMin, "tbBandMin", &b.tbBandMax, "tbBandMax", " from", " to"},
+        {&b.lbFuselageSize, "lbFuselageSize", &b.tbFuselageWidth, "tbFuselageWidth", &b.tbFuselageLength,
+         "tbFuselageLength", " width", " length"}}) {
+    grid->addWidget(MakeLabel(*label, QString::fromLatin1(labelName), this), row, 0);
+    QLineEdit* one = MakeEntry(*first, QString::fromLatin1(firstName), this, kEntryColumns);
+    QLineEdit* two = MakeEntry(*second, QString::fromLatin1(secondName), this, kEntryColumns);
+    one->setAccessibleName(ToQt(label->Caption()) + QString::fromLatin1(firstWord));
+    two->setAccessibleName(ToQt(label->Caption()) + QString::fromLatin1(secondWord));
+    settingEntries_[first] = one;
+    settingEntries_[second] = two;
+    grid->addWidget(one, row, 1);
+    grid->addWidget(two, row, 2);
+    ++row;
+  }
+  // What the parts give, for the fuselage entries left empty.
+  grid->addWidget(MakeLabel(b.lbFuselageFromParts, QStringLiteral("lbFuselageFromParts"), this), row, 1, 1, 2);
   return grid;
 }
 
@@ -148,7 +168,7 @@ QLayout* BalanceWindow::CreateFigures() {
   FrmBalance& b = app_.model.frmBalance;
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(tr("Wing"), this), 0, 1);
-  grid->addWidget(new QLabel(tr("Tail"), this), 0, 2);
+  grid->addWidget(MakeLabel(b.lbSecondSurface, QStringLiteral("lbSecondSurface"), this), 0, 2);
   const auto rows = BalanceRows();
   const auto surfaceRows = static_cast<int>(std::ranges::count(rows, std::string_view("wing"), [](const BalanceRow& r) {
     return r.surface ? std::string_view(r.surface) : std::string_view();
@@ -159,7 +179,14 @@ QLayout* BalanceWindow::CreateFigures() {
     QLabel* value = MakeLabel(b.lbFigures[i], RowName(row.label), this);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (!row.surface) {
-      grid->addWidget(new QLabel(QString::fromLatin1(row.caption), this), aircraftRow, 0);
+      auto* caption = new QLabel(QString::fromLatin1(row.caption), this);
+      // "Tail arm" reads "Foreplane arm" when the second surface leads the wing.
+      if (std::string_view(row.caption).starts_with("Tail"))
+        SubscribeWhileAlive(caption, b.lbSecondSurface, [caption, &row, &b] {
+          caption->setText(QString::fromStdString(b.lbSecondSurface.Caption()) +
+                           QString::fromLatin1(row.caption).mid(4));
+        });
+      grid->addWidget(caption, aircraftRow, 0);
       grid->addWidget(value, aircraftRow++, 1, 1, 2);
       continue;
     }
@@ -206,14 +233,17 @@ void PaintBalanceSheet(const App& app, QPainter& painter, const QRectF& page) {
   const QRectF drawing(page.left(), page.top() + 2 * line, page.width(), page.height() * kDrawingShare);
   BalanceDrawing(app).Paint(painter, drawing);
 
-  // The advice across the page, then the figures in two columns.
+  // The balance point and the advice across the page, then the figures in two columns.
   const std::vector<std::string> lines = BalanceSheetLines(app);
+  constexpr std::size_t kAcross = 2;
   double y = drawing.bottom() + 2 * line;
-  painter.drawText(QRectF(page.left(), y, page.width(), 3 * line), Qt::TextWordWrap, ToQt(lines.front()));
-  y += 3 * line;
-  const std::size_t perColumn = lines.size() / 2;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    const std::size_t k = i - 1;
+  for (std::size_t i = 0; i < kAcross; ++i) {
+    painter.drawText(QRectF(page.left(), y, page.width(), 3 * line), Qt::TextWordWrap, ToQt(lines[i]));
+    y += 3 * line;
+  }
+  const std::size_t perColumn = (lines.size() - kAcross + 1) / 2;
+  for (std::size_t i = kAcross; i < lines.size(); ++i) {
+    const std::size_t k = i - kAcross;
     const double x = page.left() + (k < perColumn ? 0.0 : page.width() / 2.0);
     painter.drawText(QPointF(x, y + line * static_cast<double>(k % perColumn + 1)), ToQt(lines[i]));
   }

@@ -143,7 +143,7 @@ TEST_F(BalanceWindowTest, DrawingPaintsSurfacesSparsBandAndCGAtTheirPlaces) {
 }
 
 // An outboard panel of 10 beyond the wing's 30, its tip chord 4 with its front edge 3 behind the
-// root's: at 35 its chord runs from 38 to 32 (33 lies clear of the band and the lines across). The
+// root's: at 35 its chord runs from 38 to 32 (32.4 lies clear of the band and the lines across). The
 // panel is drawn on both halves, and nothing beyond its tip.
 TEST_F(BalanceWindowTest, DrawingShowsEveryPanel) {
   app.model.frmWing.lstPanels.AddItem("10       4        -3       0        ");
@@ -159,10 +159,45 @@ TEST_F(BalanceWindowTest, DrawingShowsEveryPanel) {
   const auto at = [&](double span, double position) {
     return image.pixelColor(drawing.Map(span, position, target).toPoint());
   };
-  EXPECT_EQ(at(35, 33.0), BalanceDrawing::kSurfaceFill);
-  EXPECT_EQ(at(-35, 33.0), BalanceDrawing::kSurfaceFill);
+  EXPECT_EQ(at(35, 32.4), BalanceDrawing::kSurfaceFill);
+  EXPECT_EQ(at(-35, 32.4), BalanceDrawing::kSurfaceFill);
   EXPECT_EQ(at(35, 38.8), QColor(Qt::white));
-  EXPECT_EQ(at(41, 33.0), QColor(Qt::white));
+  EXPECT_EQ(at(41, 30.0), QColor(Qt::white));
+}
+
+// The drawing's labels for each layout, at a small size where they crowd: no two overlap. With a
+// flying wing the AC and NP lie nearly on one line; a foreplane is drawn ahead of the wing. A
+// fuselage of two formers and a sheet is outlined, with its nose.
+TEST_F(BalanceWindowTest, DrawingLabelsNeverOverlapAndAForeplaneIsDrawnAhead) {
+  app.model.frmFus.lstFormList.AddItem("Firewall        1    46      3       3       0.25    Ply     ");
+  app.model.frmFus.lstFormList.AddItem("Rear            1    20      2       2       0.12    Ply     ");
+  app.model.frmFus.lstFusList.AddItem("Side            2    50      5       3       2       0.12    Md Balsa  C    ");
+  DoCalcs(app);
+  const auto labelsOf = [this](QImage& image) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    return BalanceDrawing(app).Paint(painter, QRectF(image.rect()));
+  };
+  QImage image(360, 300, QImage::Format_ARGB32);
+  for (const char* layout : {"tail", "canard", "flying wing"}) {
+    SCOPED_TRACE(layout);
+    if (std::string_view(layout) == "canard") app.model.frmTail.tbRef.SetText("60");
+    if (std::string_view(layout) == "flying wing") app.model.frmTail.tbLen.SetText("0");
+    DoCalcs(app);
+    const std::vector<QRectF> labels = labelsOf(image);
+    EXPECT_GE(labels.size(), 5u);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      for (std::size_t k = i + 1; k < labels.size(); ++k)
+        EXPECT_FALSE(labels[i].intersects(labels[k])) << i << " " << k;
+    if (std::string_view(layout) == "canard") {
+      // The foreplane's root at 60 to 54 lies ahead of the wing's leading edge at 40.
+      const BalanceDrawing drawing(app);
+      const QPointF foreplane = drawing.Map(3.0, 57.0, QRectF(image.rect()));
+      const QPointF wing = drawing.Map(3.0, 35.0, QRectF(image.rect()));
+      EXPECT_LT(foreplane.y(), wing.y());
+      EXPECT_EQ(image.pixelColor(foreplane.toPoint()), BalanceDrawing::kSurfaceFill);
+    }
+  }
 }
 
 TEST_F(BalanceWindowTest, DrawingIsSavedAsPNG) {

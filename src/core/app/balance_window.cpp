@@ -63,16 +63,43 @@ const std::array<BalanceRow, kBalanceFigureCount> kRows{
                &BF::ballastPosition, nullptr},
     BalanceRow{nullptr, "ballast_weight", "lbBallastWeight", "Ballast", FigureKind::Weight, 2, &BF::ballastWeight,
                nullptr},
-    BalanceRow{nullptr, nullptr, "lbHardwareMove", "Hardware move forward", FigureKind::Length, 2, &BF::hardwareMove,
-               nullptr},
+    BalanceRow{nullptr, "move_distance", "lbHardwareMove", "Hardware move forward", FigureKind::Length, 2,
+               &BF::hardwareMove, nullptr},
+    BalanceRow{nullptr, "balance_from_le", "lbBalanceFromLE", "Balance point behind the leading edge",
+               FigureKind::Length, 2, &BF::balanceFromLE, nullptr},
+    BalanceRow{nullptr, "neutral_point_formula_percent_mac", "lbNeutralPointFormula", "Neutral point by the formula",
+               FigureKind::PercentMac, 1, &BF::formulaNeutralPointPercentMac, nullptr},
+    BalanceRow{nullptr, "fuselage_shift_percent_mac", "lbFuselageShift", "Fuselage effect", FigureKind::PercentMac, 1,
+               &BF::fuselageShiftPercentMac, nullptr},
+    BalanceRow{nullptr, "fuselage_width", "lbFuselageWidth", "Fuselage width", FigureKind::Length, 2,
+               &BF::fuselageWidth, nullptr},
+    BalanceRow{nullptr, "fuselage_length", "lbFuselageLength", "Fuselage length", FigureKind::Length, 2,
+               &BF::fuselageLength, nullptr},
 };
 
-const std::array<BalanceSettingEntries, 4> kSettingEntries{
+const std::array<BalanceSettingEntries, 10> kSettingEntries{
     BalanceSettingEntries{BalanceSetting::Eta, &FrmBalance::lbEta, {&FrmBalance::tbEta, nullptr}},
     BalanceSettingEntries{BalanceSetting::StaticMargin, &FrmBalance::lbSM, {&FrmBalance::tbSM, nullptr}},
     BalanceSettingEntries{BalanceSetting::Band, &FrmBalance::lbBand, {&FrmBalance::tbBandMin, &FrmBalance::tbBandMax}},
     BalanceSettingEntries{BalanceSetting::BallastAt, &FrmBalance::lbBallastAt, {&FrmBalance::tbBallastAt, nullptr}},
+    BalanceSettingEntries{BalanceSetting::Method, &FrmBalance::lbMethod, {&FrmBalance::tbMethod, nullptr}},
+    BalanceSettingEntries{
+        BalanceSetting::DihedralWing, &FrmBalance::lbDihedralWing, {&FrmBalance::tbDihedralWing, nullptr}},
+    BalanceSettingEntries{
+        BalanceSetting::DihedralTail, &FrmBalance::lbDihedralTail, {&FrmBalance::tbDihedralTail, nullptr}},
+    BalanceSettingEntries{BalanceSetting::TailHeight, &FrmBalance::lbTailHeight, {&FrmBalance::tbTailHeight, nullptr}},
+    BalanceSettingEntries{BalanceSetting::FuselageSize,
+                          &FrmBalance::lbFuselageSize,
+                          {&FrmBalance::tbFuselageWidth, &FrmBalance::tbFuselageLength}},
+    BalanceSettingEntries{
+        BalanceSetting::FuselageEffect, &FrmBalance::lbFuselageEffect, {&FrmBalance::tbFuselageEffect, nullptr}},
 };
+
+// The words the method and the fuselage switch take.
+constexpr std::array<std::pair<std::string_view, BalanceMethod>, 2> kMethodNames{
+    {{"lattice", BalanceMethod::Lattice}, {"formula", BalanceMethod::Formula}}};
+constexpr std::string_view kOn = "on";
+constexpr std::string_view kOff = "off";
 
 struct UnitNames {
   std::string_view length;
@@ -103,6 +130,7 @@ std::optional<double> LineCount(const LineFields<kHWFieldCount>& fields) {
 // hardware lines (read by index: the selection stays where it is).
 struct HardwareScan {
   std::optional<double> foremost;
+  std::optional<double> rearmost;
   std::optional<MovableHardware> moved;
 };
 
@@ -117,19 +145,55 @@ HardwareScan ScanHardware(const App& app) {
     const LineFields fields(list.Line(i), kHardwareLayout, &app.calc.numbers);
     const double position = fields.Number(kHWPos);
     scan.foremost = std::max(scan.foremost.value_or(position), position);
+    scan.rearmost = std::min(scan.rearmost.value_or(position), position);
     const std::optional<double> count = LineCount(fields);
     if (!count) continue;
     const double weight = *count * fields.Number(kHWWeight);
     const std::string_view name = fields.Text(kHWName);
+    const MovableHardware line{std::string(name), weight, position};
     if (wanted.empty()) {
-      if (!scan.moved || weight > scan.moved->weight) scan.moved = MovableHardware{std::string(name), weight};
+      if (!scan.moved || weight > scan.moved->weight) scan.moved = line;
     } else if (name == wanted) {
-      if (!exact) scan.moved = MovableHardware{std::string(name), weight};
+      if (!exact) scan.moved = line;
       exact = true;
     } else if (!scan.moved && name.starts_with(wanted)) {
-      scan.moved = MovableHardware{std::string(name), weight};
+      scan.moved = line;
     }
   }
+  return scan;
+}
+
+// The fuselage as its sheets and formers give it, with the hardware it carries along its length.
+struct FuselageScan {
+  FuselageParts parts;
+  std::optional<double> foremostSheet;
+};
+
+FuselageScan ScanFuselage(const App& app, const HardwareScan& hardware) {
+  FuselageScan scan;
+  FuselageParts& parts = scan.parts;
+  const auto reach = [&parts](double position) {
+    if (!std::isfinite(position)) return;
+    parts.front = std::max(parts.front.value_or(position), position);
+    parts.back = std::min(parts.back.value_or(position), position);
+  };
+  const FrmFus& fus = app.model.frmFus;
+  for (int i = 0; i < fus.lstFusList.ListCount(); ++i) {
+    const LineFields fields(fus.lstFusList.Line(i), kSheetLayout, &app.calc.numbers);
+    for (int edge : {kSheetFront, kSheetBack}) {
+      const double position = fields.Number(edge);
+      reach(position);
+      if (std::isfinite(position)) scan.foremostSheet = std::max(scan.foremostSheet.value_or(position), position);
+    }
+  }
+  for (int i = 0; i < fus.lstFormList.ListCount(); ++i) {
+    const LineFields fields(fus.lstFormList.Line(i), kFormerLayout, &app.calc.numbers);
+    reach(fields.Number(kFormPos));
+    const double width = fields.Number(kFormWidth);
+    if (std::isfinite(width) && width > 0.0) parts.width = std::max(parts.width.value_or(width), width);
+  }
+  for (const std::optional<double>& end : {hardware.foremost, hardware.rearmost})
+    if (end) reach(*end);
   return scan;
 }
 
@@ -144,8 +208,24 @@ std::string Amount(double value, int decimals, std::string_view unit) {
 std::string BallastPlace(const App& app, const BalanceFigures& figures) {
   if (!TrimBlanks(app.model.frmBalance.tbBallastAt.Text()).empty())
     return "at " + Amount(*figures.ballastPosition, 2, NamesInForce(app.model).length);
-  return *figures.cgTarget > *figures.cg ? "at the nose" : "at the tail";
+  if (*figures.cgTarget > *figures.cg) return "at the nose";
+  return figures.secondRole == SecondSurfaceRole::Tail ? "at the tail" : "at the wing's trailing edge";
 }
+
+std::optional<double> OptionalNumber(const TextBox& box) {
+  if (TrimBlanks(box.Text()).empty()) return std::nullopt;
+  return ParseNumber(box.Text());
+}
+
+// A length as a builder measures it at the model: whole millimetres in a metric model, inches to a
+// hundredth in an imperial one.
+std::string BuilderLength(const AircraftModel& model, double length) {
+  if (ImperialInForce(model)) return FormatFixed(length, 2);
+  constexpr double kMillimetresPerCentimetre = 10.0;
+  return FormatFixed(length * kMillimetresPerCentimetre, 0);
+}
+
+std::string_view BuilderLengthUnit(const AircraftModel& model) { return ImperialInForce(model) ? " in" : " mm"; }
 
 }  // namespace
 
@@ -172,9 +252,22 @@ std::string_view FigureUnit(const AircraftModel& model, FigureKind kind) {
 }
 
 std::string FigureText(const AircraftModel& model, const BalanceRow& row, const BalanceFigures& figures) {
+  if (row.figure == &BF::formulaNeutralPointPercentMac && figures.secondRole == SecondSurfaceRole::Foreplane)
+    return "not valid for a canard";
   const std::optional<double> value = row.Value(figures);
   if (!value) return std::string(kNoFigure);
   return Amount(*value, row.decimals, FigureUnit(model, row.kind));
+}
+
+std::string_view SecondSurfaceName(const BalanceFigures& figures) {
+  return figures.secondRole == SecondSurfaceRole::Foreplane ? "Foreplane" : "Tail";
+}
+
+std::string RowCaption(const BalanceRow& row, const BalanceFigures& figures) {
+  constexpr std::string_view kTail = "Tail";
+  const std::string_view caption = row.caption;
+  if (!caption.starts_with(kTail)) return std::string(caption);
+  return std::string(SecondSurfaceName(figures)) + std::string(caption.substr(kTail.size()));
 }
 
 BalanceSettings ReadBalanceSettings(const FrmBalance& b) {
@@ -183,7 +276,17 @@ BalanceSettings ReadBalanceSettings(const FrmBalance& b) {
   settings.staticMargin = ParseNumber(b.tbSM.Text());
   settings.bandMin = ParseNumber(b.tbBandMin.Text());
   settings.bandMax = ParseNumber(b.tbBandMax.Text());
-  if (!TrimBlanks(b.tbBallastAt.Text()).empty()) settings.ballastAt = ParseNumber(b.tbBallastAt.Text());
+  settings.ballastAt = OptionalNumber(b.tbBallastAt);
+  const std::string_view method = TrimBlanks(b.tbMethod.Text());
+  const auto named = std::ranges::find(kMethodNames, method, &std::pair<std::string_view, BalanceMethod>::first);
+  settings.method = named == kMethodNames.end() ? std::nullopt : std::optional<BalanceMethod>(named->second);
+  settings.dihedralWing = ParseNumber(b.tbDihedralWing.Text());
+  settings.dihedralTail = ParseNumber(b.tbDihedralTail.Text());
+  settings.tailHeight = OptionalNumber(b.tbTailHeight);
+  settings.fuselageWidth = OptionalNumber(b.tbFuselageWidth);
+  settings.fuselageLength = OptionalNumber(b.tbFuselageLength);
+  const std::string_view effect = TrimBlanks(b.tbFuselageEffect.Text());
+  settings.fuselageEffect = effect == kOn ? std::optional(true) : effect == kOff ? std::optional(false) : std::nullopt;
   return settings;
 }
 
@@ -202,6 +305,11 @@ std::string SettingFaultText(const FrmBalance& balance, const BalanceSettingFaul
     case SettingFault::EtaOutOfRange: return text + " must be above 0 and at most " + FormatPlain(kMostTailEfficiency);
     case SettingFault::BandReversed: return text + " must have its minimum below its maximum";
     case SettingFault::BandBehindNeutralPoint: return text + " must not begin below 0, behind the neutral point";
+    case SettingFault::UnknownMethod: return text + " must be lattice or formula";
+    case SettingFault::DihedralOutOfRange:
+      return text + " must lie between -" + FormatPlain(kMostDihedral) + " and " + FormatPlain(kMostDihedral);
+    case SettingFault::FuselageNotPositive: return text + " must be above 0, or empty to take them from the parts";
+    case SettingFault::UnknownSwitch: return text + " must be on or off";
     case SettingFault::TargetOutsideBand: break;
   }
   const BalanceSettings settings = ReadBalanceSettings(balance);
@@ -210,6 +318,7 @@ std::string SettingFaultText(const FrmBalance& balance, const BalanceSettingFaul
 
 BalanceState CurrentBalance(const App& app) {
   const HardwareScan hardware = ScanHardware(app);
+  const FuselageScan fuselage = ScanFuselage(app, hardware);
   BalanceInputs inputs;
   inputs.wing = ReadPlanform(app.model.frmWing);
   inputs.tail = ReadPlanform(app.model.frmTail);
@@ -217,8 +326,13 @@ BalanceState CurrentBalance(const App& app) {
   inputs.weight = app.calc.TotalWeight;
   inputs.cg = app.calc.AircraftCG;
   inputs.foremostHardware = hardware.foremost;
-  if (hardware.moved) inputs.moveWeight = hardware.moved->weight;
-  return {CalcBalance(inputs), hardware.moved};
+  inputs.foremostSheet = fuselage.foremostSheet;
+  inputs.fuselage = fuselage.parts;
+  if (hardware.moved) {
+    inputs.moveWeight = hardware.moved->weight;
+    inputs.movePosition = hardware.moved->position;
+  }
+  return {CalcBalance(inputs), hardware.moved, fuselage.parts};
 }
 
 std::string_view VerdictName(Verdict verdict) {
@@ -262,16 +376,57 @@ std::string BalanceAdvice(const App& app, const BalanceState& balance) {
     case Verdict::Unstable: text += ": the CG is " + Amount(-margin, 1, " % MAC") + " behind the neutral point"; break;
   }
   std::vector<std::string> remedies;
+  const auto moveText = [&](double move) {
+    return (move > 0 ? " forward " : " back ") + Amount(std::abs(move), names.adviceLengthDecimals, names.length);
+  };
   if (f.hardwareMove && balance.moved)
-    remedies.push_back("move the " + balance.moved->name + (*f.hardwareMove > 0 ? " forward " : " back ") +
-                       Amount(std::abs(*f.hardwareMove), names.adviceLengthDecimals, names.length));
+    remedies.push_back("move the " + balance.moved->name + moveText(*f.hardwareMove));
+  if (f.hardwareMoveOutside && balance.moved)
+    text += "; the " + balance.moved->name + " cannot go" + moveText(*f.hardwareMoveOutside) +
+            (*f.hardwareMoveOutside > 0 ? ", ahead of the foremost part of the model"
+                                        : ", behind the rearmost part of the model");
   if (f.ballastWeight)
     remedies.push_back("add " + Amount(*f.ballastWeight, names.adviceWeightDecimals, names.weight) + " " +
-                       BallastPlace(app, f));
+                       BallastPlace(app, f) + (f.hardwareMoveOutside ? " instead" : ""));
   for (std::size_t i = 0; i < remedies.size(); ++i) text += (i == 0 ? "; " : ", or ") + remedies[i];
   const std::string_view wanted = TrimBlanks(app.model.frmBalance.tbMoveHW.Text());
   if (!balance.moved && !wanted.empty()) text += "; no hardware line is called " + std::string(wanted);
   return text;
+}
+
+std::string BalancePointText(const App& app, const BalanceFigures& f) {
+  constexpr std::string_view kCaption = "Balance point: ";
+  if (!f.balanceFromLE || !f.sideLeadingEdge || !f.cgTargetPercentMac) return std::string(kCaption) + "-";
+  const AircraftModel& model = app.model;
+  const std::string_view unit = BuilderLengthUnit(model);
+  const double from = *f.balanceFromLE;
+  std::string text(kCaption);
+  text += BuilderLength(model, std::abs(from)) + std::string(unit) +
+          (from < 0.0 ? " ahead of the leading edge" : " behind the leading edge");
+  text += f.fuselageWidth ? " at the fuselage side" : " at the root";
+  text += " (" + FormatFixed(*f.cgTargetPercentMac, 0) + " % MAC)";
+  if (f.cgBandForward && f.cgBandAft) {
+    const double forward = *f.sideLeadingEdge - *f.cgBandForward;
+    const double aft = *f.sideLeadingEdge - *f.cgBandAft;
+    // A band ahead of the leading edge (a foreplane's) is measured forward from it.
+    const auto side = [](double distance) { return distance < 0.0 ? " ahead" : " behind"; };
+    text += "; band " + BuilderLength(model, std::abs(forward));
+    if ((forward < 0.0) != (aft < 0.0)) text += std::string(unit) + side(forward);
+    text += " to ";
+    text += BuilderLength(model, std::abs(aft)) + std::string(unit) + (forward < 0.0 ? side(aft) : "");
+  }
+  return text + "; for a first flight keep to the forward half.";
+}
+
+std::string FuselageFromPartsText(const App& app, const BalanceState& balance) {
+  const FuselageParts& parts = balance.fuselage;
+  const std::string_view unit = NamesInForce(app.model).length;
+  const auto shown = [unit](std::optional<double> value) {
+    return value && std::isfinite(*value) ? Amount(*value, 2, unit) : std::string(kNoFigure);
+  };
+  std::optional<double> length;
+  if (parts.front && parts.back) length = *parts.front - *parts.back;
+  return "from the parts: " + shown(parts.width) + ", " + shown(length);
 }
 
 void ShowBalance(App& app) {
@@ -279,6 +434,9 @@ void ShowBalance(App& app) {
   const BalanceState balance = CurrentBalance(app);
   for (std::size_t i = 0; i < kRows.size(); ++i)
     window.lbFigures[i].SetCaption(FigureText(app.model, kRows[i], balance.figures));
+  window.lbSecondSurface.SetCaption(std::string(SecondSurfaceName(balance.figures)));
+  window.lbBalancePoint.SetCaption(BalancePointText(app, balance.figures));
+  window.lbFuselageFromParts.SetCaption(FuselageFromPartsText(app, balance));
   window.lbVerdict.SetCaption(balance.figures.verdict ? std::string(VerdictName(*balance.figures.verdict))
                                                       : std::string(kNoFigure));
   window.lbAdvice.SetCaption(BalanceAdvice(app, balance));
@@ -286,9 +444,9 @@ void ShowBalance(App& app) {
 
 std::vector<std::string> BalanceSheetLines(const App& app) {
   const BalanceState balance = CurrentBalance(app);
-  std::vector<std::string> lines{BalanceAdvice(app, balance)};
+  std::vector<std::string> lines{BalancePointText(app, balance.figures), BalanceAdvice(app, balance)};
   for (const BalanceRow& row : kRows)
-    lines.push_back(std::string(row.caption) + ": " + FigureText(app.model, row, balance.figures));
+    lines.push_back(RowCaption(row, balance.figures) + ": " + FigureText(app.model, row, balance.figures));
   lines.push_back("Verdict: " + (balance.figures.verdict ? std::string(VerdictName(*balance.figures.verdict))
                                                          : std::string(kNoFigure)));
   return lines;
@@ -309,11 +467,13 @@ void WireBalanceWindow(App& app) {
   app.model.frmTolvaneMain.mnuBalance.onClick = [&app] { app.model.frmBalance.frm.Show(); };
   app.model.frmTolvaneMain.mnuPrintBalance.onClick = [&app] { PrintBalanceSheet(app); };
   window.cmdHide.onClick = [&app] { app.model.frmBalance.frm.Hide(); };
-  for (auto setting : kBalanceSettings)
-    (window.*setting).onChange = [&app] {
-      app.model.DataModified = true;
-      ShowBalance(app);
-    };
+  for (const auto& settings : {std::span<TextBox FrmBalance::*const>(kBalanceSettings),
+                               std::span<TextBox FrmBalance::*const>(kBalanceShapeSettings)})
+    for (auto setting : settings)
+      (window.*setting).onChange = [&app] {
+        app.model.DataModified = true;
+        ShowBalance(app);
+      };
   // The figures of the start-up model: its wing has no chord yet.
   ShowBalance(app);
 }

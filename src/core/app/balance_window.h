@@ -39,8 +39,13 @@ std::span<const BalanceRow> BalanceRows();
 
 // The unit of a kind of figure in the unit system in force, with its leading blank (" cm").
 std::string_view FigureUnit(const AircraftModel& model, FigureKind kind);
-// A row's value as shown: the number with its unit, or "-" when there is no figure.
+// A row's value as shown: the number with its unit, or "-" when there is no figure; the classic
+// formula's neutral point says it does not hold for a foreplane.
 std::string FigureText(const AircraftModel& model, const BalanceRow& row, const BalanceFigures& figures);
+// A row's caption, the second surface named for its place: "Foreplane area" ahead of the wing.
+std::string RowCaption(const BalanceRow& row, const BalanceFigures& figures);
+// "Tail" or "Foreplane" for the second surface's place ("Tail" without one).
+std::string_view SecondSurfaceName(const BalanceFigures& figures);
 
 // The settings as the balance window's entries hold them: each read leniently; an empty ballast
 // position leaves the choice to the balance.
@@ -66,18 +71,26 @@ std::string SettingFaultText(const FrmBalance& balance, const BalanceSettingFaul
 struct MovableHardware {
   std::string name;
   double weight = 0.0;  // count times weight
+  double position = 0.0;
 };
 
 // The balance of the model as its fields and its last recalculation stand.
 struct BalanceState {
   BalanceFigures figures;
   std::optional<MovableHardware> moved;
+  FuselageParts fuselage;  // as the model's parts give it
 };
 BalanceState CurrentBalance(const App& app);
 
 std::string_view VerdictName(Verdict verdict);
 // The verdict in a builder's words, with what to do about it.
 std::string BalanceAdvice(const App& app, const BalanceState& balance);
+// Where to hold the model, in the builder's terms: "Balance point: 61 mm behind the leading edge
+// at the fuselage side (29 % MAC); band 48 to 73 mm; for a first flight keep to the forward half."
+std::string BalancePointText(const App& app, const BalanceFigures& figures);
+// The fuselage's width and length as the model's parts give them, for the window to show beside
+// the entries that override them.
+std::string FuselageFromPartsText(const App& app, const BalanceState& balance);
 
 // Rewrites the figures, the verdict and the advice of the balance window; every recalculation
 // ends with it, and so does every change of a setting.

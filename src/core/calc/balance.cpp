@@ -1,6 +1,7 @@
 #include "calc/balance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -82,6 +83,23 @@ std::vector<BalanceSettingFault> CheckBalanceSettings(const BalanceSettings& s) 
   else if (targetFinite && !(s.staticMargin >= s.bandMin && s.staticMargin <= s.bandMax))
     fault(BalanceSetting::StaticMargin, SettingFault::TargetOutsideBand);
   if (s.ballastAt && !std::isfinite(*s.ballastAt)) fault(BalanceSetting::BallastAt, SettingFault::NotFinite);
+  if (!s.method) fault(BalanceSetting::Method, SettingFault::UnknownMethod);
+  for (auto [setting, dihedral] : {std::pair{BalanceSetting::DihedralWing, s.dihedralWing},
+                                   std::pair{BalanceSetting::DihedralTail, s.dihedralTail}}) {
+    if (!std::isfinite(dihedral))
+      fault(setting, SettingFault::NotFinite);
+    else if (!(std::abs(dihedral) < kMostDihedral))
+      fault(setting, SettingFault::DihedralOutOfRange);
+  }
+  if (s.tailHeight && !std::isfinite(*s.tailHeight)) fault(BalanceSetting::TailHeight, SettingFault::NotFinite);
+  const auto given = [](const std::optional<double>& size) { return size.has_value(); };
+  if (std::ranges::any_of(std::array{s.fuselageWidth, s.fuselageLength},
+                          [&](const std::optional<double>& size) { return given(size) && !std::isfinite(*size); }))
+    fault(BalanceSetting::FuselageSize, SettingFault::NotFinite);
+  else if (std::ranges::any_of(std::array{s.fuselageWidth, s.fuselageLength},
+                               [&](const std::optional<double>& size) { return given(size) && !(*size > 0.0); }))
+    fault(BalanceSetting::FuselageSize, SettingFault::FuselageNotPositive);
+  if (!s.fuselageEffect) fault(BalanceSetting::FuselageEffect, SettingFault::UnknownSwitch);
   return faults;
 }
 
@@ -92,6 +110,47 @@ Verdict JudgeStaticMargin(double staticMargin, double bandMin, double bandMax) {
   return Verdict::InBand;
 }
 
+namespace {
+
+// The lattice takes every panel of the surface at its own dihedral: the root panel at the
+// surface's, each outboard panel at the one typed for it, both measured from the wing's plane.
+LatticeSurface ToLattice(const SurfacePlanform& p, double dihedral) {
+  LatticeSurface surface{p.ref, p.rootChord, {}};
+  for (const SurfacePanel& panel : PanelsOf(p))
+    surface.panels.push_back({panel.span, panel.tipChord, panel.tipFront, panel.dihedral});
+  surface.panels.front().dihedral = dihedral;
+  return surface;
+}
+
+// The classic neutral point in fractions of the wing's MAC behind its front edge: a quarter chord,
+// moved back by the tail's share.
+double FormulaNeutralPoint(const SurfaceFigures& wing, const std::optional<SurfaceFigures>& tail, double eta) {
+  if (!tail) return kQuarterChord;
+  const double volume = tail->area * (wing.ac - tail->ac) / (wing.area * wing.mac);
+  const double downwash = 2.0 * wing.liftSlope / (std::numbers::pi * wing.aspectRatio);
+  return kQuarterChord + eta * volume * (tail->liftSlope / wing.liftSlope) * (1.0 - downwash);
+}
+
+// The wing's front edge at a station out along the span, on the straight edge from root to tip.
+double FrontEdgeAt(const SurfacePlanform& wing, double station) {
+  const double y = std::clamp(station, 0.0, wing.halfSpan);
+  return wing.ref + wing.tipFront * (wing.halfSpan > 0.0 ? y / wing.halfSpan : 0.0);
+}
+
+std::optional<double> Larger(std::optional<double> a, std::optional<double> b) {
+  if (!a) return b;
+  if (!b) return a;
+  return std::max(*a, *b);
+}
+
+std::optional<double> Smaller(std::optional<double> a, std::optional<double> b) {
+  if (!a) return b;
+  if (!b) return a;
+  return std::min(*a, *b);
+}
+
+}  // namespace
+
 BalanceFigures CalcBalance(const BalanceInputs& in) {
   BalanceFigures out;
   out.wing = CalcSurfaceFigures(in.wing);
@@ -100,28 +159,88 @@ BalanceFigures CalcBalance(const BalanceInputs& in) {
     out.weight = in.weight;
     out.cg = in.cg;
   }
+  const BalanceSettings& s = in.settings;
+  out.fuselageWidth = s.fuselageWidth ? s.fuselageWidth : in.fuselage.width;
+  if (s.fuselageLength)
+    out.fuselageLength = s.fuselageLength;
+  else if (in.fuselage.front && in.fuselage.back && *in.fuselage.front > *in.fuselage.back)
+    out.fuselageLength = Finite(*in.fuselage.front - *in.fuselage.back);
   if (!out.wing || PlanformIsImpossible(in.tail)) return out;
   const SurfaceFigures& wing = *out.wing;
   const double mac = wing.mac;
+  out.method = s.method;
   if (out.weight) out.cgPercentMac = Finite((wing.macLE - in.cg) / mac * kPercent);
-  const BalanceSettings& s = in.settings;
   const std::vector<BalanceSettingFault> faults = CheckBalanceSettings(s);
   const auto atFault = [&faults](BalanceSetting setting) {
     return std::ranges::any_of(faults, [setting](const BalanceSettingFault& f) { return f.setting == setting; });
   };
+  if (out.tail) out.secondRole = out.tail->ac > wing.ac ? SecondSurfaceRole::Foreplane : SecondSurfaceRole::Tail;
 
-  double hn = kQuarterChord;
+  // The figures the classic formula works with, kept beside the lattice's as a cross-check.
   if (out.tail) {
     const SurfaceFigures& tail = *out.tail;
     const double arm = wing.ac - tail.ac;
-    const double volume = tail.area * arm / (wing.area * wing.mac);
-    const double downwash = 2.0 * wing.liftSlope / (std::numbers::pi * wing.aspectRatio);
     out.tailArm = Finite(arm);
-    out.tailVolume = Finite(volume);
-    out.downwashGradient = Finite(downwash);
-    if (atFault(BalanceSetting::Eta)) return out;
-    hn = kQuarterChord + s.eta * volume * (tail.liftSlope / wing.liftSlope) * (1.0 - downwash);
+    out.tailVolume = Finite(tail.area * arm / (wing.area * wing.mac));
+    out.downwashGradient = Finite(2.0 * wing.liftSlope / (std::numbers::pi * wing.aspectRatio));
   }
+  if (atFault(BalanceSetting::Eta) || atFault(BalanceSetting::Method)) return out;
+  const double formulaHn = FormulaNeutralPoint(wing, out.tail, s.eta);
+  if (out.secondRole != SecondSurfaceRole::Foreplane) out.formulaNeutralPointPercentMac = Finite(formulaHn * kPercent);
+
+  double hn = formulaHn;
+  double wingLiftSlope = wing.liftSlope;
+  if (*s.method == BalanceMethod::Lattice) {
+    if (atFault(BalanceSetting::DihedralWing) || atFault(BalanceSetting::DihedralTail) ||
+        atFault(BalanceSetting::TailHeight))
+      return out;
+    LatticeInputs lattice;
+    lattice.wing = ToLattice(in.wing, s.dihedralWing);
+    if (out.tail) lattice.second = ToLattice(in.tail, s.dihedralTail);
+    // High-wing and low-wing models alike carry the tail about this far off the wing's plane.
+    constexpr double kUsualTailHeightShare = 0.05;
+    lattice.secondHeight = s.tailHeight.value_or(kUsualTailHeightShare * wing.span);
+    lattice.eta = s.eta;
+    const LatticeFigures figures = CachedVortexLattice(lattice);
+    if (!figures.neutralPoint || !figures.wing) return out;
+    out.wing->ac = figures.wing->alone.centre;
+    out.wing->liftSlope = wingLiftSlope = figures.wing->alone.liftSlope;
+    out.secondRole = figures.secondRole;
+    if (out.tail && figures.second) {
+      SurfaceFigures& tail = *out.tail;
+      tail.ac = figures.second->alone.centre;
+      tail.liftSlope = figures.second->alone.liftSlope;
+      // The arm is the distance between the two centres, whichever surface leads.
+      const double arm = std::abs(out.wing->ac - tail.ac);
+      out.tailArm = Finite(arm);
+      out.tailVolume = Finite(tail.area * arm / (wing.area * wing.mac));
+      // Behind the wing, the share of the tail's lift its downwash takes away.
+      out.downwashGradient = std::nullopt;
+      if (out.secondRole == SecondSurfaceRole::Tail)
+        out.downwashGradient = Finite(1.0 - figures.second->together.liftSlope / figures.second->alone.liftSlope);
+    }
+    if (!out.tail || !figures.second) {
+      out.tailArm = out.tailVolume = out.downwashGradient = std::nullopt;
+      if (!figures.second) out.secondRole = std::nullopt;
+    }
+    hn = (wing.macLE - *figures.neutralPoint) / mac;
+  }
+  if (out.secondRole == SecondSurfaceRole::Foreplane) out.formulaNeutralPointPercentMac = std::nullopt;
+
+  if (!atFault(BalanceSetting::FuselageEffect) && *s.fuselageEffect && !atFault(BalanceSetting::FuselageSize) &&
+      out.fuselageWidth && out.fuselageLength) {
+    // Without parts to place the nose, the fuselage is taken to begin a quarter of its length ahead
+    // of the wing's quarter chord.
+    const double rootQuarterChord = in.wing.ref - kQuarterChord * in.wing.rootChord;
+    const double nose = in.fuselage.front.value_or(rootQuarterChord + kQuarterChord * *out.fuselageLength);
+    const std::optional<double> shift = FuselageNeutralPointShift(
+        {*out.fuselageWidth, *out.fuselageLength, nose - rootQuarterChord}, wing.area, mac, wingLiftSlope);
+    if (shift) {
+      out.fuselageShiftPercentMac = Finite(*shift * kPercent);
+      hn += *shift;
+    }
+  }
+
   const double np = wing.macLE - hn * mac;
   if (!std::isfinite(np)) return out;
   out.neutralPoint = np;
@@ -134,23 +253,46 @@ BalanceFigures CalcBalance(const BalanceInputs& in) {
   if (atFault(BalanceSetting::Band) || atFault(BalanceSetting::StaticMargin)) return out;
   const double target = np + s.staticMargin / kPercent * mac;
   out.cgTarget = Finite(target);
-  if (!out.weight || !out.cgTarget) return out;
+  if (!out.cgTarget) return out;
+  out.cgTargetPercentMac = Finite((wing.macLE - target) / mac * kPercent);
+  const double side = out.fuselageWidth && *out.fuselageWidth > 0.0 && !atFault(BalanceSetting::FuselageSize)
+                          ? *out.fuselageWidth / 2.0
+                          : 0.0;
+  out.sideLeadingEdge = Finite(FrontEdgeAt(in.wing, side));
+  if (out.sideLeadingEdge) out.balanceFromLE = Finite(*out.sideLeadingEdge - target);
+  if (!out.weight) return out;
 
   const double weight = in.weight;
   const double cg = in.cg;
   if (out.staticMargin) out.verdict = JudgeStaticMargin(*out.staticMargin, s.bandMin, s.bandMax);
-  if (in.moveWeight != 0.0) out.hardwareMove = Finite(weight * (target - cg) / in.moveWeight);
+
+  // The aircraft from its foremost part to its rearmost: the hardware, the fuselage and both
+  // surfaces, root and tip.
+  std::optional<double> foremost = Larger(in.fuselage.front, in.foremostHardware);
+  std::optional<double> rearmost = in.fuselage.back;
+  for (const SurfacePlanform* p : {&in.wing, &in.tail}) {
+    if (p == &in.tail && !out.tail) continue;
+    foremost = Larger(foremost, std::max(p->ref, p->ref + p->tipFront));
+    rearmost = Smaller(rearmost, std::min(p->ref - p->rootChord, p->ref + p->tipFront - p->tipChord));
+  }
+  if (in.moveWeight != 0.0) {
+    const std::optional<double> move = Finite(weight * (target - cg) / in.moveWeight);
+    const bool inside =
+        !move || !in.movePosition || (*in.movePosition + *move <= *foremost && *in.movePosition + *move >= *rearmost);
+    (inside ? out.hardwareMove : out.hardwareMoveOutside) = move;
+  }
   if (atFault(BalanceSetting::BallastAt)) return out;
 
-  // Ballast goes to the front of the aircraft when the CG must come forward, to the back of the
-  // tail when it must go back; a flying wing takes it at the back of its root.
+  // Ballast goes to the foremost point of the aircraft (its foremost hardware, fuselage sheet or
+  // the wing's root front edge) when the CG must come forward, to the back of the tail when it must
+  // go back; a flying wing takes it at the back of its root.
   const bool forward = target > cg;
   double at = 0.0;
   if (s.ballastAt)
     at = *s.ballastAt;
   else if (forward)
-    at = in.foremostHardware.value_or(in.wing.ref);
-  else if (out.tail)
+    at = *Larger(Larger(in.foremostHardware, in.foremostSheet), in.wing.ref);
+  else if (out.tail && out.secondRole == SecondSurfaceRole::Tail)
     at = in.tail.ref - in.tail.rootChord;
   else
     at = in.wing.ref - in.wing.rootChord;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/planform.h"
+#include "calc/vortex_lattice.h"
 
 namespace tolvane {
 
@@ -34,18 +35,42 @@ bool PlanformIsImpossible(const SurfacePlanform& planform);
 
 // The user's balance settings: tail efficiency, the static-margin target and its band in percent of
 // the wing's MAC, and where ballast would go (none: the usual place).
+//
+// The neutral point comes from the vortex lattice or the classic tail-volume formula, with or
+// without the fuselage's share. The settings' own defaults are the classic formula alone; the
+// balance window starts with the lattice and the fuselage.
+enum class BalanceMethod { Lattice, Formula };
+
 struct BalanceSettings {
   double eta = 0.9;
   double staticMargin = 10.0;
   double bandMin = 5.0;
   double bandMax = 15.0;
-  std::optional<double> ballastAt;
+  std::optional<double> ballastAt{};
+  std::optional<BalanceMethod> method = BalanceMethod::Formula;  // none: a word that names no method
+  double dihedralWing = 0.0;                                     // degrees, tip up
+  double dihedralTail = 0.0;
+  std::optional<double> tailHeight{};      // the second surface above the wing's plane; none: 5 % of the wing's span
+  std::optional<double> fuselageWidth{};   // none: from the model's parts
+  std::optional<double> fuselageLength{};  // none: from the model's parts
+  std::optional<bool> fuselageEffect = false;  // none: a word that is neither on nor off
 };
 
 enum class Verdict { Unstable, TailHeavy, NoseHeavy, InBand };
 
 // The settings as the builder names them; the band is one setting of two numbers.
-enum class BalanceSetting { Eta, StaticMargin, Band, BallastAt };
+enum class BalanceSetting {
+  Eta,
+  StaticMargin,
+  Band,
+  BallastAt,
+  Method,
+  DihedralWing,
+  DihedralTail,
+  TailHeight,
+  FuselageSize,
+  FuselageEffect
+};
 
 // What is wrong with a setting.
 enum class SettingFault {
@@ -54,7 +79,15 @@ enum class SettingFault {
   BandReversed,            // the band's minimum is not below its maximum
   BandBehindNeutralPoint,  // the band begins below 0, where the model is unstable
   TargetOutsideBand,       // the static-margin target lies outside the band
+  UnknownMethod,           // neither lattice nor formula
+  DihedralOutOfRange,      // not above -kMostDihedral and below kMostDihedral degrees
+  FuselageNotPositive,     // a fuselage width or length given as 0 or below
+  UnknownSwitch,           // neither on nor off
 };
+
+// A surface tilted by 60 degrees or more is a fin, not a tail or wing whose lift the lattice can
+// take from its planform.
+inline constexpr double kMostDihedral = 60.0;
 
 struct BalanceSettingFault {
   BalanceSetting setting;
@@ -71,6 +104,14 @@ inline constexpr double kMostTailEfficiency = 1.5;
 // only when the band itself is sound.
 std::vector<BalanceSettingFault> CheckBalanceSettings(const BalanceSettings& settings);
 
+// The fuselage as its parts give it: the formers' greatest width, and the foremost and rearmost
+// positions of its sheets, formers and the hardware.
+struct FuselageParts {
+  std::optional<double> width;
+  std::optional<double> front;
+  std::optional<double> back;
+};
+
 // What the balance reads from the model and its last recalculation.
 struct BalanceInputs {
   SurfacePlanform wing;
@@ -79,7 +120,10 @@ struct BalanceInputs {
   double weight = 0.0;  // total weight; 0: there is no CG
   double cg = 0.0;
   std::optional<double> foremostHardware;  // the foremost hardware position, when there is hardware
-  double moveWeight = 0.0;                 // total weight of the hardware line to move; 0: none
+  std::optional<double> foremostSheet;     // the foremost edge of a fuselage sheet
+  FuselageParts fuselage;
+  double moveWeight = 0.0;             // total weight of the hardware line to move; 0: none
+  std::optional<double> movePosition;  // where that line is
 };
 
 // Every figure of the balance; a figure that cannot be worked out, or that needs a setting that is
@@ -103,6 +147,22 @@ struct BalanceFigures {
   std::optional<double> ballastPosition;
   std::optional<double> ballastWeight;
   std::optional<double> hardwareMove;  // positive is forward
+  // The move the hardware would need when it would take the hardware out of the aircraft, ahead of
+  // its foremost part or behind its rearmost; then there is no hardwareMove.
+  std::optional<double> hardwareMoveOutside;
+  std::optional<BalanceMethod> method;
+  std::optional<SecondSurfaceRole> secondRole;  // none: no second surface
+  // The classic formula's neutral point beside the lattice's; none for a foreplane, where it does
+  // not hold.
+  std::optional<double> formulaNeutralPointPercentMac;
+  std::optional<double> fuselageShiftPercentMac;  // negative is forward; none with the effect off
+  std::optional<double> fuselageWidth;
+  std::optional<double> fuselageLength;
+  // The wing's leading edge at the fuselage side (half the fuselage's width out; at the root without
+  // a width), and the recommended CG behind it.
+  std::optional<double> sideLeadingEdge;
+  std::optional<double> balanceFromLE;
+  std::optional<double> cgTargetPercentMac;
 };
 
 BalanceFigures CalcBalance(const BalanceInputs& inputs);

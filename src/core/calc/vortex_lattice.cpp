@@ -301,6 +301,12 @@ LatticeFigures CalcVortexLattice(const LatticeInputs& in) {
   return out;
 }
 
+LatticeFigures CachedVortexLattice(const LatticeInputs& inputs) {
+  thread_local std::optional<std::pair<LatticeInputs, LatticeFigures>> last;
+  if (!last || last->first != inputs) last.emplace(inputs, CalcVortexLattice(inputs));
+  return last->second;
+}
+
 // K_f per degree against the wing root's quarter-chord station as a fraction of the fuselage's
 // length from the nose, read at steps of 0.05 off the empirical chart of Gilruth and White (NACA
 // Report 711, 1941), as reproduced by Perkins and Hage, "Airplane Performance, Stability and

@@ -11,6 +11,8 @@ struct LatticePanel {
   double tipChord = 0.0;
   double tipFront = 0.0;  // tip leading edge relative to the root's leading edge, forward positive
   double dihedral = 0.0;  // degrees, tip up positive
+
+  bool operator==(const LatticePanel&) const = default;
 };
 
 // A flat lifting surface, symmetric about the centreline, as its half from the root outward.
@@ -19,6 +21,8 @@ struct LatticeSurface {
   double rootFront = 0.0;  // the root's leading edge
   double rootChord = 0.0;
   std::vector<LatticePanel> panels;
+
+  bool operator==(const LatticeSurface&) const = default;
 };
 
 enum class SpanSpacing { Cosine, Even };
@@ -29,6 +33,8 @@ struct LatticeDensity {
   int strips = 48;
   int chordwise = 3;
   SpanSpacing spacing = SpanSpacing::Cosine;
+
+  bool operator==(const LatticeDensity&) const = default;
 };
 
 struct LatticeInputs {
@@ -37,6 +43,8 @@ struct LatticeInputs {
   double secondHeight = 0.0;  // the second surface's root above the wing's root (negative: below)
   double eta = 1.0;           // the second surface's efficiency, scaling its lift
   LatticeDensity density;
+
+  bool operator==(const LatticeInputs&) const = default;
 };
 
 // A surface's lift per radian of angle of attack, as a coefficient on its own area, and where it
@@ -69,6 +77,9 @@ struct LatticeFigures {
 // trailing legs straight aft. The neutral point is where the lift per unit angle of attack acts,
 // the second surface's lift scaled by its efficiency.
 LatticeFigures CalcVortexLattice(const LatticeInputs& inputs);
+// The same, solved again only when the inputs differ from the last call's: a keystroke in a weight
+// leaves the outline as it was.
+LatticeFigures CachedVortexLattice(const LatticeInputs& inputs);
 
 // The fuselage's share in the neutral point, in fractions of the wing's MAC, negative forward:
 // -K_f w^2 L / (S c a), with K_f from the wing root's quarter-chord station along the fuselage.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,12 +44,15 @@ constexpr auto kPanelFields = EntriesOf(kPanelLine);
 // The balance settings, after the end marker: the key record, then one entry record.
 constexpr std::string_view kBalanceKey = "balanceTB";
 constexpr std::string_view kBalanceLabel = "settings";
+// The shape settings of the balance, a section of their own after "balanceTB".
+constexpr std::string_view kBalanceShapeKey = "balanceTB2";
 // A surface's outboard panels, after the end marker: the key record, the entry record, then the
 // panel lines as a list section without its key.
 constexpr std::string_view kPanelEntriesLabel = "entries";
 // The sections after the end marker begin with the format's version when the file holds one
-// that the first version did not have (the panels); a file without such a section is the first
-// version and carries no version record.
+// that the first version did not have (the panels, the balance's shape settings); a file without
+// such a section is the first version and carries no version record, so that a reader that stops
+// after the first section loads it as before.
 constexpr std::string_view kVersionKey = "version";
 constexpr int kFileVersion = 2;
 
@@ -144,17 +149,19 @@ bool ReadPanelSection(FlyingSurface& surface, ModelFileReader& file) {
   return true;
 }
 
-// The balance settings after their key: false when they are not whole and well-formed, which
-// leaves the settings as they are.
-bool ReadBalanceSettings(FrmBalance& balance, ModelFileReader& file) {
-  std::array<std::string, std::tuple_size_v<decltype(kBalanceSettings)>> texts;
+// Balance settings after their key, all or none: false when they are not whole and well-formed,
+// which leaves the settings as they are.
+template <std::size_t N>
+bool ReadBalanceSettings(FrmBalance& balance, ModelFileReader& file,
+                         const std::array<TextBox FrmBalance::*, N>& settings) {
+  std::array<std::string, N> texts;
   try {
     if (file.ReadItem() != kBalanceLabel) return false;
     for (std::string& text : texts) text = file.ReadItem();
   } catch (const Failure&) {
     return false;
   }
-  for (std::size_t i = 0; i < texts.size(); ++i) (balance.*kBalanceSettings[i]).SetText(std::move(texts[i]));
+  for (std::size_t i = 0; i < N; ++i) (balance.*settings[i]).SetText(std::move(texts[i]));
   return true;
 }
 
@@ -215,6 +222,7 @@ auto StoredTextBoxes(Model& model) {
     add(*surface, kPanelFields);
   }
   add(model.frmBalance, kBalanceSettings);
+  add(model.frmBalance, kBalanceShapeSettings);
   return boxes;
 }
 
@@ -333,11 +341,19 @@ void WriteModel(const AircraftModel& model, ModelFileWriter& file) {
 }
 
 void WriteTailSections(const AircraftModel& model, ModelFileWriter& file) {
-  if (HasPanelSection(model.frmWing) || HasPanelSection(model.frmTail))
+  const FrmBalance& balance = model.frmBalance;
+  const bool shape = !BalanceShapeSettingsAreDefault(balance);
+  if (shape || HasPanelSection(model.frmWing) || HasPanelSection(model.frmTail))
     file.TextRecord({kVersionKey, std::to_string(kFileVersion)});
-  if (!BalanceSettingsAreDefault(model.frmBalance)) {
+  // The shape settings always come with the section before them, as the first reader of them
+  // expected.
+  if (shape || !BalanceSettingsAreDefault(balance)) {
     file.TextRecord({kBalanceKey});
-    WriteEntryRecord(file, kBalanceLabel, model.frmBalance, kBalanceSettings);
+    WriteEntryRecord(file, kBalanceLabel, balance, kBalanceSettings);
+  }
+  if (shape) {
+    file.TextRecord({kBalanceShapeKey});
+    WriteEntryRecord(file, kBalanceLabel, balance, kBalanceShapeSettings);
   }
   WritePanelSection(model.frmWing, file);
   WritePanelSection(model.frmTail, file);
@@ -362,7 +378,9 @@ TailReading ReadTailSections(AircraftModel& model, ModelFileReader& file) {
       if (!version) return reading;
       reading.newerVersion = reading.newerVersion || *version > kFileVersion;
     } else if (key == kBalanceKey) {
-      if (!ReadBalanceSettings(model.frmBalance, file)) return reading;
+      if (!ReadBalanceSettings(model.frmBalance, file, kBalanceSettings)) return reading;
+    } else if (key == kBalanceShapeKey) {
+      if (!ReadBalanceSettings(model.frmBalance, file, kBalanceShapeSettings)) return reading;
     } else if (key == PanelKey(model.frmWing) || key == PanelKey(model.frmTail)) {
       FlyingSurface& surface = key == PanelKey(model.frmWing) ? model.frmWing : model.frmTail;
       if (!ReadPanelSection(surface, file)) {

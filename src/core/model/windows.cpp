@@ -41,13 +41,23 @@ const FrmBalance& DefaultBalance() {
 
 }  // namespace
 
-bool BalanceSettingsAreDefault(const FrmBalance& balance) {
+namespace {
+
+template <std::size_t N>
+bool AllDefault(const FrmBalance& balance, const std::array<TextBox FrmBalance::*, N>& settings) {
   return std::ranges::all_of(
-      kBalanceSettings, [&](auto setting) { return (balance.*setting).Text() == (DefaultBalance().*setting).Text(); });
+      settings, [&](auto setting) { return (balance.*setting).Text() == (DefaultBalance().*setting).Text(); });
 }
+
+}  // namespace
+
+bool BalanceSettingsAreDefault(const FrmBalance& balance) { return AllDefault(balance, kBalanceSettings); }
+
+bool BalanceShapeSettingsAreDefault(const FrmBalance& balance) { return AllDefault(balance, kBalanceShapeSettings); }
 
 void ResetBalanceSettings(FrmBalance& balance) {
   for (auto setting : kBalanceSettings) (balance.*setting).SetText((DefaultBalance().*setting).Text());
+  for (auto setting : kBalanceShapeSettings) (balance.*setting).SetText((DefaultBalance().*setting).Text());
 }
 
 }  // namespace tolvane

@@ -283,7 +283,7 @@ struct FrmAbout {
 };
 
 // How many figures the balance window shows in its table, one label each.
-inline constexpr std::size_t kBalanceFigureCount = 33;
+inline constexpr std::size_t kBalanceFigureCount = 38;
 
 // The balance window: its settings, which belong to the model and are saved with it, the figures
 // of the last recalculation and the verdict in words.
@@ -300,6 +300,26 @@ struct FrmBalance {
   TextBox tbBallastAt{"", 8};
   Label lbMoveHW{"Hardware to move"};
   TextBox tbMoveHW{"", 15};
+  Label lbMethod{"Method"};
+  TextBox tbMethod{"lattice", 8};
+  Label lbDihedralWing{"Wing dihedral deg"};
+  TextBox tbDihedralWing{"0", 8};
+  Label lbDihedralTail{"Tail dihedral deg"};
+  TextBox tbDihedralTail{"0", 8};
+  Label lbTailHeight{"Tail height"};
+  TextBox tbTailHeight{"", 8};
+  Label lbFuselageSize{"Fuselage width, length"};
+  TextBox tbFuselageWidth{"", 8};
+  TextBox tbFuselageLength{"", 8};
+  Label lbFuselageEffect{"Fuselage effect"};
+  TextBox tbFuselageEffect{"on", 8};
+  // The fuselage's width and length as the model's parts give them, shown beside the entries that
+  // override them.
+  Label lbFuselageFromParts{"-"};
+  // "Tail" or "Foreplane", as the second surface's place gives it; the heading of its column.
+  Label lbSecondSurface{"Tail"};
+  // Where to hold the model: the balance point behind the leading edge at the fuselage side.
+  Label lbBalancePoint{"-"};
   std::array<Label, kBalanceFigureCount> lbFigures;
   Label lbVerdict{"-"};
   Label lbAdvice{""};
@@ -315,8 +335,16 @@ struct FrmBalance {
 // The balance window's settings, in the order the model file stores them.
 inline constexpr std::array kBalanceSettings{&FrmBalance::tbEta,     &FrmBalance::tbSM,        &FrmBalance::tbBandMin,
                                              &FrmBalance::tbBandMax, &FrmBalance::tbBallastAt, &FrmBalance::tbMoveHW};
+// The settings of the aircraft's shape the neutral point is worked out with, in their own section
+// of the model file after the first.
+inline constexpr std::array kBalanceShapeSettings{&FrmBalance::tbMethod,        &FrmBalance::tbDihedralWing,
+                                                  &FrmBalance::tbDihedralTail,  &FrmBalance::tbTailHeight,
+                                                  &FrmBalance::tbFuselageWidth, &FrmBalance::tbFuselageLength,
+                                                  &FrmBalance::tbFuselageEffect};
 // True when every setting holds its start text: such a model saves nothing for the balance.
 bool BalanceSettingsAreDefault(const FrmBalance& balance);
+// True when every shape setting holds its start text: such a model saves no shape section.
+bool BalanceShapeSettingsAreDefault(const FrmBalance& balance);
 // Puts the start texts back into the settings.
 void ResetBalanceSettings(FrmBalance& balance);
 

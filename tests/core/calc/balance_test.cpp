@@ -173,6 +173,16 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"TargetTooLarge", {0.9, kHuge, 5, 15, {}}, {{BS::StaticMargin, SF::NotFinite}}},
         SettingsCase{"BallastBehindTheDatum", {0.9, 10, 5, 15, -20.0}, {}},
         SettingsCase{"BallastTooLarge", {0.9, 10, 5, 15, -kHuge}, {{BS::BallastAt, SF::NotFinite}}},
+        SettingsCase{"UnknownMethod", {.method = std::nullopt}, {{BS::Method, SF::UnknownMethod}}},
+        SettingsCase{"VTailDihedral", {.dihedralTail = 59.9}, {}},
+        SettingsCase{"TailUpright", {.dihedralTail = 60}, {{BS::DihedralTail, SF::DihedralOutOfRange}}},
+        SettingsCase{"WingAnhedralTooSteep", {.dihedralWing = -61}, {{BS::DihedralWing, SF::DihedralOutOfRange}}},
+        SettingsCase{"TailHeightTooLarge", {.tailHeight = kHuge}, {{BS::TailHeight, SF::NotFinite}}},
+        SettingsCase{"TailBelowTheWing", {.tailHeight = -4}, {}},
+        SettingsCase{"FuselageOfNoWidth", {.fuselageWidth = 0}, {{BS::FuselageSize, SF::FuselageNotPositive}}},
+        SettingsCase{"FuselageLengthNegative", {.fuselageLength = -1}, {{BS::FuselageSize, SF::FuselageNotPositive}}},
+        SettingsCase{
+            "FuselageSwitchUnknown", {.fuselageEffect = std::nullopt}, {{BS::FuselageEffect, SF::UnknownSwitch}}},
         SettingsCase{"TwoAtOnce", {2, 10, 15, 5, {}}, {{BS::Eta, SF::EtaOutOfRange}, {BS::Band, SF::BandReversed}}}),
     CaseName);
 
@@ -268,7 +278,8 @@ TEST(Balance, BallastThatWouldWeighLessThanNothingIsNoAnswer) {
   EXPECT_FALSE(CalcBalance(in).ballastWeight);
 }
 
-// A trainer-like model whose CG lies where its two hardware lines put it.
+// A trainer-like model whose CG lies where its two hardware lines put it, in a fuselage of no weight
+// that gives the hardware room to move.
 class BalanceOfModel : public AppTest {
 protected:
   void Build(std::string_view enginePos, std::string_view batteryPos) {
@@ -286,6 +297,7 @@ protected:
     t.tbTipWd.SetText("11");
     AppendHardware(app, {"Engine", "1", "400", enginePos});
     AppendHardware(app, {"Battery", "1", "150", batteryPos});
+    AppendSheet(app, {"Side", "2", "140", "0", "10", "6", "0.3", "0"}, false);
     DoCalcs(app);
   }
 
@@ -362,6 +374,101 @@ TEST_F(BalanceOfModel, AdviceSaysWhatToMoveAndWhereBallastGoes) {
   const auto rows = BalanceRows();
   const auto ballast = std::ranges::find(rows, std::string_view("lbBallastWeight"), &BalanceRow::label);
   EXPECT_EQ(app.model.frmBalance.lbFigures[static_cast<std::size_t>(ballast - rows.begin())].Caption(), "-");
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// The trainer's wing with its tail, on the aircraft axis (larger is further forward).
+BalanceInputs LatticeTrainer() {
+  BalanceInputs in;
+  in.wing = {100.0, 75.0, 25.0, -2.0, 21.0};
+  in.tail = {24.0, 28.0, 16.0, -3.0, 11.0};
+  in.settings.method = BalanceMethod::Lattice;
+  in.weight = 1500.0;
+  in.cg = 95.0;
+  return in;
+}
+
+// A foreplane lifts ahead of the wing and brings the neutral point forward of the wing's own
+// centre; the recommended CG lies ahead of it. The classic formula, taking the foreplane for a tail
+// with a negative arm, would put the CG behind the lattice's neutral point, where the model is
+// unstable.
+TEST(BalanceLattice, ForeplaneBringsTheNeutralPointForwardAndTheCGAheadOfIt) {
+  BalanceInputs in = LatticeTrainer();
+  in.tail.ref = 160.0;
+  const BalanceFigures lattice = CalcBalance(in);
+  ASSERT_EQ(lattice.secondRole, SecondSurfaceRole::Foreplane);
+  ASSERT_TRUE(lattice.neutralPoint && lattice.cgTarget && lattice.wing);
+  EXPECT_GT(*lattice.neutralPoint, lattice.wing->ac);
+  EXPECT_GT(*lattice.cgTarget, *lattice.neutralPoint);
+  EXPECT_GT(*lattice.cgBandAft, *lattice.neutralPoint);
+  EXPECT_FALSE(lattice.formulaNeutralPointPercentMac);
+
+  in.settings.method = BalanceMethod::Formula;
+  const BalanceFigures formula = CalcBalance(in);
+  EXPECT_LT(*formula.cgTarget, *lattice.neutralPoint);
+}
+
+// A V-tail's panels lift in pitch with the square of the cosine of their dihedral (Purser and
+// Campbell, "Experimental verification of a simplified vee-tail theory", NACA Report 823, 1945):
+// at 35 degrees two thirds of the flat tail's lift slope, a little more in the lattice, whose two
+// halves induce less downwash on each other at an angle. The neutral point comes forward with it,
+// though by less than that share, the tail's panels rising out of the wing's downwash.
+TEST(BalanceLattice, VTailLiftsWithTheCosineSquaredOfItsDihedral) {
+  BalanceInputs in = LatticeTrainer();
+  const BalanceFigures flat = CalcBalance(in);
+  in.settings.dihedralTail = 35.0;
+  const BalanceFigures vee = CalcBalance(in);
+  ASSERT_TRUE(flat.tail && vee.tail);
+  const double cos35 = std::cos(35.0 * std::numbers::pi / 180.0);
+  EXPECT_NEAR(vee.tail->liftSlope / flat.tail->liftSlope, cos35 * cos35, 0.06);
+  in.tail = {};
+  const double alone = *CalcBalance(in).neutralPointPercentMac;
+  EXPECT_LT(*vee.neutralPointPercentMac, *flat.neutralPointPercentMac);
+  EXPECT_GT(*vee.neutralPointPercentMac, alone + cos35 * cos35 * (*flat.neutralPointPercentMac - alone));
+}
+
+// A flying wing: its neutral point is its own centre, nose ballast goes to its root leading edge
+// when that is the foremost point, and a move that would take the hardware out of the aircraft is
+// no answer.
+TEST(BalanceLattice, FlyingWingTakesBallastAtItsLeadingEdgeAndKeepsTheHardwareWithin) {
+  BalanceInputs in;
+  in.wing = {100.0, 60.0, 28.0, -42.0, 14.0};
+  in.settings.method = BalanceMethod::Lattice;
+  in.weight = 700.0;
+  in.cg = 60.0;  // far behind the neutral point
+  in.foremostHardware = 90.0;
+  in.moveWeight = 100.0;
+  in.movePosition = 90.0;
+  const BalanceFigures f = CalcBalance(in);
+  EXPECT_FALSE(f.secondRole);
+  ASSERT_TRUE(f.wing && f.neutralPoint);
+  EXPECT_NEAR(*f.neutralPoint, f.wing->ac, 1e-9);
+  EXPECT_NEAR(*f.ballastPosition, 100.0, kTight);
+  EXPECT_FALSE(f.hardwareMove);
+  ASSERT_TRUE(f.hardwareMoveOutside);
+  EXPECT_GT(90.0 + *f.hardwareMoveOutside, 100.0);
+}
+
+// The fuselage moves the neutral point forward by its shift, and the balance point is measured
+// from the leading edge half the fuselage's width out.
+TEST(BalanceLattice, FuselageShiftsTheNeutralPointAndPlacesTheBalancePoint) {
+  BalanceInputs in = LatticeTrainer();
+  in.fuselage = {9.0, 130.0, 0.0};
+  const BalanceFigures without = CalcBalance(in);
+  EXPECT_FALSE(without.fuselageShiftPercentMac);
+  in.settings.fuselageEffect = true;
+  const BalanceFigures with = CalcBalance(in);
+  ASSERT_TRUE(with.fuselageShiftPercentMac);
+  EXPECT_LT(*with.fuselageShiftPercentMac, 0.0);
+  EXPECT_NEAR(*with.neutralPointPercentMac - *without.neutralPointPercentMac, *with.fuselageShiftPercentMac, 1e-9);
+  // The leading edge 4.5 out along a span of 75 whose tip lies 2 behind the root: 100 - 2 * 4.5 / 75.
+  EXPECT_NEAR(*with.sideLeadingEdge, 100.0 - 2.0 * 4.5 / 75.0, kTight);
+  EXPECT_NEAR(*with.balanceFromLE, *with.sideLeadingEdge - *with.cgTarget, kTight);
 }
 
 }  // namespace

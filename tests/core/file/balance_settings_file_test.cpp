@@ -48,6 +48,38 @@ TEST_F(BalanceSettingsFile, FileWithoutSettingsLoadsWithTheDefaults) {
   EXPECT_EQ(Settings(), "0.9|10|5|15||");
 }
 
+// The shape settings follow the first section in one of their own, announced by the version record
+// first after the end marker; the first section is then written even with its defaults, so that a
+// reader of the first section alone keeps finding it after the version record.
+TEST_F(BalanceSettingsFile, ShapeSettingsFollowInTheirOwnSectionAfterTheVersionRecord) {
+  FrmBalance& b = app.model.frmBalance;
+  b.tbDihedralTail.SetText("35");
+  b.tbFuselageEffect.SetText("off");
+  SaveModelFile(app.session, "model.txt");
+  EXPECT_TRUE(
+      ReadFile("model.txt")
+          ->ends_with(std::string(kEnd) +
+                      "\"version\",\"2\"\r\n\"balanceTB\"\r\n\"settings\",\"0.9\",\"10\",\"5\",\"15\",\"\",\"\"\r\n"
+                      "\"balanceTB2\"\r\n\"settings\",\"lattice\",\"0\",\"35\",\"\",\"\",\"\",\"off\"\r\n"));
+
+  b.tbDihedralTail.SetText("10");
+  b.tbFuselageEffect.SetText("on");
+  LoadModelFile(app.session, "model.txt");
+  EXPECT_TRUE(LoadedOK());
+  EXPECT_EQ(b.tbDihedralTail.Text(), "35");
+  EXPECT_EQ(b.tbFuselageEffect.Text(), "off");
+
+  // A shape section cut short leaves the shape settings at their defaults, the first section read.
+  SetSettings("0.8", "");
+  SaveModelFile(app.session, "cut.txt");
+  const std::string text = *ReadFile("cut.txt");
+  WriteFile("model.txt", text.substr(0, text.rfind("\"35\"")));
+  LoadModelFile(app.session, "model.txt");
+  EXPECT_TRUE(LoadedOK());
+  EXPECT_EQ(Settings(), "0.8|10|5|15||");
+  EXPECT_EQ(b.tbDihedralTail.Text(), "0");
+}
+
 struct DamagedTailCase {
   const char* name;
   const char* tail;

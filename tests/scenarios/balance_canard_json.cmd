@@ -1,0 +1,1 @@
+balance canard.txt --json

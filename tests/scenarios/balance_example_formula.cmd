@@ -1,0 +1,1 @@
+balance @ROOT@/examples/trainer.txt --method formula --no-fuselage
