@@ -71,6 +71,26 @@ TEST_F(PanelSections, FollowTheVersionRecordAfterTheEndMarkerAndComeBackWithALoa
   EXPECT_EQ(otherHost.boxes.back().text, "model.txt Loaded OK");
 }
 
+// Panels and the balance's shape settings share the one version record, and both come back.
+TEST_F(PanelSections, ShareOneVersionRecordWithTheBalanceShape) {
+  GiveTheWingPanels();
+  app.model.frmBalance.tbDihedralTail.SetText("35");
+  SaveModelFile(app.session, "model.txt");
+  EXPECT_TRUE(ReadFile("model.txt")
+                  ->ends_with(std::string(kEnd) + std::string(kVersion) +
+                              "\"balanceTB\"\r\n\"settings\",\"0.9\",\"10\",\"5\",\"15\",\"\",\"\"\r\n"
+                              "\"balanceTB2\"\r\n\"settings\",\"lattice\",\"0\",\"35\",\"\",\"\",\"\",\"on\"\r\n" +
+                              std::string(kWingPanels)));
+  FakeHost otherHost;
+  FakePrinter otherPrinter;
+  App other(otherHost, otherPrinter);
+  LoadModelFile(other.session, "model.txt");
+  EXPECT_EQ(Lines(other.model.frmWing.lstPanels), Lines(app.model.frmWing.lstPanels));
+  EXPECT_EQ(other.model.frmBalance.tbDihedralTail.Text(), "35");
+  SaveModelFile(other.session, "again.txt");
+  EXPECT_EQ(*ReadFile("again.txt"), *ReadFile("model.txt"));
+}
+
 TEST_F(PanelSections, AModelWithoutPanelsWritesNoVersionRecord) {
   app.model.frmBalance.tbEta.SetText("0.8");
   SaveModelFile(app.session, "model.txt");
