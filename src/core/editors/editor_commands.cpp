@@ -10,12 +10,15 @@
 namespace tolvane {
 namespace {
 
+// How an Add puts its line into the list.
+using AddLine = std::function<void(Host&, ComponentList&, std::string)>;
+
 // The Add, Replace and Delete buttons of one list always end in a recalculation, also when they
 // refused.
 void WireLineButtons(const Session& session, ComponentList& list, std::function<std::string()> build, Button& add,
-                     Button& replace, Button& remove, int most = ComponentList::kMaxLines) {
-  add.onClick = [session, &list, build, most] {
-    AddListLine(session.host, list, build(), most);
+                     Button& replace, Button& remove, AddLine addLine = AddListLine) {
+  add.onClick = [session, &list, build, addLine] {
+    addLine(session.host, list, build());
     session.recalculate();
   };
   replace.onClick = [session, &list, build] {
@@ -42,9 +45,12 @@ void WireSurfaceEditor(const Session& session, FlyingSurface& s) {
   WireListButtons(
       session, s.lstRibList, [&s] { return BuildRibBuffer(s); }, s.cmdRibAdd, s.cmdRibReplace, s.cmdRibDelete,
       s.cmdClearRib, "Rib");
+  // Panels run from the root outwards: each Add goes one further out.
   WireLineButtons(
       session, s.lstPanels, [&s] { return BuildPanelBuffer(s); }, s.cmdPanelAdd, s.cmdPanelReplace, s.cmdPanelDelete,
-      kMaxOutboardPanels);
+      [](Host& host, ComponentList& list, std::string line) {
+        AddOutboardLine(host, list, std::move(line), kMaxOutboardPanels);
+      });
   s.cmdSparCopy.onClick = [&s] { CopySparLine(s); };
   s.cmdRibCopy.onClick = [&host = session.host, &s] { CopyRibLine(s, host); };
   s.cmdWingHide.onClick = [&s] { s.frm.Hide(); };

@@ -5,14 +5,26 @@
 
 namespace tolvane {
 
-void AddListLine(Host& host, ComponentList& list, std::string line, int most) {
-  if (list.ListCount() >= most) {
+void AddListLine(Host& host, ComponentList& list, std::string line) {
+  if (list.ListCount() >= ComponentList::kMaxLines) {
     host.Beep();
     return;
   }
   const ListPosition position = SaveListPosition(list);
   list.AddItem(std::move(line), position.index);
   RestoreListPosition(list, position);
+}
+
+void AddOutboardLine(Host& host, ComponentList& list, std::string line, int most) {
+  if (list.ListCount() >= most) {
+    host.Beep();
+    return;
+  }
+  const std::int16_t top = list.TopIndex();
+  const auto at = static_cast<std::int16_t>(list.ListIndex() < 0 ? list.ListCount() : list.ListIndex() + 1);
+  list.AddItem(std::move(line), at);
+  list.SetListIndex(at);
+  RestoreListPosition(list, {at, top < 0 ? std::int16_t{0} : top});
 }
 
 void ReplaceListLine(Host& host, ComponentList& list, std::string line) {

@@ -24,10 +24,10 @@ protected:
     s.tbPanelDihedral.SetText(std::move(dihedral));
     s.cmdPanelAdd.Click();
   }
-  // The wing's panels, the outer one added first: Add puts a line in front of the selected one.
+  // The wing's panels from the root outwards: each Add goes one further out.
   void GiveTheWingPanels() {
-    AddPanel(app.model.frmWing, "25", "12", "-6", "5");
     AddPanel(app.model.frmWing, "30", "18", "-3", "0");
+    AddPanel(app.model.frmWing, "25", "12", "-6", "5");
     app.model.frmWing.tbPanelSpan.SetText("12");
     app.model.frmWing.tbPanelTipWd.SetText("0");
     app.model.frmWing.tbPanelTipFr.SetText("0");
