@@ -8,6 +8,7 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -255,6 +257,36 @@ inline int OpenDescriptorCount() {
   int count = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
   return count;
+}
+
+// A save run in a child process of its own, so that a trap or a kill ends only the child: what
+// the child wrote back, and how it ended (as waitpid tells it).
+struct ChildRun {
+  std::string report;
+  int status = 0;
+};
+
+// Runs `work` in a child process. The child sends back the text `work` returns, or exits with 3
+// when `work` returns none (a trap that could not be set).
+inline ChildRun RunInChildProcess(const std::function<std::optional<std::string>()>& work) {
+  constexpr int kChildFailed = 3;
+  int channel[2];
+  if (::pipe(channel) != 0) return {{}, kChildFailed << 8};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    const std::optional<std::string> report = work();
+    if (!report) ::_exit(kChildFailed);
+    const bool sent = ::write(channel[1], report->data(), report->size()) == static_cast<ssize_t>(report->size());
+    ::_exit(sent ? 0 : kChildFailed);
+  }
+  ::close(channel[1]);
+  ChildRun run;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) run.report.append(buffer, n);
+  ::close(channel[0]);
+  ::waitpid(child, &run.status, 0);
+  return run;
 }
 
 }  // namespace tolvane

@@ -83,32 +83,20 @@ protected:
   }
 
   ChildSave SaveInChildProcess(int stopAt, AtCall action) {
-    int channel[2];
-    EXPECT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::close(channel[0]);
+    const auto [report, status] = RunInChildProcess([&]() -> std::optional<std::string> {
       host.answers = {Answer::Yes};
       FileCallTrap trap(stopAt, action, EIO);
-      if (!trap.Install()) ::_exit(kChildFailed);
+      if (!trap.Install()) return std::nullopt;
       trap.Arm(true);
       SaveModelFile(app.session, Model(), GetParam().overwrite);
       trap.Arm(false);
-      std::string report;
+      std::string text;
       for (const FileCall& call : trap.Calls())
-        report += std::to_string(call.number) + '\n' + call.file + '\n' + call.newName + '\n';
-      report += "end\n";
-      for (const FakeHost::Box& box : host.boxes) report += box.title + '\n' + box.text + '\n';
-      const bool sent = ::write(channel[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
-      ::_exit(sent ? 0 : kChildFailed);
-    }
-    ::close(channel[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+        text += std::to_string(call.number) + '\n' + call.file + '\n' + call.newName + '\n';
+      text += "end\n";
+      for (const FakeHost::Box& box : host.boxes) text += box.title + '\n' + box.text + '\n';
+      return text;
+    });
 
     ChildSave save;
     save.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
@@ -136,7 +124,6 @@ protected:
       EXPECT_FALSE(Exists(stray)) << when << " left " << stray;
   }
 
-  static constexpr int kChildFailed = 3;
   fs::path directory_;
   bool mounted_ = false;
   std::string newModel_;

@@ -91,28 +91,16 @@ protected:
   }
 
   SaveOutcome SaveInChildProcess(const std::string& target, const std::function<bool()>& trap) {
-    int channel[2];
-    EXPECT_EQ(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::close(channel[0]);
-      if (trap && !trap()) ::_exit(kChildFailed);
+    const auto [report, status] = RunInChildProcess([&]() -> std::optional<std::string> {
+      if (trap && !trap()) return std::nullopt;
       const int before = OpenDescriptorCount();
       SaveModelFile(app.session, target);
-      std::string report = std::to_string(host.busyDepth) + ' ' + std::to_string(app.model.DataModified) + ' ' +
-                           std::to_string(OpenDescriptorCount() - before) + '\n';
+      std::string text = std::to_string(host.busyDepth) + ' ' + std::to_string(app.model.DataModified) + ' ' +
+                         std::to_string(OpenDescriptorCount() - before) + '\n';
       for (const FakeHost::Box& box : host.boxes)
-        report += box.title + '\n' + box.text + '\n' + std::to_string(static_cast<int>(box.buttons)) + '\n';
-      const bool sent = ::write(channel[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
-      ::_exit(sent ? 0 : kChildFailed);
-    }
-    ::close(channel[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+        text += box.title + '\n' + box.text + '\n' + std::to_string(static_cast<int>(box.buttons)) + '\n';
+      return text;
+    });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save's child process failed";
 
     SaveOutcome outcome;
@@ -128,7 +116,6 @@ protected:
     return outcome;
   }
 
-  static constexpr int kChildFailed = 3;
   fs::path directory_;
   bool mounted_ = false;
 
