@@ -193,8 +193,13 @@ public:
   bool Install() {
     return detail::AnswerCalls(kFileCalls, [this](const seccomp_notif& request, seccomp_notif_resp& response) {
       if (!armed_) return;
+      FileCall call = Describe(request.data);
+      // The sanitizers' runtime reads /proc of its own accord now and then, and the answering
+      // thread's start-up talks through a pipe: neither is part of the save, and either would shift
+      // the numbering from one run to the next.
+      if (call.file.starts_with("/proc/") || call.file.starts_with("pipe:")) return;
       const std::lock_guard lock(mutex_);
-      calls_.push_back(Describe(request.data));
+      calls_.push_back(std::move(call));
       if (static_cast<int>(calls_.size()) != stopAt_) return;
       if (action_ == AtCall::Kill) ::kill(::getpid(), SIGKILL);
       detail::Refuse(request, response, error_);
