@@ -31,22 +31,26 @@ QIcon ProgramIcon() {
 
 }  // namespace
 
-// The other windows are tool windows of the main window. Each window is named after its control,
-// which is also where the settings keep its place.
+// The other windows are tool windows of the main window; the editors and the balance window, which
+// the user works in beside it and may minimise on their own, belong to it without being its
+// children. Each window is named after its control, which is also where the settings keep its place.
 ProgramWindows::ProgramWindows(App& app, QtPrinter* printer)
     : altGuard_(std::make_unique<AltLetterGuard>()),
       main_(std::make_unique<MainWindow>(app, printer)),
-      hardware_(std::make_unique<HardwareEditor>(app.model.frmDefineHW, app.model.frmTolvaneMain, main_.get())),
-      fuselage_(std::make_unique<FuselageEditor>(app.model.frmFus, app.model.frmTolvaneMain, main_.get())),
-      wing_(std::make_unique<SurfaceEditor>(app.model.frmWing, app.model.frmTolvaneMain, main_.get())),
-      tail_(std::make_unique<SurfaceEditor>(app.model.frmTail, app.model.frmTolvaneMain, main_.get())),
+      hardware_(std::make_unique<HardwareEditor>(app.model.frmDefineHW, app.model.frmTolvaneMain)),
+      fuselage_(std::make_unique<FuselageEditor>(app.model.frmFus, app.model.frmTolvaneMain)),
+      wing_(std::make_unique<SurfaceEditor>(app.model.frmWing, app.model.frmTolvaneMain)),
+      tail_(std::make_unique<SurfaceEditor>(app.model.frmTail, app.model.frmTolvaneMain)),
       saveAs_(std::make_unique<FileDialog>(app.model.frmSaveAs, main_.get())),
       conversions_(std::make_unique<ConversionsWindow>(app.model.frmConversions, main_.get())),
       about_(std::make_unique<AboutWindow>(app.model.frmAbout, main_.get())),
-      balance_(std::make_unique<BalanceWindow>(app, main_.get())) {
+      balance_(std::make_unique<BalanceWindow>(app)) {
   // The windowed program prints the balance sheet with its drawing; without windows it is the
   // figures alone.
   app.model.frmTolvaneMain.mnuPrintBalance.onClick = [this] { balance_->Print(); };
+  for (ToolWindow* editor :
+       std::initializer_list<ToolWindow*>{hardware_.get(), fuselage_.get(), wing_.get(), tail_.get(), balance_.get()})
+    editor->SetOwner(*main_);
   QApplication::setWindowIcon(ProgramIcon());
   QApplication::instance()->installEventFilter(altGuard_.get());
   const std::pair<QWidget*, const char*> names[] = {{main_.get(), "frmTolvaneMain"},

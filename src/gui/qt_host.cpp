@@ -9,6 +9,7 @@
 
 #include "gui/component_list_view.h"
 #include "gui/message_bar.h"
+#include "gui/window_binding.h"
 #include "model/component_list.h"
 #include "qtprint/qt_text.h"
 
@@ -71,7 +72,7 @@ bool QtHost::ShowOutsideBox(const std::string& title, const std::string& text, B
 // The window the user is in, when it is one of the program's; otherwise the main window.
 QWidget* QtHost::BoxParent() const {
   QWidget* active = QApplication::activeWindow();
-  if (active && parent_ && (active == parent_ || active->parentWidget() == parent_)) return active;
+  if (active && parent_ && (active == parent_ || MainWindowOf(*active) == parent_)) return active;
   return parent_;
 }
 

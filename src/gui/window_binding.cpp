@@ -36,6 +36,11 @@ ToolWindow::ToolWindow(Window& window, QWidget* parent) : QWidget(parent, Qt::To
   BindWindow(this, window_);
 }
 
+QWidget* MainWindowOf(const QWidget& window) {
+  if (const auto* tool = qobject_cast<const ToolWindow*>(&window); tool && tool->Owner()) return tool->Owner();
+  return window.parentWidget() ? window.parentWidget()->window() : nullptr;
+}
+
 QWidget* ToolWindow::ScrollingBody() {
   auto* scroll = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("scrollArea"));

@@ -14,11 +14,19 @@ void BindWindow(QWidget* widget, Window& window, std::function<QString()> title 
 
 // A window other than the main one: created once, shown and hidden, never destroyed while the
 // program runs. Closing it through its frame hides it, as its own hide button does. With the main
-// window as its parent it is a tool window of it: it stays above it and has no taskbar entry.
+// window as its parent it is a tool window of it: it stays above it and has no taskbar entry, and a
+// window manager minimises the main window with it.
 class ToolWindow : public QWidget {
   Q_OBJECT
 public:
   explicit ToolWindow(Window& window, QWidget* parent = nullptr);
+
+  // Makes a window created without a parent one of `main`'s own: it opens beside it and its boxes
+  // open over it. Without a parent the window manager holds it as one of the program's windows
+  // rather than a child of the main window: minimising it minimises it alone, not the whole
+  // program, though the main window may then come in front of it.
+  void SetOwner(QWidget& main) { owner_ = &main; }
+  QWidget* Owner() const { return owner_; }
 
   // A window with a scrolling body asks for the room its body needs.
   QSize sizeHint() const override;
@@ -33,7 +41,12 @@ protected:
 
 private:
   Window& window_;
+  QWidget* owner_ = nullptr;
   QWidget* body_ = nullptr;
 };
+
+// The main window that `window` belongs to: its parent's window or its owner; none for the main
+// window itself.
+QWidget* MainWindowOf(const QWidget& window);
 
 }  // namespace tolvane

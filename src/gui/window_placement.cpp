@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "gui/window_binding.h"
+
 namespace tolvane {
 
 namespace {
@@ -69,7 +71,7 @@ void PlaceBeside(QWidget& window, QWidget& main) {
 QSize FrameMargins(const QWidget& window) {
   const QSize own = window.frameGeometry().size() - window.size();
   if (!own.isEmpty() || window.isVisible()) return own;
-  const QWidget* main = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+  const QWidget* main = MainWindowOf(window);
   return main ? main->frameGeometry().size() - main->size() : own;
 }
 
@@ -113,13 +115,13 @@ void PlaceForShowing(QWidget& window) {
     // The screens may have changed since.
     KeepOnScreen(window);
     // A window brought back over the main window's results would hide them: it goes beside it.
-    QWidget* main = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    QWidget* main = MainWindowOf(window);
     if (!main || !main->isVisible() ||
         !ResultsArea(*main).intersects(QRect(window.pos(), window.size() + FrameMargins(window))))
       return;
   }
   // The main window's first place is the window manager's choice.
-  QWidget* main = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+  QWidget* main = MainWindowOf(window);
   if (main && main->isVisible()) PlaceBeside(window, *main);
   KeepOnScreen(window);
 }

@@ -186,5 +186,22 @@ TEST_F(DesktopFinish, WindowsFitASmallScreenBesideTheResults) {
   }
 }
 
+// A question asked while the user is in an editor opens over that editor, which belongs to the
+// main window without being its child; one asked from elsewhere opens over the main window.
+TEST_F(DesktopFinish, BoxesOpenOverTheEditorTheUserIsIn) {
+  QWidget* parent = nullptr;
+  host.SetBoxRunner([&parent](QMessageBox& box) {
+    parent = box.parentWidget();
+    return QMessageBox::Yes;
+  });
+  app.model.frmFus.frm.Show();
+  QApplication::setActiveWindow(&windows.Fuselage());
+  host.MessageBox("Delete", "Delete the line?", Buttons::YesNo);
+  EXPECT_EQ(parent, &windows.Fuselage());
+  QApplication::setActiveWindow(nullptr);
+  host.MessageBox("Delete", "Delete the line?", Buttons::YesNo);
+  EXPECT_EQ(parent, &windows.Main());
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,11 +9,13 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "file/model_file.h"
 #include "gui/about_window.h"
+#include "gui/balance_window.h"
 #include "gui/conversions_window.h"
 #include "gui/file_dialog.h"
 #include "gui/fuselage_editor.h"
@@ -178,22 +181,42 @@ TEST_F(WindowsTest, AWindowNeverOpensOffTheScreen) {
   EXPECT_TRUE(screen.contains(windows.Conversions().frameGeometry())) << windows.Conversions().x();
 }
 
-// The other windows are tool windows of the main window, and a Define button brings back its
-// minimised editor.
-TEST_F(WindowsTest, EditorsAreToolWindowsThatComeBackFromMinimised) {
-  for (QWidget* window :
-       std::initializer_list<QWidget*>{&windows.Hardware(), &windows.Fuselage(), &windows.Wing(), &windows.Tail(),
-                                       &windows.SaveAs(), &windows.Conversions(), &windows.About()}) {
+// The lesser windows are tool windows of the main window. The editors belong to it without being
+// its children, so that a window manager minimises an editor alone and not the whole program; the
+// button or menu item that opens an editor brings it back from minimised, in front and active.
+TEST_F(WindowsTest, EditorsMinimiseAloneAndComeBackFromMinimised) {
+  for (QWidget* window : std::initializer_list<QWidget*>{&windows.SaveAs(), &windows.Conversions(), &windows.About()}) {
     EXPECT_EQ(window->windowType(), Qt::Tool) << window->objectName().toStdString();
     EXPECT_EQ(window->parentWidget(), &windows.Main()) << window->objectName().toStdString();
   }
+  const auto button = [this](const char* name) {
+    return [this, name] { Find<QPushButton>(windows.Main(), name)->click(); };
+  };
+  const struct {
+    ToolWindow* editor;
+    std::function<void()> open;
+  } cases[] = {{&windows.Hardware(), button("cmdDefineHW")},
+               {&windows.Fuselage(), button("cmdDefineFusalage")},
+               {&windows.Wing(), button("cmdDefineWing")},
+               {&windows.Tail(), button("cmdDefineTail")},
+               {&windows.Balance(), [this] { Find<QAction>(windows.Main(), "mnuBalance")->trigger(); }}};
   app.model.frmTolvaneMain.frm.Show();
-  app.model.frmWing.frm.Show();
-  windows.Wing().showMinimized();
-  ASSERT_TRUE(windows.Wing().isMinimized());
-  Find<QPushButton>(windows.Main(), "cmdDefineWing")->click();
-  EXPECT_FALSE(windows.Wing().isMinimized());
-  EXPECT_TRUE(windows.Wing().isVisible());
+  for (const auto& [editor, open] : cases) {
+    SCOPED_TRACE(editor->objectName().toStdString());
+    EXPECT_EQ(editor->windowType(), Qt::Tool);
+    EXPECT_EQ(editor->parentWidget(), nullptr);
+    EXPECT_EQ(MainWindowOf(*editor), &windows.Main());
+    open();
+    ASSERT_TRUE(editor->isVisible());
+    editor->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(editor->isMinimized());
+    QApplication::setActiveWindow(&windows.Main());
+    open();
+    ProcessEvents();
+    EXPECT_FALSE(editor->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), editor);
+  }
 }
 
 // Results stay in sight while editing: every editor shows the aircraft's total weight and CG.
