@@ -154,7 +154,7 @@ public:
         if (quantity == Quantity::Text) continue;
         // Blanks around a number leave it plain, so the untrimmed field tells; only a field that
         // is not a plain number is trimmed to be named.
-        if (IsPlainNumber(RawField(line, field(f).column))) continue;
+        if (fields.Plain(f)) continue;
         const std::string_view t = quantity == Quantity::Density ? densityText(f) : text(f);
         if (quantity == Quantity::Density && Material(t)) continue;
         if (quantity == Quantity::Density && !StartsWithNumber(t))
