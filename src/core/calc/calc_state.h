@@ -47,7 +47,8 @@ struct CalcState {
   SurfaceResults tail;
 
   // For each of the seven component lists, the memory of its walk when its marks were last shown
-  // (line_marks.h): while the walk's memory stays the same, so do the marks.
+  // (line_marks.h): while the walk's memory stays the same, so do the marks. `held`: whether the
+  // marks were worked out from that memory's results.
   struct MarkedWalk {
     bool held = false;
     std::uint64_t generation = 0;

@@ -37,6 +37,11 @@ public:
     return materials.Resolve(text());
   }
   std::int16_t Count(int field) const { return RoundToCount(Number(field)); }
+  // IsPlainNumber of the field's text.
+  bool Plain(int field) const {
+    if (const auto chars = Chars(field)) return IsPlainNumberChars(*chars, Raw(field).size());
+    return IsPlainNumber(Raw(field));
+  }
   std::string_view Text(int field) const { return TrimBlanks(Raw(field)); }
   std::string_view Raw(int field) const { return RawField(line_, Column(field)); }
 

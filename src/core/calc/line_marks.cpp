@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "calc/calc_state.h"
+#include "calc/line_fields.h"
 #include "model/errors.h"
 #include "model/line_formats.h"
 #include "model/numbers.h"
@@ -122,16 +123,22 @@ constexpr int kCountField = 1;
 
 class Marker {
 public:
-  Marker(const AircraftModel& model, std::vector<LineMark>& marks)
-      : model_(model), marks_(marks), weightUnit_(ImperialInForce(model) ? " oz" : " gr") {}
+  Marker(const AircraftModel& model, const NumberCache& numbers, std::vector<LineMark>& marks)
+      : model_(model), numbers_(numbers), marks_(marks), weightUnit_(ImperialInForce(model) ? " oz" : " gr") {}
 
   // `trimsLeadingBlanks`: whether the calculation trims a density text at its start as well as
-  // at its end (a sheet's density keeps a leading blank and then names no material).
-  template <typename Editor, std::size_t N>
+  // at its end (a sheet's density keeps a leading blank and then names no material). The
+  // numbers come through the recalculation's cache of the texts it has just read, so that a line
+  // it walked is not parsed a second time.
+  // The layout is the kind's columns as the calculation reads them (a sheet's has its cover flag
+  // besides).
+  template <typename Editor, std::size_t N, std::size_t ReadFields>
   void MarkList(std::string_view name, const ComponentList& list, const LineKind<Editor, N>& kind,
-                const LineResults& results, const WeightShape& shape, bool trimsLeadingBlanks = true) {
+                const LineLayout<ReadFields>& layout, const LineResults& results, const WeightShape& shape,
+                bool trimsLeadingBlanks = true) {
     for (int i = 0; i < list.ListCount(); ++i) {
       const std::string_view line = list.Line(i);
+      const LineFields<ReadFields> fields(line, layout, &numbers_);
       const auto field = [&](int f) -> const LineField<Editor>& { return kind.fields[static_cast<std::size_t>(f)]; };
       const auto text = [&](int f) { return TrimBlanks(RawField(line, field(f).column)); };
       const auto densityText = [&](int f) {
@@ -145,8 +152,11 @@ public:
       for (int f = 0; f < static_cast<int>(N); ++f) {
         const Quantity quantity = field(f).quantity;
         if (quantity == Quantity::Text) continue;
+        // Blanks around a number leave it plain, so the untrimmed field tells; only a field that
+        // is not a plain number is trimmed to be named.
+        if (fields.Plain(f)) continue;
         const std::string_view t = quantity == Quantity::Density ? densityText(f) : text(f);
-        if (IsPlainNumber(t) || (quantity == Quantity::Density && Material(t))) continue;
+        if (quantity == Quantity::Density && Material(t)) continue;
         if (quantity == Quantity::Density && !StartsWithNumber(t))
           mark(f, NoMaterialReason(t));
         else
@@ -155,10 +165,10 @@ public:
 
       bool behind = false;
       for (const Span& chord : shape.chords) {
-        if (chord.runsOnly && RoundedCount(text(kCountField)) == 1) continue;
+        if (chord.runsOnly && RoundedCount(fields) == 1) continue;
+        if (!(fields.Number(chord.front) < fields.Number(chord.back))) continue;
         const std::string_view a = text(chord.front);
         const std::string_view b = text(chord.back);
-        if (!(ParseNumber(a) < ParseNumber(b))) continue;
         mark(chord.front,
              Worded(kChordBehind, {{"front", chord.frontWord}, {"a", a}, {"back", chord.backWord}, {"b", b}}));
         behind = true;
@@ -199,9 +209,10 @@ private:
     return Worded(kNearMaterial, {{"text", text}, {"name", *nearest}});
   }
 
-  static std::int16_t RoundedCount(std::string_view text) {
+  template <std::size_t N>
+  static std::int16_t RoundedCount(const LineFields<N>& fields) {
     try {
-      return RoundToCount(ParseNumber(text));
+      return fields.Count(kCountField);
     } catch (const Failure&) {
       return 0;
     }
@@ -232,6 +243,7 @@ private:
   }
 
   const AircraftModel& model_;
+  const NumberCache& numbers_;
   std::vector<LineMark>& marks_;
   std::string_view weightUnit_;
 };
@@ -243,19 +255,25 @@ namespace {
 // The marks of list `l` of ListsOf.
 std::vector<LineMark> MarksOfList(const AircraftModel& model, const CalcState& calc, std::size_t l) {
   std::vector<LineMark> marks;
-  Marker marker(model, marks);
+  Marker marker(model, calc.numbers, marks);
   const ComponentList& list = *ListsOf(model)[l];
   const std::string_view name = kListNames[l];
   switch (l) {
-    case 0: marker.MarkList(name, list, kHardwareLine, calc.hardware, {kHWFactors}); break;
+    case 0: marker.MarkList(name, list, kHardwareLine, kHardwareLayout, calc.hardware, {kHWFactors}); break;
     // A sheet's density keeps a leading blank, as the calculation reads it.
-    case 1: marker.MarkList(name, list, kSheetLine, calc.sheets, {kSheetFactors, kSheetSpans}, false); break;
-    case 2: marker.MarkList(name, list, kFormerLine, calc.formers, {kFormerFactors}); break;
+    case 1:
+      marker.MarkList(name, list, kSheetLine, kSheetLayout, calc.sheets, {kSheetFactors, kSheetSpans}, false);
+      break;
+    case 2: marker.MarkList(name, list, kFormerLine, kFormerLayout, calc.formers, {kFormerFactors}); break;
     // A spar weighs its size whatever the signs of its entries.
-    case 3: marker.MarkList(name, list, kSparLine, calc.wing.spars, {}); break;
-    case 4: marker.MarkList(name, list, kRibLine, calc.wing.ribs, {kRibFactors, kRibSpans, kRibChords}); break;
-    case 5: marker.MarkList(name, list, kSparLine, calc.tail.spars, {}); break;
-    default: marker.MarkList(name, list, kRibLine, calc.tail.ribs, {kRibFactors, kRibSpans, kRibChords}); break;
+    case 3: marker.MarkList(name, list, kSparLine, kSparLayout, calc.wing.spars, {}); break;
+    case 4:
+      marker.MarkList(name, list, kRibLine, kRibLayout, calc.wing.ribs, {kRibFactors, kRibSpans, kRibChords});
+      break;
+    case 5: marker.MarkList(name, list, kSparLine, kSparLayout, calc.tail.spars, {}); break;
+    default:
+      marker.MarkList(name, list, kRibLine, kRibLayout, calc.tail.ribs, {kRibFactors, kRibSpans, kRibChords});
+      break;
   }
   return marks;
 }
@@ -287,7 +305,8 @@ std::string MarkedLinesText(std::size_t lines) {
 }
 
 // A list whose walk the recalculation replayed has the marks it had: they follow from its lines
-// and the walk's inputs alone, and the weights the units are told in.
+// and the walk's inputs alone, and the weights the units are told in. A list that the run did not
+// come to (it failed before) has results of its own, and its marks are worked out from them.
 void ShowLineMarks(AircraftModel& model, CalcState& calc) {
   const bool imperial = ImperialInForce(model);
   const auto lists = ListsOf(model);
@@ -296,7 +315,8 @@ void ShowLineMarks(AircraftModel& model, CalcState& calc) {
   for (std::size_t l = 0; l < lists.size(); ++l) {
     const ListMemory& memory = *memories[l];
     CalcState::MarkedWalk& shown = calc.markedWalks[l];
-    if (!memory.held || !shown.held || shown.generation != memory.generation || shown.imperial != imperial) {
+    const bool fromMemory = memory.held && memory.run == calc.memory.runs;
+    if (!fromMemory || !shown.held || shown.generation != memory.generation || shown.imperial != imperial) {
       // One entry a line, its marks one a line of the text.
       std::vector<std::pair<int, std::string>> reasons;
       for (const LineMark& mark : MarksOfList(model, calc, l)) {
@@ -307,7 +327,7 @@ void ShowLineMarks(AircraftModel& model, CalcState& calc) {
           reasons.emplace_back(mark.line, said);
       }
       lists[l]->lineMarks = std::move(reasons);
-      shown = {memory.held, memory.generation, imperial};
+      shown = {fromMemory, memory.generation, imperial};
     }
     lines += lists[l]->lineMarks.Value().size();
   }

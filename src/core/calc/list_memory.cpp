@@ -111,6 +111,7 @@ bool RememberedWalk::Replay(ComponentList& list, LineResults& results, double& s
     memory_->Forget();
     throw;
   }
+  memory_->run = calc_.memory.runs;
   return true;
 }
 
@@ -129,6 +130,7 @@ void RememberedWalk::Keep(const ComponentList& list, const LineResults& results)
     while (log.lineStarts.size() <= count) log.lineStarts.push_back(static_cast<std::uint32_t>(log.Size()));
   }
   memory.held = true;
+  memory.run = calc_.memory.runs;
 }
 
 RememberedWalk HardwareWalk(CalcState& calc) {

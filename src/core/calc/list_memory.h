@@ -92,6 +92,9 @@ struct ListMemory {
   // Counts what the memory has held: a list whose memory is held with the same count has the
   // lines and inputs it had then.
   std::uint64_t generation = 0;
+  // The run (CalcMemory::runs) whose results for the list came last from this memory, walked or
+  // replayed: a run that failed before it came to the list left other results.
+  std::uint64_t run = 0;
 
   void Forget() {
     ++generation;
@@ -116,6 +119,8 @@ struct CalcMemory {
   SurfaceMemory tail;
   // The boxes the run going on has shown so far; null outside such a run.
   const int* boxesShown = nullptr;
+  // Counts the runs that watched their boxes, the one going on included.
+  std::uint64_t runs = 0;
 
   // Drops everything remembered, so that the next run walks every list.
   void Forget();
@@ -153,6 +158,7 @@ class RememberingRun {
 public:
   RememberingRun(CalcMemory& memory, const BoxCountingHost& counted) : memory_(memory), outer_(memory.boxesShown) {
     memory_.boxesShown = &counted.ShownCounter();
+    ++memory_.runs;
   }
   ~RememberingRun() { memory_.boxesShown = outer_; }
   RememberingRun(const RememberingRun&) = delete;

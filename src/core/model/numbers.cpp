@@ -214,8 +214,9 @@ std::optional<double> ParseStrictNumber(std::string_view text) {
 }
 
 bool IsPlainNumber(std::string_view text) {
-  if (text.find_first_not_of(" \t") == std::string_view::npos) return true;
   const NumberSpan span = ScanNumber(text);
+  // A blank or empty text is plain.
+  if (span.begin == text.size()) return true;
   if (!span.hasDigits) return false;
   std::size_t rest = span.end;
   while (rest < text.size() && IsBlank(text[rest])) ++rest;

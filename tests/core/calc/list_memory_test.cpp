@@ -64,18 +64,21 @@ std::string Bits(double value) {
   return std::string(bytes, sizeof value);
 }
 
-// Everything a run writes or leaves: every list line and position, every result label, the
-// balance figures, the totals and the line results to the bit, and every box shown so far.
+// Everything a run writes or leaves: every list line and position, every line's marks, every
+// result label and the count of marked lines, the balance figures, the totals and the line
+// results to the bit, and every box shown so far.
 std::string Outcome(App& app, const FakeHost& host) {
   std::string out;
   for (ComponentList* list : ListsOf(app.model)) {
     out += "[list " + std::to_string(list->ListIndex()) + " " + std::to_string(list->TopIndex()) + "]\n";
     for (int i = 0; i < list->ListCount(); ++i) out += list->Line(i) + "\n";
+    for (const auto& [line, reasons] : list->lineMarks.Value())
+      out += "mark " + std::to_string(line) + " " + reasons + "\n";
   }
   FrmTolvaneMain& main = app.model.frmTolvaneMain;
-  for (const Label* label :
-       {&main.lbTotalWeight, &main.lbWingArea, &main.lbWingLoading, &main.lbCG, &app.model.frmFus.lbFusWt,
-        &app.model.frmDefineHW.lbHWWt, &app.model.frmWing.lbSurfaceWt, &app.model.frmTail.lbSurfaceWt})
+  for (const Label* label : {&main.lbMarks, &main.lbTotalWeight, &main.lbWingArea, &main.lbWingLoading, &main.lbCG,
+                             &app.model.frmFus.lbFusWt, &app.model.frmDefineHW.lbHWWt, &app.model.frmWing.lbSurfaceWt,
+                             &app.model.frmTail.lbSurfaceWt})
     out += label->Caption() + "\n";
   for (const Label& figure : app.model.frmBalance.lbFigures) out += figure.Caption() + "|";
   out += app.model.frmBalance.lbVerdict.Caption() + "|" + app.model.frmBalance.lbAdvice.Caption() + "\n";
@@ -113,8 +116,8 @@ public:
   }
   std::string Density() {
     // The last two differ only in the last column that a density fills.
-    static const char* const kDensities[] = {"Lt Balsa", "Md Balsa", "Spruce", "Ply",      "8",       "12.5",
-                                             "Other",    " 8",       "0",      "1.234567", "1.234568"};
+    static const char* const kDensities[] = {"Lt Balsa", "Md Balsa", "Spruce",   "Ply", "8", "12.5", "Other", " 8", "0",
+                                             "1.234567", "1.234568", "Lt Basla", "0,75"};
     return kDensities[Below(static_cast<int>(std::size(kDensities)))];
   }
   std::string MaterialName() {

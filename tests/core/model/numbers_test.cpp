@@ -4,6 +4,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "model/errors.h"
 #include "support/case_name.h"
@@ -73,6 +75,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"TwoPoints", "1.2.3", 1.2, false}, ReadingCase{"SignAlone", "-", 0, false},
                       ReadingCase{"BlankInside", "1 2", 1, false}, ReadingCase{"MaterialName", "Md Balsa", 0, false}),
     CaseName);
+
+// The word-wide test agrees with the scan on every text of up to five characters drawn from
+// those that matter to the grammar and their nearest neighbours in the character set (a zero
+// byte, '/' and ':' around the digits, ',' and 'e'), and on texts that fill a whole word.
+TEST(PlainNumberChars, AgreesWithThePlainNumberScan) {
+  constexpr std::string_view kAlphabet{" \t0159.+-,/:e\0\x80", 16};
+  const auto check = [](const std::string& text) {
+    const std::string padded = text + std::string(number_parse::kWordChars, 'x');
+    const auto chars = LoadChars(padded, 0, text.size());
+    ASSERT_TRUE(chars.has_value());
+    ASSERT_EQ(IsPlainNumberChars(*chars, text.size()), IsPlainNumber(text)) << "\"" << text << "\"";
+  };
+  std::string text;
+  const auto all = [&](const auto& self, std::size_t length) -> void {
+    check(text);
+    if (length == 0) return;
+    for (char c : kAlphabet) {
+      text.push_back(c);
+      self(self, length - 1);
+      text.pop_back();
+    }
+  };
+  all(all, 5);
+  for (const char* word : {"12345678", "-1234567", "  -0.125", "1234567.", ".1234567", "1234 678", "-.      ",
+                           "       5", "5       ", "1.2.3456", "\t\t\t\t\t\t\t\t", "+-123456"})
+    check(word);
+}
 
 TEST(RoundToCount, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(RoundToCount(2.5), 2);
