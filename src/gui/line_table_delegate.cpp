@@ -9,9 +9,6 @@
 namespace tolvane {
 
 namespace {
-// The contribution columns: a blank, then three columns seven wide.
-constexpr int kCalculatedColumns = 3;
-constexpr int kCalculatedWidth = 7;
 // The blank that the list view leaves in front of a line's first character.
 constexpr int kTextMargin = 4;
 constexpr int kCellPadding = 2;
@@ -19,8 +16,8 @@ constexpr int kCellPadding = 2;
 
 std::vector<LineColumn> CalculatedColumns(int baseLength) {
   std::vector<LineColumn> columns;
-  for (int i = 0; i < kCalculatedColumns; ++i)
-    columns.push_back({baseLength + 2 + i * kCalculatedWidth, kCalculatedWidth, true, true});
+  for (int i = 0; i < kContributionColumns; ++i)
+    columns.push_back({baseLength + 2 + i * kContributionWidth, kContributionWidth, true, true});
   return columns;
 }
 

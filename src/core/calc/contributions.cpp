@@ -5,6 +5,7 @@
 
 #include "calc/list_walk.h"
 #include "model/component_list.h"
+#include "model/line_formats.h"
 #include "model/numbers.h"
 
 namespace tolvane {
@@ -13,13 +14,13 @@ namespace {
 constexpr std::string_view kContributionsContext = " ... Error during calculation of Contributions";
 constexpr std::string_view kContributionsTitle = "Contribution Error";
 
-constexpr int kColumnWidth = 7;
+constexpr int kColumnWidth = kContributionWidth;
 constexpr int kWeightDecimals = 1;  // "0.0"
 constexpr int kShareDecimals = 2;   // "0.00"
 constexpr int kMoveDecimals = 2;    // "0.00"
 constexpr double kPercent = 100.0;
 // One blank, then the three columns.
-constexpr std::size_t kColumnsLength = 1 + 3 * kColumnWidth;
+constexpr std::size_t kColumnsLength = 1 + kContributionColumns * kColumnWidth;
 
 }  // namespace
 

@@ -178,6 +178,11 @@ inline constexpr LineKind<FlyingSurface, kPanelFieldCount> kPanelLine{
 // A surface holds its root panel and at most this many outboard panels.
 inline constexpr int kMaxOutboardPanels = 7;
 
+// Behind a line's base length the recalculation writes one blank, then its contribution columns
+// (weight, weight share, CG move), each this wide.
+inline constexpr int kContributionColumns = 3;
+inline constexpr int kContributionWidth = 7;
+
 inline constexpr LineLayout<kHWFieldCount> kHardwareLayout = LayoutOf(kHardwareLine);
 inline constexpr LineLayout<kSheetFieldCount> kSheetLayout = [] {
   LineLayout<kSheetFieldCount> layout{kSheetLine.baseLength, {}};
