@@ -115,9 +115,7 @@ namespace {
 // The lattice takes every panel of the surface at its own dihedral: the root panel at the
 // surface's, each outboard panel at the one typed for it, both measured from the wing's plane.
 LatticeSurface ToLattice(const SurfacePlanform& p, double dihedral) {
-  LatticeSurface surface{p.ref, p.rootChord, {}};
-  for (const SurfacePanel& panel : PanelsOf(p))
-    surface.panels.push_back({panel.span, panel.tipChord, panel.tipFront, panel.dihedral});
+  LatticeSurface surface{p.ref, p.rootChord, PanelsOf(p)};
   surface.panels.front().dihedral = dihedral;
   return surface;
 }

@@ -14,6 +14,8 @@ struct SurfacePanel {
   double tipChord = 0.0;
   double tipFront = 0.0;
   double dihedral = 0.0;
+
+  bool operator==(const SurfacePanel&) const = default;
 };
 
 // The planform of one flying surface: its five dimension fields give the root front edge on the

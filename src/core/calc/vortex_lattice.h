@@ -3,17 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "calc/planform.h"
+
 namespace tolvane {
 
-// One panel of a surface's half, starting where the one before it ends.
-struct LatticePanel {
-  double span = 0.0;  // measured along the panel, its true length whatever its dihedral
-  double tipChord = 0.0;
-  double tipFront = 0.0;  // tip leading edge relative to the root's leading edge, forward positive
-  double dihedral = 0.0;  // degrees, tip up positive
-
-  bool operator==(const LatticePanel&) const = default;
-};
+// The lattice takes a surface's panels as the planform gives them: each span measured along the
+// panel, its true length whatever its dihedral (degrees, tip up positive).
+using LatticePanel = SurfacePanel;
 
 // A flat lifting surface, symmetric about the centreline, as its half from the root outward.
 // Positions are on the aircraft axis, where a larger value is further forward.
