@@ -38,6 +38,7 @@ FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* pa
 
   layout->addWidget(MakeLabel(editor.lbSheetTitle, "lbSheetTitle", this));
   layout->addWidget(MakeHeading(editor.SheetHeading, "SheetHeading", this));
+  layout->addWidget(MakeUnitRow(kSheetLine, main, "lstFusListUnits", this));
   EntryColumns sheetEntries(this, main);
   AddLineEntries(sheetEntries, editor, kSheetLine);
   sheetEntries.PressOnEnter(editor.cmdFusAdd);
@@ -62,6 +63,7 @@ FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* pa
 
   layout->addWidget(MakeLabel(editor.lbFormerTitle, "lbFormerTitle", this));
   layout->addWidget(MakeHeading(editor.lbFormers, "lbFormers", this));
+  layout->addWidget(MakeUnitRow(kFormerLine, main, "lstFormListUnits", this));
   EntryColumns formerEntries(this, main);
   AddLineEntries(formerEntries, editor, kFormerLine);
   formerEntries.PressOnEnter(editor.cmdFormAdd);

@@ -14,6 +14,7 @@ HardwareEditor::HardwareEditor(FrmDefineHW& editor, FrmTolvaneMain& main, QWidge
   auto* layout = new QVBoxLayout(ScrollingBody());
   layout->addWidget(MakeAxisNote(this));
   layout->addWidget(MakeHeading(editor.lbListHead, "lbListHead", this));
+  layout->addWidget(MakeUnitRow(kHardwareLine, main, "lstHWListUnits", this));
   EntryColumns entries(this, main);
   AddLineEntries(entries, editor, kHardwareLine);
   entries.PressOnEnter(editor.cmdHWAdd);

@@ -17,7 +17,7 @@ constexpr int kCellPadding = 2;
 std::vector<LineColumn> CalculatedColumns(int baseLength) {
   std::vector<LineColumn> columns;
   for (int i = 0; i < kContributionColumns; ++i)
-    columns.push_back({baseLength + 2 + i * kContributionWidth, kContributionWidth, true, true});
+    columns.push_back({ContributionStart(baseLength, i), kContributionWidth, true, true});
   return columns;
 }
 

@@ -33,13 +33,20 @@ private:
   std::vector<LineColumn> columns_;
 };
 
-// The columns of a line kind's fields, then the three worked-out columns after its base length.
+// The three worked-out columns after a line's base length.
 std::vector<LineColumn> CalculatedColumns(int baseLength);
+// The columns of a line kind's fields.
 template <typename Editor, std::size_t N>
-std::vector<LineColumn> LineColumns(const LineKind<Editor, N>& kind) {
+std::vector<LineColumn> FieldColumns(const LineKind<Editor, N>& kind) {
   std::vector<LineColumn> columns;
   for (const LineField<Editor>& field : kind.fields)
     columns.push_back({field.column.start, field.column.width, field.quantity != Quantity::Text, false});
+  return columns;
+}
+// The columns of a line kind's fields, then the worked-out columns.
+template <typename Editor, std::size_t N>
+std::vector<LineColumn> LineColumns(const LineKind<Editor, N>& kind) {
+  std::vector<LineColumn> columns = FieldColumns(kind);
   for (const LineColumn& column : CalculatedColumns(kind.baseLength)) columns.push_back(column);
   return columns;
 }

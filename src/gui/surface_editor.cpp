@@ -54,7 +54,7 @@ SurfaceEditor::SurfaceEditor(FlyingSurface& surface, FrmTolvaneMain& main, QWidg
     : ToolWindow(surface.frm, parent) {
   auto* layout = new QVBoxLayout(ScrollingBody());
   layout->addWidget(MakeAxisNote(this));
-  layout->addLayout(CreateTopRow(surface));
+  layout->addLayout(CreateTopRow(surface, main));
   layout->addWidget(CreatePanelGroup(surface, main));
   CreateSparSection(surface, main, layout);
   CreateRibSection(surface, main, layout);
@@ -63,7 +63,7 @@ SurfaceEditor::SurfaceEditor(FlyingSurface& surface, FrmTolvaneMain& main, QWidg
   resize(900, 780);
 }
 
-QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
+QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface, FrmTolvaneMain& main) {
   auto* row = new QHBoxLayout;
   auto* dimensions = new QGridLayout;
   const struct {
@@ -94,6 +94,9 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface) {
 
   auto* cover = new QVBoxLayout;
   cover->addWidget(MakeHeading(surface.lbCoverHead, "lbCoverHead", this));
+  cover->addWidget(
+      MakeUnitRow([](bool imperial) { return WithContributionUnits(std::string(), kCoverBaseLength, imperial); }, main,
+                  "lstCoverUnits", this));
   ComponentListView* coverList = MakeList(surface.lstCover, "lstCover", this, ToQt(surface.lbCoverHead.Caption()));
   ShowAsTable(coverList, CalculatedColumns(kCoverBaseLength));
   coverList->setFixedHeight(coverList->HeightForLines(1));
@@ -115,6 +118,8 @@ QGroupBox* SurfaceEditor::CreatePanelGroup(FlyingSurface& surface, FrmTolvaneMai
   auto* row = new QHBoxLayout(group);
   auto* panels = new QVBoxLayout;
   panels->addWidget(MakeHeading(surface.lbPanelHead, "lbPanelHead", group));
+  panels->addWidget(
+      MakeUnitRow([](bool imperial) { return FieldUnitRow(kPanelLine, imperial); }, main, "lstPanelsUnits", group));
   EntryColumns entries(group, main);
   AddLineEntries(entries, surface, kPanelLine);
   entries.PressOnEnter(surface.cmdPanelAdd);
@@ -123,7 +128,8 @@ QGroupBox* SurfaceEditor::CreatePanelGroup(FlyingSurface& surface, FrmTolvaneMai
   ComponentListView* list =
       MakeList(surface.lstPanels, "lstPanels", group, ToQt(surface.lbPanelTitle.Caption()), &surface.cmdPanelDelete);
   list->setFixedHeight(list->HeightForLines(kShownPanels));
-  panels->addWidget(ShowAsTable(list, LineColumns(kPanelLine)));
+  // A panel's line is its fields alone: the recalculation writes no columns behind them.
+  panels->addWidget(ShowAsTable(list, FieldColumns(kPanelLine)));
   panels->addLayout(ButtonRow({{&surface.cmdPanelAdd, "cmdPanelAdd"},
                                {&surface.cmdPanelReplace, "cmdPanelReplace"},
                                {&surface.cmdPanelDelete, "cmdPanelDelete"}},
@@ -143,6 +149,7 @@ QGroupBox* SurfaceEditor::CreatePanelGroup(FlyingSurface& surface, FrmTolvaneMai
 void SurfaceEditor::CreateSparSection(FlyingSurface& surface, FrmTolvaneMain& main, QBoxLayout* layout) {
   layout->addWidget(MakeLabel(surface.lbSparTitle, "lbSparTitle", this));
   layout->addWidget(MakeHeading(surface.SheetHeading, "SheetHeading", this));
+  layout->addWidget(MakeUnitRow(kSparLine, main, "lstSparListUnits", this));
   EntryColumns entries(this, main);
   AddLineEntries(entries, surface, kSparLine);
   entries.PressOnEnter(surface.cmdSparAdd);
@@ -166,6 +173,7 @@ void SurfaceEditor::CreateRibSection(FlyingSurface& surface, FrmTolvaneMain& mai
   layout->addWidget(heading);
   layout->addWidget(new RibGroupRules(surface.lbRibs1, heading->indent(), this));
   layout->addWidget(MakeHeading(surface.lbRibs2, "lbRibs2", this));
+  layout->addWidget(MakeUnitRow(kRibLine, main, "lstRibListUnits", this));
   EntryColumns entries(this, main);
   AddLineEntries(entries, surface, kRibLine);
   entries.PressOnEnter(surface.cmdRibAdd);

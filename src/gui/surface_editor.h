@@ -19,7 +19,7 @@ public:
   SurfaceEditor(FlyingSurface& surface, FrmTolvaneMain& main, QWidget* parent = nullptr);
 
 private:
-  QLayout* CreateTopRow(FlyingSurface& surface);
+  QLayout* CreateTopRow(FlyingSurface& surface, FrmTolvaneMain& main);
   QGroupBox* CreatePanelGroup(FlyingSurface& surface, FrmTolvaneMain& main);
   void CreateSparSection(FlyingSurface& surface, FrmTolvaneMain& main, QBoxLayout* layout);
   void CreateRibSection(FlyingSurface& surface, FrmTolvaneMain& main, QBoxLayout* layout);

@@ -6,6 +6,7 @@
 
 #include "gui/bindings.h"
 #include "qtprint/fixed_font.h"
+#include "qtprint/qt_text.h"
 
 namespace tolvane {
 
@@ -29,6 +30,19 @@ QLabel* MakeHeading(Label& caption, const QString& name, QWidget* parent) {
   label->setFont(EditorFont());
   label->setIndent(kEntryTextMargin);
   return label;
+}
+
+QLabel* MakeUnitRow(std::function<std::string(bool imperial)> units, FrmTolvaneMain& main, const QString& name,
+                    QWidget* parent) {
+  auto* row = new QLabel(parent);
+  row->setObjectName(name);
+  row->setTextFormat(Qt::PlainText);
+  row->setFont(EditorFont());
+  row->setIndent(kEntryTextMargin);
+  const auto show = [row, units = std::move(units), &main] { row->setText(ToQt(units(main.rdImperial.Selected()))); };
+  show();
+  SubscribeWhileAlive(row, main.rdImperial, show);
+  return row;
 }
 
 QLineEdit* MakeEntry(TextBox& box, const QString& name, QWidget* parent, int columns) {

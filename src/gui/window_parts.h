@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "gui/component_list_view.h"
 #include "model/controls.h"
 #include "model/line_formats.h"
+#include "model/unit_names.h"
 #include "model/windows.h"
 
 namespace tolvane {
@@ -26,6 +29,17 @@ QFont EditorFont();
 QLabel* MakeLabel(Label& caption, const QString& name, QWidget* parent);
 // A heading in the lists' font, its blanks keeping the columns over the list.
 QLabel* MakeHeading(Label& caption, const QString& name, QWidget* parent);
+// The row under a list's heading that names the unit of each column, in the lists' font, written
+// anew whenever the units in force change.
+QLabel* MakeUnitRow(std::function<std::string(bool imperial)> units, FrmTolvaneMain& main, const QString& name,
+                    QWidget* parent);
+// The unit row of a line kind's list: its fields, then the worked-out columns.
+template <typename Editor, std::size_t N>
+QLabel* MakeUnitRow(const LineKind<Editor, N>& kind, FrmTolvaneMain& main, const QString& name, QWidget* parent) {
+  return MakeUnitRow(
+      [&kind](bool imperial) { return WithContributionUnits(FieldUnitRow(kind, imperial), kind.baseLength, imperial); },
+      main, name, parent);
+}
 // The density entry ends its row and may be filled to its column's last character: it gets one
 // character more, past the end of the list's columns.
 inline constexpr int kLastEntrySlack = 1;

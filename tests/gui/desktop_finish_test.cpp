@@ -128,6 +128,21 @@ TEST_F(DesktopFinish, AnEmptyModelChangesUnitsWithoutAsking) {
   EXPECT_TRUE(app.model.frmTolvaneMain.rdMetric.Selected());
 }
 
+// The unit row under each list's heading names the units in force, and follows a switch and its undo.
+TEST_F(DesktopFinish, UnitRowsFollowTheUnitsInForce) {
+  const auto units = [this](QWidget& window, const char* name) {
+    return Find<QLabel>(window, name)->text().simplified().toStdString();
+  };
+  EXPECT_EQ(units(windows.Hardware(), "lstHWListUnits"), "oz in oz % in");
+  EXPECT_EQ(units(windows.Fuselage(), "lstFormListUnits"), "in in in in lb/cuft oz % in");
+  EXPECT_EQ(units(windows.Wing(), "lstPanelsUnits"), "in in in deg");
+  QTest::mouseClick(Find<QRadioButton>(windows.Main(), "rdMetric"), Qt::LeftButton);
+  EXPECT_EQ(units(windows.Hardware(), "lstHWListUnits"), "g cm g % cm");
+  EXPECT_EQ(units(windows.Tail(), "lstCoverUnits"), "g % cm");
+  app.model.frmTolvaneMain.mnuUndo.Click();
+  EXPECT_EQ(units(windows.Hardware(), "lstHWListUnits"), "oz in oz % in");
+}
+
 // Enter in any entry of the row adds the line; a double click on a line copies it into the row.
 TEST_F(DesktopFinish, EnterAddsAndDoubleClickCopies) {
   app.model.frmDefineHW.frm.Show();

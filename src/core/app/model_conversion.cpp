@@ -9,6 +9,7 @@
 #include "app/unit_switch.h"
 #include "model/line_formats.h"
 #include "model/numbers.h"
+#include "model/unit_names.h"
 #include "model/units.h"
 
 namespace tolvane {
@@ -49,17 +50,6 @@ int DecimalsTyped(std::string_view text) {
   const std::size_t point = i++;
   while (i < text.size() && number_parse::IsDigit(text[i])) ++i;
   return static_cast<int>(i - point - 1);
-}
-
-// The units a builder reads a number in, Imperial and metric.
-struct UnitNames {
-  std::string_view imperial;
-  std::string_view metric;
-};
-UnitNames NamesOf(Quantity quantity) {
-  if (quantity == Quantity::Weight) return {"oz", "g"};
-  if (quantity == Quantity::Density) return {"lb/cuft", "kg/cum"};
-  return {"in", "cm"};
 }
 
 // Converts from the units in force into the other system.

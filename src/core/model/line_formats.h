@@ -182,6 +182,8 @@ inline constexpr int kMaxOutboardPanels = 7;
 // (weight, weight share, CG move), each this wide.
 inline constexpr int kContributionColumns = 3;
 inline constexpr int kContributionWidth = 7;
+// Where contribution column `i` (from 0) starts in a line of the given base length, from 1.
+constexpr int ContributionStart(int baseLength, int i) { return baseLength + 2 + i * kContributionWidth; }
 
 inline constexpr LineLayout<kHWFieldCount> kHardwareLayout = LayoutOf(kHardwareLine);
 inline constexpr LineLayout<kSheetFieldCount> kSheetLayout = [] {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
+#include "model/unit_names.h"
 #include "support/app_fixture.h"
 
 namespace tolvane {
@@ -164,6 +167,38 @@ TEST(LineReaders, ShortLineReadsTheMissingFieldsAsEmpty) {
   EXPECT_EQ(f[kSparTipFr], "");
   EXPECT_EQ(f[kSparDensity], "");
   EXPECT_EQ(ReadSheetBuffer("")[kSheetCover], "");
+}
+
+// The row under a list's heading names each column's unit at the right of the column, where the
+// table shows its numbers end, for the fields and the worked-out columns alike.
+TEST_F(LineFormats, UnitRowStandsAtTheRightOfEachColumn) {
+  const std::string imperial = WithContributionUnits(FieldUnitRow(kHardwareLine, true), kHardwareLine.baseLength, true);
+  EXPECT_EQ(imperial, std::string(28, ' ') + "oz" + std::string(7, ' ') + "in" + std::string(6, ' ') + "oz" +
+                          std::string(6, ' ') + "%" + std::string(5, ' ') + "in")
+      << kRuler;
+
+  const std::string metric = WithContributionUnits(FieldUnitRow(kRibLine, false), kRibLine.baseLength, false);
+  const FieldColumn inFront = kRibLine.fields[kRibInFr].column;
+  EXPECT_EQ(metric.find("cm") + 2, std::size_t(inFront.start + inFront.width - 1)) << metric;
+  const FieldColumn density = kRibLine.fields[kRibDensity].column;
+  EXPECT_EQ(metric.find("kg/cum") + 6, std::size_t(density.start + density.width - 1)) << metric;
+  EXPECT_EQ(metric.substr(metric.size() - 2), "cm");
+  EXPECT_EQ(FieldUnitRow(kPanelLine, true).substr(0, 9), "       in") << "a panel's span";
+
+  // The worked-out columns stand where the recalculation writes them.
+  FrmDefineHW& hw = app.model.frmDefineHW;
+  hw.tbHWName.SetText("Motor");
+  hw.tbHWWeight.SetText("4.5");
+  hw.tbHWPos.SetText("30");
+  hw.cmdHWAdd.Click();
+  const std::string line = hw.lstHWList.Line(0);
+  for (int i = 0; i < kContributionColumns; ++i) {
+    const auto start = static_cast<std::size_t>(ContributionStart(kHardwareLine.baseLength, i));
+    EXPECT_TRUE(line[start - 2] == ' ' && std::isdigit(static_cast<unsigned char>(line[start - 1])))
+        << "column " << i << " of\n"
+        << line << "\n"
+        << kRuler;
+  }
 }
 
 }  // namespace
