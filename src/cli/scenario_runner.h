@@ -7,17 +7,22 @@
 
 #include "app/app.h"
 #include "app/control_registry.h"
+#include "cli/report_command.h"
+#include "cli/scenario_printer.h"
 #include "cli/text_host.h"
 
 namespace tolvane {
 
 // One run of the program without windows: the text host and printer, the application in its
-// start-up state, and the names of its controls.
+// start-up state, and the names of its controls. With a PDF printer, Export PDF writes its file.
 struct CliSession {
-  explicit CliSession(std::ostream& out) : host(out), printer(out), app(host, printer), registry(app) {}
+  explicit CliSession(std::ostream& out, PdfPrinterFactory makePdfPrinter = {})
+      : host(out), printer(out, std::move(makePdfPrinter)), app(host, printer), registry(app) {
+    host.PreviewOn(printer.Transcript());
+  }
 
   TextHost host;
-  TextPrinter printer;
+  ScenarioPrinter printer;
   App app;
   ControlRegistry registry;
 };
@@ -31,7 +36,9 @@ std::vector<std::string> SplitScenarioLine(const std::string& line);
 
 // Executes a scenario, one command a line, writing the transcript to `out`. Returns the exit
 // status: 0 at the end of the script or after a confirmed Exit, 2 at a line that cannot be
-// carried out (its number and the reason go to `err`).
-int RunScenario(std::istream& script, std::ostream& out, std::ostream& err);
+// carried out (its number and the reason go to `err`). Export PDF writes its file through
+// `makePdfPrinter`; without one it reports that no PDF can be written.
+int RunScenario(std::istream& script, std::ostream& out, std::ostream& err,
+                const PdfPrinterFactory& makePdfPrinter = {});
 
 }  // namespace tolvane

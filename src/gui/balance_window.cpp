@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImage>
@@ -13,7 +12,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -93,10 +91,7 @@ BalanceWindow::BalanceWindow(App& app, QWidget* parent) : ToolWindow(app.model.f
   layout->addWidget(advice);
 
   auto* buttons = new QHBoxLayout;
-  auto* savePng = new QPushButton(tr("Save as PNG ..."), this);
-  savePng->setObjectName(QStringLiteral("cmdSavePng"));
-  connect(savePng, &QPushButton::clicked, this, &BalanceWindow::AskAndSavePng);
-  buttons->addWidget(savePng);
+  buttons->addWidget(MakeButton(app_.model.commands.cmdSavePng, QStringLiteral("cmdSavePng"), this));
   buttons->addStretch();
   buttons->addWidget(MakeButton(b.cmdHide, QStringLiteral("cmdHide"), this));
   layout->addLayout(buttons);
@@ -205,22 +200,14 @@ QLayout* BalanceWindow::CreateFigures() {
   return grid;
 }
 
-bool BalanceWindow::SavePng(const QString& path) const {
+bool SaveBalancePng(const App& app, const QString& path) {
   QImage image(kPngSize, QImage::Format_ARGB32);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    BalanceDrawing(app_).Paint(painter, QRectF(image.rect()));
+    BalanceDrawing(app).Paint(painter, QRectF(image.rect()));
   }
   return image.save(path, "PNG");
-}
-
-void BalanceWindow::AskAndSavePng() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Save Balance Drawing"), QStringLiteral("balance.png"),
-                                                    tr("PNG images (*.png)"));
-  if (path.isEmpty()) return;
-  if (!SavePng(path))
-    app_.host.MessageBox("Save as PNG", "The drawing could not be saved as " + FromQt(path), Buttons::OK);
 }
 
 void PaintBalanceSheet(const App& app, QPainter& painter, const QRectF& page) {
