@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
       return 2;
     }
 #ifdef TOLVANE_CLI_PDF
-    return tolvane::RunScenario(script, std::cout, std::cerr, tolvane::MakePdfPrinterFactory(argc, argv));
+    return tolvane::RunScenario(script, std::cout, std::cerr, tolvane::MakePdfPrinterFactory(argc, argv),
+                                tolvane::MakeDrawingRenderer(argc, argv));
 #else
     return tolvane::RunScenario(script, std::cout, std::cerr);
 #endif

@@ -64,7 +64,8 @@ Answer ParseAnswer(const std::string& word) {
 
 class Runner {
 public:
-  Runner(std::ostream& out, const PdfPrinterFactory& makePdfPrinter) : out_(out), session_(out, makePdfPrinter) {}
+  Runner(std::ostream& out, const PdfPrinterFactory& makePdfPrinter, const DrawingRenderer& renderDrawing)
+      : out_(out), session_(out, makePdfPrinter, renderDrawing) {}
 
   void Execute(const std::vector<std::string>& words) {
     if (words[0].empty()) throw ScenarioError("the first word is empty");
@@ -211,8 +212,9 @@ std::vector<std::string> SplitScenarioLine(const std::string& line) {
   return words;
 }
 
-int RunScenario(std::istream& script, std::ostream& out, std::ostream& err, const PdfPrinterFactory& makePdfPrinter) {
-  Runner runner(out, makePdfPrinter);
+int RunScenario(std::istream& script, std::ostream& out, std::ostream& err, const PdfPrinterFactory& makePdfPrinter,
+                const DrawingRenderer& renderDrawing) {
+  Runner runner(out, makePdfPrinter, renderDrawing);
   std::string line;
   int lineNumber = 0;
   while (true) {

@@ -96,7 +96,7 @@ void TextHost::ShowPrintPreview(const std::function<void()>& paint) {
 
 bool TextHost::SaveBalanceDrawing(const std::string& path) {
   out_ << "DRAWING \"" << TranscriptText(path) << "\"\n";
-  return true;
+  return renderDrawing_ && renderDrawing_(path);
 }
 
 int TextPrinter::FontCount() { return static_cast<int>(kTextPrinterFonts.size()); }

@@ -27,8 +27,8 @@ class TextPrinter;
 // The host of the command-line tool: every box, beep and exit becomes a line of the transcript.
 // Question boxes take their answers from a queue filled by the scenario, and so do file choices.
 // A preview prints the report into the transcript and says how many pages it has; the balance
-// drawing is not rendered, only the file it would go to is written. The recent files are kept for
-// the run only.
+// drawing is rendered where a renderer is given (else it cannot be written). The recent files are
+// kept for the run only.
 class TextHost : public Host {
 public:
   explicit TextHost(std::ostream& out) : out_(out) {}
@@ -38,6 +38,8 @@ public:
   void QueueFileChoice(std::string name) { fileChoices_.push_back(std::move(name)); }
   // The printer whose documents a preview counts the pages of.
   void PreviewOn(const TextPrinter& printer) { previewPrinter_ = &printer; }
+  // What renders the balance drawing into a PNG file; false when it cannot be written.
+  void RenderDrawingWith(std::function<bool(const std::string& path)> render) { renderDrawing_ = std::move(render); }
   // The titles and texts of every box shown so far, in order.
   const std::vector<std::pair<std::string, std::string>>& Shown() const { return shown_; }
 
@@ -57,6 +59,7 @@ private:
   std::deque<Answer> answers_;
   std::deque<std::string> fileChoices_;
   const TextPrinter* previewPrinter_ = nullptr;
+  std::function<bool(const std::string& path)> renderDrawing_;
   std::vector<std::string> recentFiles_;
   std::vector<std::pair<std::string, std::string>> shown_;
 };

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -28,7 +27,6 @@ namespace {
 
 constexpr int kEntryColumns = 8;
 constexpr int kNameColumns = 15;
-constexpr QSize kPngSize{1600, 1200};
 constexpr QSize kViewMinimum{320, 320};
 // The sheet: the drawing takes the upper part of the page, the figures the rest in two columns.
 constexpr double kDrawingShare = 0.52;
@@ -198,16 +196,6 @@ QLayout* BalanceWindow::CreateFigures() {
   grid->addWidget(new QLabel(tr("Verdict"), this), aircraftRow, 0);
   grid->addWidget(MakeLabel(b.lbVerdict, QStringLiteral("lbVerdict"), this), aircraftRow, 1, 1, 2);
   return grid;
-}
-
-bool SaveBalancePng(const App& app, const QString& path) {
-  QImage image(kPngSize, QImage::Format_ARGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    BalanceDrawing(app).Paint(painter, QRectF(image.rect()));
-  }
-  return image.save(path, "PNG");
 }
 
 void PaintBalanceSheet(const App& app, QPainter& painter, const QRectF& page) {

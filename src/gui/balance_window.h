@@ -50,8 +50,6 @@ private:
   std::map<const TextBox*, QLineEdit*> settingEntries_;
 };
 
-// Renders the balance drawing into the PNG image `path`; false when it cannot be written.
-bool SaveBalancePng(const App& app, const QString& path);
 // The balance sheet on one page: the title, the drawing over the upper part and the figures below.
 void PaintBalanceSheet(const App& app, QPainter& painter, const QRectF& page);
 // Prints the sheet on `device`; false when the painter cannot start on it.

@@ -12,7 +12,7 @@
 #include <QStatusBar>
 #include <utility>
 
-#include "gui/balance_window.h"
+#include "gui/balance_drawing.h"
 #include "gui/component_list_view.h"
 #include "gui/message_bar.h"
 #include "gui/window_binding.h"
