@@ -61,7 +61,12 @@ int main(int argc, char** argv) {
       std::cerr << "tolvane-cli: cannot read " << argv[2] << ": " << std::strerror(errno) << '\n';
       return 2;
     }
+#ifdef TOLVANE_CLI_PDF
+    return tolvane::RunScenario(script, std::cout, std::cerr, tolvane::MakePdfPrinterFactory(argc, argv),
+                                tolvane::MakeDrawingRenderer(argc, argv));
+#else
     return tolvane::RunScenario(script, std::cout, std::cerr);
+#endif
   }
   std::cerr << kUsage;
   return 2;

@@ -64,7 +64,8 @@ Answer ParseAnswer(const std::string& word) {
 
 class Runner {
 public:
-  explicit Runner(std::ostream& out) : out_(out), session_(out) {}
+  Runner(std::ostream& out, const PdfPrinterFactory& makePdfPrinter, const DrawingRenderer& renderDrawing)
+      : out_(out), session_(out, makePdfPrinter, renderDrawing) {}
 
   void Execute(const std::vector<std::string>& words) {
     if (words[0].empty()) throw ScenarioError("the first word is empty");
@@ -74,10 +75,15 @@ public:
             {"focus", {2, &Runner::Focus}},   {"click", {2, &Runner::Click}},     {"check", {3, &Runner::Check}},
             {"select", {3, &Runner::Select}}, {"show", {2, &Runner::Show}},       {"list", {2, &Runner::List}},
             {"chdir", {2, &Runner::Chdir}},   {"visible", {2, &Runner::Visible}}, {"marks", {1, &Runner::Marks}},
+            {"choose", {2, &Runner::Choose}},
         };
     if (words[0] == "answer") {
       if (words.size() < 2) throw ScenarioError("answer needs at least one answer");
       for (std::size_t i = 1; i < words.size(); ++i) session_.host.QueueAnswer(ParseAnswer(words[i]));
+      return;
+    }
+    if (words[0] == "recent") {
+      session_.host.StoreRecentFiles({words.begin() + 1, words.end()});
       return;
     }
     const auto found = commands.find(words[0]);
@@ -172,6 +178,8 @@ private:
 
   void Marks(const std::vector<std::string>&) { WriteLineMarks(session_.app, out_); }
 
+  void Choose(const std::vector<std::string>& w) { session_.host.QueueFileChoice(w[1]); }
+
   std::ostream& out_;
   CliSession session_;
 };
@@ -204,8 +212,9 @@ std::vector<std::string> SplitScenarioLine(const std::string& line) {
   return words;
 }
 
-int RunScenario(std::istream& script, std::ostream& out, std::ostream& err) {
-  Runner runner(out);
+int RunScenario(std::istream& script, std::ostream& out, std::ostream& err, const PdfPrinterFactory& makePdfPrinter,
+                const DrawingRenderer& renderDrawing) {
+  Runner runner(out, makePdfPrinter, renderDrawing);
   std::string line;
   int lineNumber = 0;
   while (true) {

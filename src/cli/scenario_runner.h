@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -7,17 +8,31 @@
 
 #include "app/app.h"
 #include "app/control_registry.h"
+#include "cli/report_command.h"
+#include "cli/scenario_printer.h"
 #include "cli/text_host.h"
 
 namespace tolvane {
 
+// Renders the balance drawing of `app` into the PNG file `path`; false when it cannot be written.
+using DrawingRenderer = std::function<bool(const App& app, const std::string& path)>;
+
 // One run of the program without windows: the text host and printer, the application in its
-// start-up state, and the names of its controls.
+// start-up state, and the names of its controls. With a PDF printer, Export PDF writes its file;
+// with a renderer, Save as PNG writes its image.
 struct CliSession {
-  explicit CliSession(std::ostream& out) : host(out), printer(out), app(host, printer), registry(app) {}
+  explicit CliSession(std::ostream& out, PdfPrinterFactory makePdfPrinter = {}, DrawingRenderer renderDrawing = {})
+      : host(out), printer(out, std::move(makePdfPrinter)), app(host, printer), registry(app) {
+    host.PreviewOn(printer.Transcript());
+    if (renderDrawing)
+      host.RenderDrawingWith(
+          [this, render = std::move(renderDrawing)](const std::string& path) { return render(app, path); });
+  }
+  CliSession(const CliSession&) = delete;
+  CliSession& operator=(const CliSession&) = delete;
 
   TextHost host;
-  TextPrinter printer;
+  ScenarioPrinter printer;
   App app;
   ControlRegistry registry;
 };
@@ -31,7 +46,10 @@ std::vector<std::string> SplitScenarioLine(const std::string& line);
 
 // Executes a scenario, one command a line, writing the transcript to `out`. Returns the exit
 // status: 0 at the end of the script or after a confirmed Exit, 2 at a line that cannot be
-// carried out (its number and the reason go to `err`).
-int RunScenario(std::istream& script, std::ostream& out, std::ostream& err);
+// carried out (its number and the reason go to `err`). Export PDF writes its file through
+// `makePdfPrinter`, Save as PNG through `renderDrawing`; without them each reports that it could
+// not write its file.
+int RunScenario(std::istream& script, std::ostream& out, std::ostream& err,
+                const PdfPrinterFactory& makePdfPrinter = {}, const DrawingRenderer& renderDrawing = {});
 
 }  // namespace tolvane

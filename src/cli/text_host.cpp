@@ -74,16 +74,62 @@ void TextHost::ExitProgram() {
   throw ProgramExit{};
 }
 
+std::optional<std::string> TextHost::ChooseFileToWrite(const std::string& caption, const std::string& suggested,
+                                                       const std::string&) {
+  if (fileChoices_.empty())
+    throw ScenarioError("a file choice came up with no queued answer: [" + TranscriptText(caption) + "]");
+  std::string chosen = std::move(fileChoices_.front());
+  fileChoices_.pop_front();
+  out_ << "FILE [" << TranscriptText(caption) << "] \"" << TranscriptText(suggested) << "\" -> ";
+  if (chosen.empty()) {
+    out_ << "Cancel\n";
+    return std::nullopt;
+  }
+  out_ << '"' << TranscriptText(chosen) << "\"\n";
+  return chosen;
+}
+
+void TextHost::ShowPrintPreview(const std::function<void()>& paint) {
+  paint();
+  out_ << "PREVIEW pages=" << (previewPrinter_ ? previewPrinter_->PagesOfLastDocument() : 0) << '\n';
+}
+
+bool TextHost::SaveBalanceDrawing(const std::string& path) {
+  out_ << "DRAWING \"" << TranscriptText(path) << "\"\n";
+  return renderDrawing_ && renderDrawing_(path);
+}
+
 int TextPrinter::FontCount() { return static_cast<int>(kTextPrinterFonts.size()); }
 
 std::string TextPrinter::FontName(int index) { return kTextPrinterFonts.at(static_cast<std::size_t>(index)); }
 
+// A document begins with its first line or page and has one page then.
+void TextPrinter::CountPage() {
+  if (!printing_) {
+    printing_ = true;
+    pages_ = 0;
+    lastPages_ = 0;
+  }
+  ++pages_;
+}
+
 void TextPrinter::PrintLine(const std::vector<std::string>& items) {
+  if (!printing_) CountPage();
   out_ << "PRN|" << TranscriptText(LayOutPrintZones(items)) << '\n';
 }
 
-void TextPrinter::NewPage() { out_ << "PRN|<FF>\n"; }
+void TextPrinter::NewPage() {
+  if (!printing_) CountPage();
+  CountPage();
+  out_ << "PRN|<FF>\n";
+}
 
-void TextPrinter::EndDoc() { out_ << "PRN|<END>\n"; }
+void TextPrinter::EndDoc() {
+  if (printing_) lastPages_ = pages_;
+  printing_ = false;
+  out_ << "PRN|<END>\n";
+}
+
+void TextPrinter::AbortDoc() { printing_ = false; }
 
 }  // namespace tolvane

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -20,13 +22,24 @@ public:
 // Thrown when the program ends through the Exit command.
 struct ProgramExit {};
 
+class TextPrinter;
+
 // The host of the command-line tool: every box, beep and exit becomes a line of the transcript.
-// Question boxes take their answers from a queue filled by the scenario.
+// Question boxes take their answers from a queue filled by the scenario, and so do file choices.
+// A preview prints the report into the transcript and says how many pages it has; the balance
+// drawing is rendered where a renderer is given (else it cannot be written). The recent files are
+// kept for the run only.
 class TextHost : public Host {
 public:
   explicit TextHost(std::ostream& out) : out_(out) {}
 
   void QueueAnswer(Answer answer) { answers_.push_back(answer); }
+  // The next file choice gets `name`; an empty name cancels it.
+  void QueueFileChoice(std::string name) { fileChoices_.push_back(std::move(name)); }
+  // The printer whose documents a preview counts the pages of.
+  void PreviewOn(const TextPrinter& printer) { previewPrinter_ = &printer; }
+  // What renders the balance drawing into a PNG file; false when it cannot be written.
+  void RenderDrawingWith(std::function<bool(const std::string& path)> render) { renderDrawing_ = std::move(render); }
   // The titles and texts of every box shown so far, in order.
   const std::vector<std::pair<std::string, std::string>>& Shown() const { return shown_; }
 
@@ -34,10 +47,20 @@ public:
   void Beep() override;
   void SetBusy(bool) override {}
   void ExitProgram() override;
+  std::optional<std::string> ChooseFileToWrite(const std::string& caption, const std::string& suggested,
+                                               const std::string& filter) override;
+  void ShowPrintPreview(const std::function<void()>& paint) override;
+  bool SaveBalanceDrawing(const std::string& path) override;
+  std::vector<std::string> StoredRecentFiles() override { return recentFiles_; }
+  void StoreRecentFiles(const std::vector<std::string>& files) override { recentFiles_ = files; }
 
 private:
   std::ostream& out_;
   std::deque<Answer> answers_;
+  std::deque<std::string> fileChoices_;
+  const TextPrinter* previewPrinter_ = nullptr;
+  std::function<bool(const std::string& path)> renderDrawing_;
+  std::vector<std::string> recentFiles_;
   std::vector<std::pair<std::string, std::string>> shown_;
 };
 
@@ -55,9 +78,18 @@ public:
   void PrintLine(const std::vector<std::string>& items) override;
   void NewPage() override;
   void EndDoc() override;
+  void AbortDoc() override;
+
+  // The pages of the last document that ended; 0 while one is printing or after one was dropped.
+  int PagesOfLastDocument() const { return lastPages_; }
 
 private:
+  void CountPage();
+
   std::ostream& out_;
+  bool printing_ = false;
+  int pages_ = 0;
+  int lastPages_ = 0;
   std::string fontName_ = "Arial";
   int fontSize_ = 10;
 };

@@ -1,5 +1,6 @@
 #include "gui/balance_drawing.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -276,6 +277,19 @@ std::vector<QRectF> BalanceDrawing::Paint(QPainter& painter, const QRectF& targe
   PaintScaleBar(painter, labels, target);
   painter.restore();
   return labels.Taken();
+}
+
+// The drawing as an image file, large enough to print.
+constexpr QSize kPngSize{1600, 1200};
+
+bool SaveBalancePng(const App& app, const QString& path) {
+  QImage image(kPngSize, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    BalanceDrawing(app).Paint(painter, QRectF(image.rect()));
+  }
+  return image.save(path, "PNG");
 }
 
 }  // namespace tolvane

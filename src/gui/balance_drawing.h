@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -84,5 +85,8 @@ private:
   double front_ = 1.0;
   double back_ = 0.0;
 };
+
+// Renders the drawing into the PNG image `path`; false when it cannot be written.
+bool SaveBalancePng(const App& app, const QString& path);
 
 }  // namespace tolvane

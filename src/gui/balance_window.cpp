@@ -2,10 +2,8 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -13,7 +11,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -30,7 +27,6 @@ namespace {
 
 constexpr int kEntryColumns = 8;
 constexpr int kNameColumns = 15;
-constexpr QSize kPngSize{1600, 1200};
 constexpr QSize kViewMinimum{320, 320};
 // The sheet: the drawing takes the upper part of the page, the figures the rest in two columns.
 constexpr double kDrawingShare = 0.52;
@@ -93,10 +89,7 @@ BalanceWindow::BalanceWindow(App& app, QWidget* parent) : ToolWindow(app.model.f
   layout->addWidget(advice);
 
   auto* buttons = new QHBoxLayout;
-  auto* savePng = new QPushButton(tr("Save as PNG ..."), this);
-  savePng->setObjectName(QStringLiteral("cmdSavePng"));
-  connect(savePng, &QPushButton::clicked, this, &BalanceWindow::AskAndSavePng);
-  buttons->addWidget(savePng);
+  buttons->addWidget(MakeButton(app_.model.commands.cmdSavePng, QStringLiteral("cmdSavePng"), this));
   buttons->addStretch();
   buttons->addWidget(MakeButton(b.cmdHide, QStringLiteral("cmdHide"), this));
   layout->addLayout(buttons);
@@ -203,24 +196,6 @@ QLayout* BalanceWindow::CreateFigures() {
   grid->addWidget(new QLabel(tr("Verdict"), this), aircraftRow, 0);
   grid->addWidget(MakeLabel(b.lbVerdict, QStringLiteral("lbVerdict"), this), aircraftRow, 1, 1, 2);
   return grid;
-}
-
-bool BalanceWindow::SavePng(const QString& path) const {
-  QImage image(kPngSize, QImage::Format_ARGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    BalanceDrawing(app_).Paint(painter, QRectF(image.rect()));
-  }
-  return image.save(path, "PNG");
-}
-
-void BalanceWindow::AskAndSavePng() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Save Balance Drawing"), QStringLiteral("balance.png"),
-                                                    tr("PNG images (*.png)"));
-  if (path.isEmpty()) return;
-  if (!SavePng(path))
-    app_.host.MessageBox("Save as PNG", "The drawing could not be saved as " + FromQt(path), Buttons::OK);
 }
 
 void PaintBalanceSheet(const App& app, QPainter& painter, const QRectF& page) {

@@ -29,14 +29,12 @@ private:
 };
 
 // The balance window: the settings, the figures of wing, tail and aircraft, the verdict in words
-// and the top view; the drawing can be saved as a PNG image.
+// and the top view; the drawing can be saved as a PNG image (SaveBalancePng, through the host).
 class BalanceWindow : public ToolWindow {
   Q_OBJECT
 public:
   explicit BalanceWindow(App& app, QWidget* parent = nullptr);
 
-  // Renders the drawing into a PNG image; false when it cannot be written.
-  bool SavePng(const QString& path) const;
   // File > Print Balance Sheet: on the system printer, or into a PDF file when there is none, and
   // the host says where it went.
   void Print();
@@ -44,7 +42,6 @@ public:
 private:
   QLayout* CreateSettings();
   QLayout* CreateFigures();
-  void AskAndSavePng();
   // Marks each entry whose setting is at fault and says why in its tooltip; the advice names the
   // faults too, and changes with them.
   void ShowSettingFaults();

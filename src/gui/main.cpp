@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   tolvane::QtHost host;
   tolvane::QtPrinter printer(&host);
   tolvane::App app(host, printer);
+  host.SetProgram(app, printer);
   tolvane::ProgramWindows windows(app, &printer);
   host.SetParentWindow(&windows.Main());
   // A model named on the command line opens once the window is up.

@@ -177,15 +177,10 @@ void MainWindow::CreateMenus() {
   // Not every desktop has a standard key for Save As.
   AddMenuItem(file, main.mnuSaveAs, "mnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QLatin1Char('A'));
   file->addSeparator();
-  if (output_) {
-    QAction* preview = file->addAction(QStringLiteral("Print Pre&view"), output_, &ReportOutput::ShowPreview);
-    preview->setObjectName(QStringLiteral("mnuPrintPreview"));
-  }
+  DesktopCommands& commands = app_.model.commands;
+  if (output_) AddMenuItem(file, commands.mnuPrintPreview, "mnuPrintPreview", QKeySequence(), QLatin1Char('v'));
   AddMenuItem(file, main.mnuPrint, "mnuPrint", QKeySequence::Print, QLatin1Char('P'));
-  if (output_) {
-    QAction* exportPdf = file->addAction(QStringLiteral("&Export PDF .."), output_, &ReportOutput::ExportPdf);
-    exportPdf->setObjectName(QStringLiteral("mnuExportPdf"));
-  }
+  if (output_) AddMenuItem(file, commands.mnuExportPdf, "mnuExportPdf", QKeySequence(), QLatin1Char('E'));
   AddMenuItem(file, main.mnuPrintBalance, "mnuPrintBalance", QKeySequence(), QLatin1Char('B'));
   file->addSeparator();
   AddMenuItem(file, main.mnuExit, "mnuExit", QKeySequence::Quit, QLatin1Char('x'));

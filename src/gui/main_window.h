@@ -23,7 +23,6 @@ public:
   RecentFiles& Recent() { return *recent_; }
   // Tests answer the question asked before the units change.
   void SetUnitQuestion(UnitQuestion question) { askUnits_ = std::move(question); }
-  ReportOutput* Output() { return output_; }
 
 protected:
   // Closing the window through its frame runs the Exit command with its questions; the window

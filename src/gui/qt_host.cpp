@@ -2,22 +2,38 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSettings>
 #include <QStatusBar>
 #include <utility>
 
+#include "gui/balance_drawing.h"
 #include "gui/component_list_view.h"
 #include "gui/message_bar.h"
 #include "gui/window_binding.h"
 #include "model/component_list.h"
+#include "qtprint/qt_printer.h"
 #include "qtprint/qt_text.h"
 
 namespace tolvane {
 
-QtHost::QtHost() : runBox_([](QMessageBox& box) { return box.exec(); }) {}
+QtHost::QtHost()
+    : runBox_([](QMessageBox& box) { return box.exec(); }),
+      askFile_([this](const QString& caption, const QString& suggested, const QString& filter) {
+        return QFileDialog::getSaveFileName(BoxParent(), caption, suggested, filter);
+      }),
+      runPreview_([](QPrintPreviewDialog& dialog) { dialog.exec(); }) {}
 
 namespace {
+
+const char* const kRecentFilesKey = "recentFiles";
+
+QSettings RecentFilesSettings() { return QSettings(QStringLiteral("Tolvane"), QStringLiteral("Tolvane Calculator")); }
 
 // The list views of the windows, one of which shows `list`.
 QString ListCaption(const ComponentList& list) {
@@ -151,5 +167,40 @@ void QtHost::ShowSkippedCount() {
 std::string QtHost::SystemFileName(const std::string& name) { return tolvane::SystemFileName(name); }
 
 std::string QtHost::TextOfFileName(const std::string& systemName) { return tolvane::TextOfFileName(systemName); }
+
+std::optional<std::string> QtHost::ChooseFileToWrite(const std::string& caption, const std::string& suggested,
+                                                     const std::string& filter) {
+  const QString chosen = askFile_(ToQt(caption), QFile::decodeName(suggested.c_str()), ToQt(filter));
+  if (chosen.isEmpty()) return std::nullopt;
+  return QFile::encodeName(chosen).toStdString();
+}
+
+void QtHost::ShowPrintPreview(const std::function<void()>& paint) {
+  if (!printer_) return;
+  QPrintPreviewDialog dialog(BoxParent());
+  dialog.setObjectName(QStringLiteral("printPreview"));
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &paint](QPrinter* preview) {
+    printer_->SendNextDocumentTo(preview);
+    paint();
+  });
+  runPreview_(dialog);
+}
+
+bool QtHost::SaveBalanceDrawing(const std::string& path) {
+  return app_ && SaveBalancePng(*app_, QFile::decodeName(path.c_str()));
+}
+
+std::vector<std::string> QtHost::StoredRecentFiles() {
+  std::vector<std::string> files;
+  for (const QString& file : RecentFilesSettings().value(QString::fromLatin1(kRecentFilesKey)).toStringList())
+    files.push_back(QFile::encodeName(file).toStdString());
+  return files;
+}
+
+void QtHost::StoreRecentFiles(const std::vector<std::string>& files) {
+  QStringList stored;
+  for (const std::string& file : files) stored << QFile::decodeName(file.c_str());
+  RecentFilesSettings().setValue(QString::fromLatin1(kRecentFilesKey), stored);
+}
 
 }  // namespace tolvane

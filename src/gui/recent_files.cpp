@@ -3,58 +3,48 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTimer>
 
 #include "app/app.h"
-#include "file/document_commands.h"
 #include "gui/bindings.h"
 
 namespace tolvane {
 
-namespace {
-
-const char* const kSettingsKey = "recentFiles";
-
-QSettings Settings() { return QSettings(QStringLiteral("Tolvane"), QStringLiteral("Tolvane Calculator")); }
-
-}  // namespace
-
 RecentFiles::RecentFiles(App& app, QWidget* parent) : QMenu(parent), app_(app) {
   setObjectName(QStringLiteral("mnuOpenRecent"));
-  setTitle(QStringLiteral("Open &Recent"));
-  files_ = Settings().value(QString::fromLatin1(kSettingsKey)).toStringList().mid(0, kMaxFiles);
+  DesktopCommands& commands = app_.model.commands;
+  BindAction(menuAction(), commands.mnuOpenRecent, QLatin1Char('R'));
+  connect(this, &QMenu::aboutToShow, this, [&commands] { commands.mnuOpenRecent.Click(); });
   Rebuild();
-  SubscribeWhileAlive(this, app_.model.CurrentModelFile, [this] {
-    const std::string& file = app_.model.CurrentModelFile;
-    if (!file.empty()) Remember(QFile::decodeName(file.c_str()));
-  });
+  SubscribeWhileAlive(this, commands.lstRecentFiles, [this](const ListChange&) { Rebuild(); });
 }
 
-void RecentFiles::Remember(const QString& path) {
-  // Another program's run may have added files since: the list is read again before it is written.
-  files_ = Settings().value(QString::fromLatin1(kSettingsKey)).toStringList();
-  files_.removeAll(path);
-  files_.prepend(path);
-  files_ = files_.mid(0, kMaxFiles);
-  Settings().setValue(QString::fromLatin1(kSettingsKey), files_);
-  Rebuild();
+QStringList RecentFiles::Files() const {
+  const ComponentList& list = app_.model.commands.lstRecentFiles;
+  QStringList files;
+  for (int i = 0; i < list.ListCount(); ++i) files << QFile::decodeName(list.Line(i).c_str());
+  return files;
 }
 
 void RecentFiles::Rebuild() {
   clear();
-  for (int i = 0; i < files_.size(); ++i) {
-    const QString path = files_[i];
+  const QStringList files = Files();
+  for (int i = 0; i < files.size(); ++i) {
+    const QString path = files[i];
     QAction* action = addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
     action->setObjectName(QStringLiteral("mnuRecent(%1)").arg(i));
     action->setToolTip(QDir::toNativeSeparators(path));
     action->setStatusTip(QDir::toNativeSeparators(path));
-    // The open waits until the menu has closed: it rebuilds this very menu.
+    // The open waits until the menu has closed: it rebuilds this very menu. The line is found
+    // again then, by its file.
     connect(action, &QAction::triggered, this, [this, path] {
-      QTimer::singleShot(0, this, [this, path] { OpenModelFile(app_.session, QFile::encodeName(path).toStdString()); });
+      QTimer::singleShot(0, this, [this, path] {
+        const int line = static_cast<int>(Files().indexOf(path));
+        if (line >= 0) app_.model.commands.lstRecentFiles.ClickLine(static_cast<std::int16_t>(line));
+      });
     });
   }
-  setEnabled(!files_.isEmpty());
+  setEnabled(!files.isEmpty());
 }
 
 }  // namespace tolvane

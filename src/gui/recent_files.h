@@ -7,24 +7,20 @@ namespace tolvane {
 
 class App;
 
-// File > Open Recent: the last eight models opened or saved, newest first, kept across runs in
-// the user's settings. Choosing one opens it as Open does, asking first when the model is
-// modified.
+// File > Open Recent: shows the core's list of recent models, newest first, each by its file
+// name; choosing one clicks its line, which opens it as Open does. The list is read again as the
+// menu opens, so that models another run of the program added since are there too.
 class RecentFiles : public QMenu {
   Q_OBJECT
 public:
-  static constexpr int kMaxFiles = 8;
-
   RecentFiles(App& app, QWidget* parent = nullptr);
 
-  QStringList Files() const { return files_; }
+  QStringList Files() const;
 
 private:
-  void Remember(const QString& path);
   void Rebuild();
 
   App& app_;
-  QStringList files_;
 };
 
 }  // namespace tolvane

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/print_zones.h"
+#include "app/report.h"
 #include "model/errors.h"
 #include "qtprint/fixed_font.h"
 #include "qtprint/pdf_file.h"
@@ -31,7 +32,6 @@ constexpr int kPageColumns = 114;
 constexpr int kFullStretch = 100;
 constexpr double kSideMarginMm = 5;
 constexpr double kTopBottomMarginMm = 10;
-constexpr int kLongestBaseName = 100;
 constexpr int kPdfResolution = 1200;
 const char* const kPlainBaseName = "report";
 
@@ -62,16 +62,7 @@ qsizetype WrapPoint(const QString& text, int columns) {
 
 }  // namespace
 
-QString DocumentBaseName(const QString& title) {
-  QString base;
-  for (const QChar c : title.trimmed()) {
-    const bool unfit = c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c);
-    base += unfit ? QLatin1Char('_') : c;
-  }
-  base = base.left(kLongestBaseName).trimmed();
-  const bool onlyDots = base.count(QLatin1Char('.')) == base.size();
-  return onlyDots ? QString::fromLatin1(kPlainBaseName) : base;
-}
+QString DocumentBaseName(const QString& title) { return ToQt(DocumentBaseName(FromQt(title))); }
 
 QString FreePdfName(const QString& directory, const QString& title) {
   const QString base = DocumentBaseName(title);
@@ -96,6 +87,10 @@ void QtPrinter::SendNextDocumentTo(QPrinter* printer) {
 void QtPrinter::SendNextDocumentToPdf(const QString& path) {
   nextPdfFile_ = path;
   nextPrinter_ = nullptr;
+}
+
+void QtPrinter::SendNextDocumentToPdf(const std::string& path) {
+  SendNextDocumentToPdf(QFile::decodeName(path.c_str()));
 }
 
 int QtPrinter::FontCount() {

@@ -47,6 +47,7 @@ public:
   void SendNextDocumentTo(QPrinter* printer);
   // The next document only goes into this PDF file, which replaces a file of that name.
   void SendNextDocumentToPdf(const QString& path);
+  void SendNextDocumentToPdf(const std::string& path) override;
 
   int FontCount() override;
   std::string FontName(int index) override;

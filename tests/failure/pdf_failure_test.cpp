@@ -1,6 +1,7 @@
-// `tolvane-cli report MODEL --pdf OUT.pdf` where OUT.pdf cannot be written whole: a disk that
-// fills up, a folder that is read-only or missing. The command says so and exits with status 3;
-// OUT.pdf keeps what it held before, and no half-written file is left beside it.
+// `tolvane-cli report MODEL --pdf OUT.pdf`, and File > Export PDF, where OUT.pdf cannot be written
+// whole: a disk that fills up, a folder that is read-only or missing. The command says so and
+// exits with status 3, Export PDF with its box; OUT.pdf keeps what it held before, and no
+// half-written file is left beside it.
 #include <sys/mount.h>
 #include <sys/wait.h>
 
@@ -84,6 +85,32 @@ TEST_P(ReportPdfOntoFailingFileSystem, SaysSoAndLeavesNoHalfFile) {
     EXPECT_NE(transcript.find("MSG [Print Error] " + c.message + "  .. Print incomplete -> OK"), std::string::npos)
         << transcript;
     EXPECT_NE(errors.find("tolvane-cli: the PDF could not be written to " + out), std::string::npos) << errors;
+    EXPECT_EQ(ReadFile(out), c.folder == "nowhere" ? std::nullopt : std::optional<std::string>("previous"));
+  }
+  EXPECT_FALSE(Exists(out + ".part"));
+}
+
+// File > Export PDF into the same folder, through a scenario: the same box, and the same files.
+TEST_P(ReportPdfOntoFailingFileSystem, ExportPdfSaysSoAndLeavesNoHalfFile) {
+  const PdfCase& c = GetParam();
+  const std::string out = Folder() + "/report.pdf";
+  const std::string script = (directory_ / "export.scn").string();
+  WriteFile(script, "choose \"" + out + "\"\nclick frmTolvaneMain.mnuExportPdf\n");
+  const std::string stdoutFile = (directory_ / "stdout.txt").string();
+  const std::string command =
+      Quoted(TOLVANE_CLI) + " run " + Quoted(script) + " > " + Quoted(stdoutFile) + " 2> /dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  const std::string transcript = ReadFile(stdoutFile).value_or("");
+  if (c.status == 0) {
+    const std::string pdf = ReadFile(out).value_or("");
+    EXPECT_TRUE(pdf.starts_with("%PDF") && pdf.ends_with("%%EOF\n")) << "a whole PDF";
+    EXPECT_EQ(transcript.find("Print Error"), std::string::npos) << transcript;
+  } else {
+    EXPECT_NE(transcript.find("MSG [Print Error] " + c.message + "  .. Print incomplete -> OK"), std::string::npos)
+        << transcript;
     EXPECT_EQ(ReadFile(out), c.folder == "nowhere" ? std::nullopt : std::optional<std::string>("previous"));
   }
   EXPECT_FALSE(Exists(out + ".part"));

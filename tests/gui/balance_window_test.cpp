@@ -203,11 +203,11 @@ TEST_F(BalanceWindowTest, DrawingLabelsNeverOverlapAndAForeplaneIsDrawnAhead) {
 TEST_F(BalanceWindowTest, DrawingIsSavedAsPNG) {
   QTemporaryDir dir;
   const QString png = dir.filePath(QStringLiteral("balance.png"));
-  ASSERT_TRUE(windows.Balance().SavePng(png));
+  ASSERT_TRUE(SaveBalancePng(app, png));
   const QImage image(png);
   EXPECT_FALSE(image.isNull());
   EXPECT_GT(image.width(), 800);
-  EXPECT_FALSE(windows.Balance().SavePng(dir.filePath(QStringLiteral("missing/balance.png"))));
+  EXPECT_FALSE(SaveBalancePng(app, dir.filePath(QStringLiteral("missing/balance.png"))));
 }
 
 TEST_F(BalanceWindowTest, BalanceSheetPrintsOnOnePage) {

@@ -17,6 +17,7 @@
 #include "file/document_commands.h"
 #include "file/file_dialog.h"
 #include "file/model_file.h"
+#include "file/recent_files.h"
 #include "gui/file_dialog.h"
 #include "gui/main_window.h"
 #include "gui/model_opening.h"
@@ -95,10 +96,10 @@ TEST_F(DocumentFiles, RecentFilesKeepTheLastEightNewestFirstAndOpenThem) {
     SaveAsThroughTheDialog("m" + std::to_string(i) + ".txt");
   }
   const QStringList files = recent.Files();
-  ASSERT_EQ(files.size(), RecentFiles::kMaxFiles);
+  ASSERT_EQ(files.size(), static_cast<qsizetype>(kMaxRecentFiles));
   EXPECT_EQ(files.front(), dir_.filePath(QStringLiteral("m9.txt")));
   EXPECT_EQ(files.back(), dir_.filePath(QStringLiteral("m2.txt")));
-  EXPECT_EQ(recent.actions().size(), RecentFiles::kMaxFiles);
+  EXPECT_EQ(recent.actions().size(), static_cast<qsizetype>(kMaxRecentFiles));
   EXPECT_EQ(recent.actions().front()->text(), QStringLiteral("&1 m9.txt"));
 
   // The list outlives the run: a new window reads it back.
@@ -113,7 +114,7 @@ TEST_F(DocumentFiles, RecentFilesKeepTheLastEightNewestFirstAndOpenThem) {
   ProcessEvents();
   EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Model 7");
   EXPECT_EQ(recent.Files().front(), dir_.filePath(QStringLiteral("m7.txt")));
-  EXPECT_EQ(recent.Files().size(), RecentFiles::kMaxFiles);
+  EXPECT_EQ(recent.Files().size(), static_cast<qsizetype>(kMaxRecentFiles));
 }
 
 TEST_F(DocumentFiles, AModelOnTheCommandLineOpensAsOpenDoes) {

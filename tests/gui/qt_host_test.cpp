@@ -1,8 +1,10 @@
 #include "gui/qt_host.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 
 #include "support/case_name.h"
@@ -65,6 +67,19 @@ TEST(QtHost, KeepsTheTextAsGiven) {
   AnswerNextBox(QMessageBox::Ok, seen);
   host.MessageBox("Load New Data", " Disk full  .. Data Not Saved ", Buttons::OK);
   EXPECT_EQ(seen.text, " Disk full  .. Data Not Saved ");
+}
+
+// The recent files outlive the run in the user's settings, under the key they always had, names
+// beyond ASCII included.
+TEST(QtHost, KeepsTheRecentFilesInTheSettings) {
+  const std::vector<std::string> files = {QFile::encodeName(QStringLiteral("/models/H\u00f6he.txt")).toStdString(),
+                                          "/models/cub.txt"};
+  QtHost().StoreRecentFiles(files);
+  EXPECT_EQ(QtHost().StoredRecentFiles(), files);
+  const QSettings settings(QStringLiteral("Tolvane"), QStringLiteral("Tolvane Calculator"));
+  EXPECT_EQ(settings.value(QStringLiteral("recentFiles")).toStringList(),
+            QStringList({QStringLiteral("/models/H\u00f6he.txt"), QStringLiteral("/models/cub.txt")}));
+  QtHost().StoreRecentFiles({});
 }
 
 TEST(QtHost, BusyPointerIsNestedAndShowsNormalForABox) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ namespace tolvane {
 // A scripted host for tests: records every box and beep, answers questions from a queue (OK for
 // an OK-only box), and records an exit instead of ending anything. A question that the test did
 // not script an answer for, or whose scripted answer is not one of its buttons, fails the test;
-// the box then gets the answer that changes nothing (Cancel or No).
+// the box then gets the answer that changes nothing (Cancel or No). File choices are answered
+// from a queue of their own in the same way; a preview and a drawing are only recorded, and the
+// recent files kept in memory.
 class FakeHost : public Host {
 public:
   struct Box {
@@ -22,6 +25,18 @@ public:
     std::string text;
     Buttons buttons;
   };
+  struct FileChoice {
+    std::string caption;
+    std::string suggested;
+    std::string filter;
+  };
+
+  std::deque<std::optional<std::string>> fileAnswers;  // nothing: the user cancels
+  std::vector<FileChoice> fileChoices;
+  int previews = 0;
+  std::vector<std::string> drawings;
+  bool drawingSaves = true;
+  std::vector<std::string> recentFiles;
 
   std::deque<Answer> answers;
   std::vector<Box> boxes;
@@ -50,6 +65,25 @@ public:
   void Beep() override { ++beeps; }
   void SetBusy(bool busy) override { busyDepth += busy ? 1 : -1; }
   void ExitProgram() override { exited = true; }
+
+  std::optional<std::string> ChooseFileToWrite(const std::string& caption, const std::string& suggested,
+                                               const std::string& filter) override {
+    fileChoices.push_back({caption, suggested, filter});
+    if (fileAnswers.empty()) {
+      ADD_FAILURE() << "a file choice came up that the test did not script an answer for: " << caption;
+      return std::nullopt;
+    }
+    std::optional<std::string> answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+  }
+  void ShowPrintPreview(const std::function<void()>&) override { ++previews; }
+  bool SaveBalanceDrawing(const std::string& path) override {
+    drawings.push_back(path);
+    return drawingSaves;
+  }
+  std::vector<std::string> StoredRecentFiles() override { return recentFiles; }
+  void StoreRecentFiles(const std::vector<std::string>& files) override { recentFiles = files; }
 };
 
 // A printer that keeps its lines; a test can make one operation fail.

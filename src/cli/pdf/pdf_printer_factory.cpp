@@ -1,23 +1,50 @@
 #include "cli/pdf/pdf_printer_factory.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <memory>
 
+#include "gui/balance_drawing.h"
 #include "qtprint/qt_printer.h"
 
 namespace tolvane {
+namespace {
+
+// Fonts and painting need a GUI application, started without a display when first asked for.
+// Everything made here keeps the one holder of it, so it outlives the printers and renderers and
+// ends with the last of them, before the program does.
+using ApplicationHolder = std::shared_ptr<std::unique_ptr<QGuiApplication>>;
+
+ApplicationHolder SharedApplicationHolder() {
+  static std::weak_ptr<std::unique_ptr<QGuiApplication>> shared;
+  ApplicationHolder holder = shared.lock();
+  if (!holder) {
+    holder = std::make_shared<std::unique_ptr<QGuiApplication>>();
+    shared = holder;
+  }
+  return holder;
+}
+
+void StartWithoutDisplay(const ApplicationHolder& holder, int& argc, char** argv) {
+  if (QGuiApplication::instance()) return;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  *holder = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
 
 PdfPrinterFactory MakePdfPrinterFactory(int& argc, char** argv) {
-  // Fonts and painting need a GUI application, started without a display when the report asks for
-  // it. The factory keeps it, so it outlives the printer it made and ends before the program does.
-  auto application = std::make_shared<std::unique_ptr<QGuiApplication>>();
-  return [application, &argc, argv](const std::string& path) -> std::shared_ptr<Printer> {
-    if (!QGuiApplication::instance()) {
-      if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      *application = std::make_unique<QGuiApplication>(argc, argv);
-    }
+  return [application = SharedApplicationHolder(), &argc, argv](const std::string& path) -> std::shared_ptr<Printer> {
+    StartWithoutDisplay(application, argc, argv);
     return std::make_shared<QtPrinter>(path);
+  };
+}
+
+DrawingRenderer MakeDrawingRenderer(int& argc, char** argv) {
+  return [application = SharedApplicationHolder(), &argc, argv](const App& app, const std::string& path) {
+    StartWithoutDisplay(application, argc, argv);
+    return SaveBalancePng(app, QFile::decodeName(path.c_str()));
   };
 }
 

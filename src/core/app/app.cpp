@@ -2,6 +2,7 @@
 
 #include "app/balance_window.h"
 #include "app/conversions.h"
+#include "app/desktop_commands.h"
 #include "app/entry_readings.h"
 #include "app/main_window.h"
 #include "app/model_conversion.h"
@@ -11,6 +12,7 @@
 #include "editors/editor_commands.h"
 #include "file/document_commands.h"
 #include "file/file_dialog.h"
+#include "file/recent_files.h"
 #include "model/units.h"
 
 namespace tolvane {
@@ -24,6 +26,8 @@ App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter
   WireDocumentCommands(session);
   WireBalanceWindow(*this);
   WireEntryReadings(*this);
+  WireDesktopCommands(*this);
+  WireRecentFiles(session);
 
   // Start-up, before any input: the Imperial factors without a unit switch, a clean document,
   // the error table, the covering lines, and "Md Balsa" in the editors' density entries.

@@ -263,6 +263,15 @@ ControlRegistry::ControlRegistry(App& app) {
     const std::span<const BalanceRow> rows = BalanceRows();
     for (std::size_t i = 0; i < rows.size(); ++i) Add(p + rows[i].label, &w.lbFigures[i]);
   }
+  {
+    // The commands that lean on the desktop are reached as items of the windows that show them.
+    DesktopCommands& c = app.model.commands;
+    Add("frmTolvaneMain.mnuPrintPreview", &c.mnuPrintPreview);
+    Add("frmTolvaneMain.mnuExportPdf", &c.mnuExportPdf);
+    Add("frmTolvaneMain.mnuOpenRecent", &c.mnuOpenRecent);
+    Add("frmTolvaneMain.lstRecentFiles", &c.lstRecentFiles);
+    Add("frmBalance.cmdSavePng", &c.cmdSavePng);
+  }
 }
 
 std::optional<std::string> ShownValue(const ControlRef& control) {

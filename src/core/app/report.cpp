@@ -18,6 +18,9 @@ constexpr int kRuleLength = 110;
 constexpr std::string_view kCoveringHeading = " Wt   Wt%    CG w/o";
 constexpr std::string_view kPrintIncomplete = "  .. Print incomplete";
 constexpr std::string_view kPrintErrorTitle = "Print Error";
+constexpr std::size_t kLongestBaseName = 100;
+constexpr std::string_view kPlainBaseName = "report";
+constexpr std::string_view kUnfitInFileName = "/\\:*?\"<>|";
 
 void ReportPrintFailure(App& app, const Failure& failure) {
   app.reporter.ShowError(failure.Number(), kPrintIncomplete, kPrintErrorTitle);
@@ -148,6 +151,37 @@ void PrintReport(App& app, PrintQuestion question) {
     ReportPrintFailure(app, failure);
     printer.AbortDoc();
   }
+}
+
+void PrintReportToPdf(App& app, const std::string& path) {
+  try {
+    app.printer.SendNextDocumentToPdf(path);
+  } catch (const Failure& failure) {
+    ReportPrintFailure(app, failure);
+    return;
+  }
+  PrintReport(app, PrintQuestion::Skip);
+}
+
+std::string DocumentBaseName(std::string_view title) {
+  // The blanks of Latin-1: those of ASCII, the next line and the no-break space.
+  const auto blank = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte == ' ' || (byte >= '\t' && byte <= '\r') || byte == 0x85 || byte == 0xa0;
+  };
+  const auto trim = [&blank](std::string_view text) {
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+  };
+  std::string base;
+  for (const char c : trim(title)) {
+    const bool unfit = static_cast<unsigned char>(c) < 0x20 || kUnfitInFileName.find(c) != std::string_view::npos;
+    base += unfit ? '_' : c;
+  }
+  base = std::string(trim(std::string_view(base).substr(0, kLongestBaseName)));
+  const bool onlyDots = base.find_first_not_of('.') == std::string::npos;
+  return onlyDots ? std::string(kPlainBaseName) : base;
 }
 
 }  // namespace tolvane

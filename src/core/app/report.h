@@ -19,6 +19,15 @@ enum class PrintQuestion { Ask, Skip };
 // the printer's unfinished document.
 void PrintReport(App& app, PrintQuestion question = PrintQuestion::Ask);
 
+// The report, without "Print Data?", into the PDF file `path` (the system's spelling), which it
+// replaces whole or not at all; a file that cannot be written is reported as a print error.
+void PrintReportToPdf(App& app, const std::string& path);
+
+// A document's title made fit for a file name: without the blanks around it, every control
+// character and every character a file system may refuse (/\:*?"<>|) turned into '_', at most
+// 100 characters; "report" when that leaves no name.
+std::string DocumentBaseName(std::string_view title);
+
 // One list section: an empty line, the caption, an empty line, the heading, every line of the
 // list as it stands and a rule. A failure is reported here and the report goes on after it.
 void PrintList(App& app, std::string_view caption, const ComponentList& list, std::string_view heading);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/errors.h"
 
 namespace tolvane {
 
@@ -34,6 +38,26 @@ public:
   // By default the bytes pass through unchanged.
   virtual std::string SystemFileName(const std::string& name) { return name; }
   virtual std::string TextOfFileName(const std::string& systemName) { return systemName; }
+
+  // What only a desktop can do. Every file name here is the system's spelling. A host without a
+  // desktop chooses no file, shows no preview and renders no drawing.
+  //
+  // Asks for a file to write, under `caption`, offering `suggested` and showing the files that
+  // `filter` names ("PDF files (*.pdf)"); nothing when the user cancels.
+  virtual std::optional<std::string> ChooseFileToWrite(const std::string& /*caption*/, const std::string& /*suggested*/,
+                                                       const std::string& /*filter*/) {
+    return std::nullopt;
+  }
+  // Shows the report in a print preview until the user closes it; `paint` prints the report onto
+  // the program's printer each time the preview needs its pages.
+  virtual void ShowPrintPreview(const std::function<void()>& /*paint*/) {}
+  // Renders the balance window's drawing into the PNG image `path`; false when it cannot be
+  // written.
+  virtual bool SaveBalanceDrawing(const std::string& /*path*/) { return false; }
+  // The recently used model files as the desktop keeps them from run to run, newest first, and
+  // the list to keep from now on.
+  virtual std::vector<std::string> StoredRecentFiles() { return {}; }
+  virtual void StoreRecentFiles(const std::vector<std::string>& /*files*/) {}
 };
 
 // One batch of boxes for as long as it lives.
@@ -65,6 +89,10 @@ public:
   // Drops the document begun and not ended, so that a report that failed part-way does not run on
   // into the next one. A printer that cannot take a document back does nothing.
   virtual void AbortDoc() {}
+  // The next document goes into the PDF file `path` (the system's spelling), replacing a file of
+  // that name, whole or not at all; a failure to write it is a Failure of EndDoc. A printer that
+  // cannot write PDF files fails here.
+  virtual void SendNextDocumentToPdf(const std::string& /*path*/) { throw Failure(kErrPrinterSetup); }
 };
 
 }  // namespace tolvane

@@ -348,6 +348,20 @@ bool BalanceShapeSettingsAreDefault(const FrmBalance& balance);
 // Puts the start texts back into the settings.
 void ResetBalanceSettings(FrmBalance& balance);
 
+// The menu commands that lean on the desktop through the host (a file to write, a preview, a
+// drawing rendered to an image) and the list of recent models. They change nothing of the
+// document, so they lie outside its windows and undo leaves them alone.
+struct DesktopCommands {
+  Button mnuPrintPreview{"Print Preview"};
+  Button mnuExportPdf{"Export PDF .."};
+  // The File menu's submenu, and the models opened or saved last, newest first, one full path a
+  // line; clicking a line opens its model.
+  Button mnuOpenRecent{"Open Recent"};
+  ComponentList lstRecentFiles;
+  // The balance window's button.
+  Button cmdSavePng{"Save as PNG ..."};
+};
+
 // The one document: every window's controls, the unit factors in force, the modified flag and
 // the file the model belongs to.
 struct AircraftModel {
@@ -366,6 +380,7 @@ struct AircraftModel {
   FrmConversions frmConversions;
   FrmAbout frmAbout;
   FrmBalance frmBalance;
+  DesktopCommands commands;
 };
 
 }  // namespace tolvane

@@ -31,7 +31,7 @@ std::map<std::string, std::string> StoredState(App& app) {
   const ControlRegistry registry(app);
   for (const auto& [name, control] : registry.All()) {
     if (name.rfind("frmSaveAs", 0) == 0 || name.rfind("frmConversions", 0) == 0 ||
-        name.find("lstCover") != std::string::npos)
+        name.find("lstCover") != std::string::npos || name == "frmTolvaneMain.lstRecentFiles")
       continue;
     std::visit(
         [&](auto* c) {
