@@ -230,7 +230,6 @@ auto StoredTextBoxes(Model& model) {
   };
   auto& main = model.frmTolvaneMain;
   boxes.push_back(&main.tbTitle);
-  boxes.push_back(&main.tbNotes);
   for (Box& density : main.tbDensityValue) boxes.push_back(&density);
   boxes.push_back(&main.tbFusCover);
   boxes.push_back(&main.tbWingCover);
@@ -371,8 +370,7 @@ void WriteTailSections(const AircraftModel& model, ModelFileWriter& file) {
   const bool shape = !BalanceShapeSettingsAreDefault(balance);
   // The version of what the file holds, so that an older program refuses only a file it could
   // not read whole.
-  const bool notes = !model.frmTolvaneMain.tbNotes.Text().empty();
-  int version = notes ? 3 : shape || HasPanelSection(model.frmWing) || HasPanelSection(model.frmTail) ? kPanelsAndShapeVersion
+  int version = shape || HasPanelSection(model.frmWing) || HasPanelSection(model.frmTail) ? kPanelsAndShapeVersion
                                                                                           : kFirstVersion;
   ForEachLineList(model, [&version](std::string_view, const auto& editor, const ComponentList& list, const auto& kind) {
     version = std::max(version, VersionOfAddedFields(editor, list, kind));
@@ -390,7 +388,6 @@ void WriteTailSections(const AircraftModel& model, ModelFileWriter& file) {
   }
   WritePanelSection(model.frmWing, file);
   WritePanelSection(model.frmTail, file);
-  if (notes) file.TextRecord({"notesTB", model.frmTolvaneMain.tbNotes.Text()});
   ForEachLineList(model, [&file](std::string_view key, const auto& editor, const ComponentList& list,
                                  const auto& kind) { WriteAddedFields(key, editor, list, kind, file); });
 }
@@ -433,12 +430,6 @@ TailReading ReadTailSections(AircraftModel& model, ModelFileReader& file) {
       });
       if (!read) {
         reading.damaged = "fields added to " + listKey;
-        return reading;
-      }
-    } else if (key == "notesTB") {
-      try {
-        model.frmTolvaneMain.tbNotes.SetText(file.ReadItem());
-      } catch (const Failure&) {
         return reading;
       }
     } else if (key == kBalanceKey) {

@@ -25,7 +25,7 @@ struct LineLayout {
   std::array<FieldColumn, N> fields;
 };
 
-enum HWField { kHWName, kHWNum, kHWWeight, kHWPos, kHWTol, kHWFieldCount };
+enum HWField { kHWName, kHWNum, kHWWeight, kHWPos, kHWFieldCount };
 enum SheetField {
   kSheetName,
   kSheetNum,
@@ -143,12 +143,11 @@ constexpr LineLayout<N> LayoutOf(const LineKind<Editor, N>& kind) {
 }
 
 inline constexpr LineKind<FrmDefineHW, kHWFieldCount> kHardwareLine{
-    48,
+    39,
     {{{"tbHWName", &FrmDefineHW::tbHWName, {1, 16, 1, 15}, 15, "Name", Quantity::Text},
       {"tbHWNum", &FrmDefineHW::tbHWNum, {17, 5, 17, 4}, 5, "Num", Quantity::Count},
       {"tbHWWeight", &FrmDefineHW::tbHWWeight, {22, 9, 22, 8}, 8, "Weight", Quantity::Weight},
-      {"tbHWPos", &FrmDefineHW::tbHWPos, {31, 9, 31, 8}, 8, "Position", Quantity::Length},
-      {"tbHWTol", &FrmDefineHW::tbHWTol, {40, 9, 40, 8}, 8, "Tolerance", Quantity::Weight, 3}}}};
+      {"tbHWPos", &FrmDefineHW::tbHWPos, {31, 9, 31, 8}, 8, "Position", Quantity::Length}}}};
 
 // The density is read 9 long, taking in the blank that opens the cover block; the cover block
 // " C    " is six columns from 75, so its flag stands in column 76. The flag is the check box

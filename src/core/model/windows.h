@@ -16,7 +16,6 @@ struct FrmTolvaneMain {
   Window frm{"Tolvane Calculator"};
   Label lbTitle{"Title"};
   TextBox tbTitle{"Enter Aircraft Name Here"};
-  TextBox tbNotes{""};
   Button cmdDefineHW{"Define HW"};
   Button cmdDefineFusalage{"Define Fusalage"};
   Button cmdDefineWing{"Define Wing"};
@@ -93,7 +92,6 @@ struct FrmDefineHW {
   TextBox tbHWNum{"1"};
   TextBox tbHWWeight{"0"};
   TextBox tbHWPos{"0"};
-  TextBox tbHWTol{"0"};
   Label lbListHead{"     Name         Num  Weight  Position    Wt   wt%  CG move"};
   ComponentList lstHWList;
   Label headHWWt{"HW Weight"};
