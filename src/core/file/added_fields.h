@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "file/model_file_reader.h"
+#include "file/model_file_sections.h"
 #include "file/model_file_writer.h"
 #include "model/component_list.h"
 #include "model/errors.h"
@@ -89,13 +90,9 @@ std::string ColumnsOfAddedFields(const LineKind<Editor, N>& kind, std::span<cons
 template <typename Editor, std::size_t N>
 void WriteKindLines(const ComponentList& list, const LineKind<Editor, N>& kind, ModelFileWriter& file) {
   const int first = FirstBaseLength(kind);
+  if (first == kind.baseLength) return WriteListLines(list, file);
   file.WholeNumber(list.ListCount()).EndRecord();
-  for (int i = 0; i < list.ListCount(); ++i) {
-    if (first == kind.baseLength)
-      file.TextRecord({list.Line(i)});
-    else
-      file.TextRecord({CutColumns(list.Line(i), first, kind.baseLength)});
-  }
+  for (int i = 0; i < list.ListCount(); ++i) file.TextRecord({CutColumns(list.Line(i), first, kind.baseLength)});
 }
 
 // Lines read as the kind's first version knew them take the start texts of the fields added since,

@@ -57,10 +57,9 @@ constexpr std::string_view kBalanceLabel = "settings";
 constexpr std::string_view kBalanceShapeKey = "balanceTB2";
 // A surface's outboard panels, after the end marker: the key record, the entry record (labelled
 // kEntriesLabel), then the panel lines as a list section without its key.
-// The sections after the end marker begin with the format's version when the file holds one
-// that the first version did not have (the panels, the balance's shape settings); a file without
-// such a section is the first version and carries no version record, so that a reader that stops
-// after the first section loads it as before.
+// The sections after the end marker begin with a version record, the newest version of what
+// follows, when anything the first version did not have follows; a file without such a section
+// carries no version record, so that it saves as it always has.
 constexpr std::string_view kVersionKey = "version";
 // A file without a version record.
 constexpr int kFirstVersion = 1;
@@ -135,12 +134,6 @@ bool HasPanelSection(const FlyingSurface& surface) {
   return surface.lstPanels.ListCount() > 0 || std::ranges::any_of(kPanelFields, [&](auto entry) {
            return (surface.*entry).Text() != (fresh.*entry).Text();
          });
-}
-
-// The count record and one record per line.
-void WriteListLines(const ComponentList& list, ModelFileWriter& file) {
-  file.WholeNumber(list.ListCount()).EndRecord();
-  for (int i = 0; i < list.ListCount(); ++i) file.TextRecord({list.Line(i)});
 }
 
 void WritePanelSection(const FlyingSurface& surface, ModelFileWriter& file) {
@@ -286,6 +279,11 @@ void TakeLoadedModel(AircraftModel& model, AircraftModel& loaded) {
 
 void ClearAllLists(AircraftModel& model) {
   ForEachLineList(model, [](std::string_view, auto&, ComponentList& list, const auto&) { list.Clear(); });
+}
+
+void WriteListLines(const ComponentList& list, ModelFileWriter& file) {
+  file.WholeNumber(list.ListCount()).EndRecord();
+  for (int i = 0; i < list.ListCount(); ++i) file.TextRecord({list.Line(i)});
 }
 
 void WriteList(const ComponentList& list, std::string_view key, ModelFileWriter& file) {

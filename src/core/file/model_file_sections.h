@@ -18,6 +18,8 @@ struct FrmBalance;
 // The keyed sections of the model file: one writer and one reader each. A reader is called once
 // its key has been read; every value goes into its field through the field's change handling.
 
+// The count record and one record per line, each line as the list holds it.
+void WriteListLines(const ComponentList& list, ModelFileWriter& file);
 void WriteList(const ComponentList& list, std::string_view key, ModelFileWriter& file);
 void ReadList(ComponentList& list, ModelFileReader& file);
 
