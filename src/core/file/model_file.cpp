@@ -1,12 +1,15 @@
 #include "file/model_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
 #include "file/file_system.h"
 #include "file/model_file_sections.h"
+#include "model/numbers.h"
 #include "model/session.h"
 
 namespace tolvane {
@@ -33,8 +36,6 @@ constexpr std::string_view kLoadErrorTitle = "File Load Error";
 constexpr std::string_view kNotLoaded = " File Not Loaded";
 constexpr std::string_view kUnknownKey = "Unknown String Found in File .. ";
 constexpr std::string_view kOpenStep = "Open";
-constexpr std::string_view kNewerVersion =
-    "This file was saved by a newer version of the program: what this version knows of it has been loaded";
 // An unknown key is shown as read, but a key of junk is cut short and its control bytes shown as
 // '?', so that a file that is not a model at all still gives a readable message.
 constexpr std::size_t kLongestKeyShown = 60;
@@ -108,6 +109,34 @@ void BelongTo(AircraftModel& model, const std::string& name) {
 
 void Tell(Host& host, std::string_view title, const std::string& text) {
   host.MessageBox(std::string(title), text, Buttons::OK);
+}
+
+// The number of the line, counted from 1, that holds the first item at or after `offset`; a line
+// ends with CR LF, or a line feed or a carriage return alone, as the reader takes them.
+int LineNumberAt(const std::string& path, std::uint64_t offset) {
+  InputFile file(path);
+  std::array<char, 64 * 1024> buffer{};
+  int line = 1;
+  std::uint64_t at = 0;
+  char previous = 0;
+  for (std::size_t filled = file.Read(buffer.data(), buffer.size()); filled > 0;
+       filled = file.Read(buffer.data(), buffer.size())) {
+    for (std::size_t i = 0; i < filled; ++i, ++at) {
+      const char c = buffer[i];
+      if (at >= offset && c != ' ' && c != '\t' && c != '\r' && c != '\n') return line;
+      if (c == '\n' ? previous != '\r' : c == '\r') ++line;
+      previous = c;
+    }
+  }
+  return line;
+}
+
+// The refusal of a file that a newer version of the program wrote, which this one cannot read
+// whole.
+std::string NewerVersionMessage(const std::string& path, const NewerVersion& newer) {
+  return "Line " + std::to_string(LineNumberAt(path, newer.offset)) +
+         " of this file says it was saved by a newer version of the program (file version " +
+         FormatPlain(newer.version) + "); this version reads files up to version " + std::to_string(kFileVersion);
 }
 
 // The steps of a save; `busy` says whether the busy pointer is on when one of them fails. The
@@ -200,8 +229,13 @@ LoadOutcome LoadModelFile(const Session& session, const std::string& name) {
       return LoadOutcome::UnknownKey;
     }
     tail = ReadTailSections(*loaded, file);
-    session.host.SetBusy(false);
     file.Close();
+    session.host.SetBusy(false);
+    if (tail.newer) {
+      Tell(session.host, kLoadErrorTitle, NewerVersionMessage(path, *tail.newer));
+      Tell(session.host, kLoadErrorTitle, std::string(kNotLoaded));
+      return LoadOutcome::NewerVersion;
+    }
   } catch (const Failure& failure) {
     session.host.SetBusy(false);
     session.reporter.ShowError(failure.Number(), kNotLoaded, kLoadErrorTitle);
@@ -212,7 +246,6 @@ LoadOutcome LoadModelFile(const Session& session, const std::string& name) {
   if (session.history) session.history->RecordDocument(session.model.CurrentModelFile, session.model.DataModified);
   TakeLoadedModel(session.model, *loaded);
   BelongTo(session.model, path);
-  if (tail.newerVersion) Tell(session.host, kLoadMessageTitle, std::string(kNewerVersion));
   if (tail.damaged)
     Tell(session.host, kLoadErrorTitle, "The " + *tail.damaged + " in this file are damaged and were left out");
   Tell(session.host, kLoadMessageTitle, name + " Loaded OK");

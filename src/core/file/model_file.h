@@ -15,9 +15,9 @@ enum class Overwrite { Ask, Replace };
 // keeping an overwritten file as the backup; reports its outcome itself. Only a save that ends
 // with its success message clears DataModified.
 void SaveModelFile(const Session& session, const std::string& name, Overwrite overwrite = Overwrite::Ask);
-// How a load ended: the whole file read, or not loaded (a key it does not know, or a failure while
-// reading) and the open model left as it was.
-enum class LoadOutcome { Loaded, UnknownKey, Failed };
+// How a load ended: the whole file read, or not loaded (a key it does not know, a failure while
+// reading, or a file of a newer version than this program reads) and the open model left as it was.
+enum class LoadOutcome { Loaded, UnknownKey, Failed, NewerVersion };
 
 // Loads the model from `name`; reports its outcome itself and returns it. Only a file read to its
 // end marker replaces the model, as one undoable step "Open" that ends with one recalculation;

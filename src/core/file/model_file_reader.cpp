@@ -24,6 +24,7 @@ bool IsWholeNumber(std::string_view text) {
 
 int ModelFileReader::Peek() {
   if (position_ == filled_) {
+    passed_ += filled_;
     filled_ = file_.Read(buffer_.data(), buffer_.size());
     position_ = 0;
     if (filled_ == 0) return kEnd;

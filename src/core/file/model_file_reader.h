@@ -25,6 +25,8 @@ public:
   // otherwise).
   std::int16_t ReadCount();
   void Close() { file_.Close(); }
+  // How many bytes of the file the reader has taken so far.
+  std::uint64_t Offset() const { return passed_ + position_; }
 
 private:
   static constexpr int kEnd = -1;
@@ -44,6 +46,7 @@ private:
   std::array<char, kBufferSize> buffer_{};
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
+  std::uint64_t passed_ = 0;  // the bytes of the buffers before this one
 };
 
 }  // namespace tolvane

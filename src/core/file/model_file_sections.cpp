@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "file/added_fields.h"
 #include "model/errors.h"
 #include "model/line_formats.h"
 #include "model/numbers.h"
@@ -27,34 +30,41 @@ const Fields<FrmFus, 1> kRefFields = {&FrmFus::tbRefPos};
 const Fields<FlyingSurface, 5> kGeneralFields = {&FlyingSurface::tbRef, &FlyingSurface::tbLen, &FlyingSurface::tbRootWd,
                                                  &FlyingSurface::tbTipFr, &FlyingSurface::tbTipWd};
 
-// A line kind's entry fields, in the order of its table.
-template <typename Window, std::size_t N>
-constexpr Fields<Window, N> EntriesOf(const LineKind<Window, N>& kind) {
-  Fields<Window, N> fields{};
-  for (std::size_t i = 0; i < N; ++i) fields[i] = kind.fields[i].entry;
+// A line kind's entry fields from `from` up to `to`, in the order of its table.
+template <const auto& kind, std::size_t from, std::size_t to>
+constexpr auto EntriesBetween() {
+  std::array<decltype(kind.fields[0].entry), to - from> fields{};
+  for (std::size_t i = from; i < to; ++i) fields[i - from] = kind.fields[i].entry;
   return fields;
 }
+// The entries of the kind's first version, which its section's entry record holds.
+template <const auto& kind>
+constexpr auto kFirstEntries = EntriesBetween<kind, 0, FirstFieldCount(kind)>();
+// Every entry of the kind, the fields added later too.
+template <const auto& kind>
+constexpr auto kAllEntries = EntriesBetween<kind, 0, kind.fields.size()>();
 
-constexpr auto kHWFields = EntriesOf(kHardwareLine);
-constexpr auto kSheetFields = EntriesOf(kSheetLine);
-constexpr auto kFormerFields = EntriesOf(kFormerLine);
-constexpr auto kSparFields = EntriesOf(kSparLine);
-constexpr auto kRibFields = EntriesOf(kRibLine);
-constexpr auto kPanelFields = EntriesOf(kPanelLine);
+constexpr auto kHWFields = kFirstEntries<kHardwareLine>;
+constexpr auto kSheetFields = kFirstEntries<kSheetLine>;
+constexpr auto kFormerFields = kFirstEntries<kFormerLine>;
+constexpr auto kSparFields = kFirstEntries<kSparLine>;
+constexpr auto kRibFields = kFirstEntries<kRibLine>;
+constexpr auto kPanelFields = kFirstEntries<kPanelLine>;
 // The balance settings, after the end marker: the key record, then one entry record.
 constexpr std::string_view kBalanceKey = "balanceTB";
 constexpr std::string_view kBalanceLabel = "settings";
 // The shape settings of the balance, a section of their own after "balanceTB".
 constexpr std::string_view kBalanceShapeKey = "balanceTB2";
-// A surface's outboard panels, after the end marker: the key record, the entry record, then the
-// panel lines as a list section without its key.
-constexpr std::string_view kPanelEntriesLabel = "entries";
-// The sections after the end marker begin with the format's version when the file holds one
-// that the first version did not have (the panels, the balance's shape settings); a file without
-// such a section is the first version and carries no version record, so that a reader that stops
-// after the first section loads it as before.
+// A surface's outboard panels, after the end marker: the key record, the entry record (labelled
+// kEntriesLabel), then the panel lines as a list section without its key.
+// The sections after the end marker begin with a version record, the newest version of what
+// follows, when anything the first version did not have follows; a file without such a section
+// carries no version record, so that it saves as it always has.
 constexpr std::string_view kVersionKey = "version";
-constexpr int kFileVersion = 2;
+// A file without a version record.
+constexpr int kFirstVersion = 1;
+// The version that brought the panels and the balance's shape settings.
+constexpr int kPanelsAndShapeVersion = kPanelLine.since;
 
 template <typename Window, std::size_t N>
 void WriteFields(ModelFileWriter& file, const Window& window, const Fields<Window, N>& fields) {
@@ -91,42 +101,46 @@ int ReadCoveredFlag(ModelFileReader& file) {
   throw Failure(kErrUnlisted);
 }
 
-// The seven list sections, in the order a save writes them.
-template <typename Model>
-auto ListSections(Model& model) {
-  using List = std::conditional_t<std::is_const_v<Model>, const ComponentList, ComponentList>;
-  return std::array<std::pair<std::string_view, List*>, 7>{{{"HWList", &model.frmDefineHW.lstHWList},
-                                                            {"FusList", &model.frmFus.lstFusList},
-                                                            {"FormList", &model.frmFus.lstFormList},
-                                                            {"SparList", &model.frmWing.lstSparList},
-                                                            {"RibList", &model.frmWing.lstRibList},
-                                                            {"TailSparList", &model.frmTail.lstSparList},
-                                                            {"TailRibList", &model.frmTail.lstRibList}}};
-}
-
 std::string_view SurfaceKey(const FlyingSurface& surface) { return surface.IsWing() ? "wingTB" : "tailTB"; }
 std::string_view PanelKey(const FlyingSurface& surface) { return surface.IsWing() ? "wingPanels" : "tailPanels"; }
+
+// Every list of lines the file holds, with its key, its editor and its line kind: the seven list
+// sections of the first version in the order a save writes them, then each surface's panels.
+template <typename Model, typename Visit>
+void ForEachLineList(Model& model, Visit visit) {
+  visit("HWList", model.frmDefineHW, model.frmDefineHW.lstHWList, kHardwareLine);
+  visit("FusList", model.frmFus, model.frmFus.lstFusList, kSheetLine);
+  visit("FormList", model.frmFus, model.frmFus.lstFormList, kFormerLine);
+  visit("SparList", model.frmWing, model.frmWing.lstSparList, kSparLine);
+  visit("RibList", model.frmWing, model.frmWing.lstRibList, kRibLine);
+  visit("TailSparList", model.frmTail, model.frmTail.lstSparList, kSparLine);
+  visit("TailRibList", model.frmTail, model.frmTail.lstRibList, kRibLine);
+  visit(PanelKey(model.frmWing), model.frmWing, model.frmWing.lstPanels, kPanelLine);
+  visit(PanelKey(model.frmTail), model.frmTail, model.frmTail.lstPanels, kPanelLine);
+}
+
+// The lists that are sections of their own before the end marker, those of the first version.
+template <typename Model, typename Visit>
+void ForEachListSection(Model& model, Visit visit) {
+  ForEachLineList(model, [&visit](std::string_view key, auto& editor, auto& list, const auto& kind) {
+    if (kind.since == kFirstVersion) visit(key, editor, list, kind);
+  });
+}
 
 // A surface with outboard panels, or with panel entries typed and not yet added (which, like
 // every editor's entries, survive a save), has a panel section.
 bool HasPanelSection(const FlyingSurface& surface) {
-  static const FlyingSurface fresh(FlyingSurface::Kind::Wing);
+  const FlyingSurface& fresh = StartEditor<FlyingSurface>();
   return surface.lstPanels.ListCount() > 0 || std::ranges::any_of(kPanelFields, [&](auto entry) {
            return (surface.*entry).Text() != (fresh.*entry).Text();
          });
 }
 
-// The count record and one record per line.
-void WriteListLines(const ComponentList& list, ModelFileWriter& file) {
-  file.WholeNumber(list.ListCount()).EndRecord();
-  for (int i = 0; i < list.ListCount(); ++i) file.TextRecord({list.Line(i)});
-}
-
 void WritePanelSection(const FlyingSurface& surface, ModelFileWriter& file) {
   if (!HasPanelSection(surface)) return;
   file.TextRecord({PanelKey(surface)});
-  WriteEntryRecord(file, kPanelEntriesLabel, surface, kPanelFields);
-  WriteListLines(surface.lstPanels, file);
+  WriteEntryRecord(file, kEntriesLabel, surface, kPanelFields);
+  WriteKindLines(surface.lstPanels, kPanelLine, file);
 }
 
 // A whole panel section or nothing: false, with the surface untouched, when it is damaged (a
@@ -135,7 +149,7 @@ bool ReadPanelSection(FlyingSurface& surface, ModelFileReader& file) {
   std::array<std::string, kPanelFields.size()> entries;
   std::vector<std::string> lines;
   try {
-    if (file.ReadItem() != kPanelEntriesLabel) return false;
+    if (file.ReadItem() != kEntriesLabel) return false;
     for (std::string& entry : entries) entry = file.ReadItem();
     const int count = file.ReadCount();
     if (count < 0 || count > kMaxOutboardPanels) return false;
@@ -146,6 +160,7 @@ bool ReadPanelSection(FlyingSurface& surface, ModelFileReader& file) {
   for (std::size_t i = 0; i < entries.size(); ++i) (surface.*kPanelFields[i]).SetText(std::move(entries[i]));
   surface.lstPanels.Clear();
   for (std::string& line : lines) surface.lstPanels.AddItem(std::move(line));
+  GiveLinesTheAddedFields(surface.lstPanels, kPanelLine);
   return true;
 }
 
@@ -211,15 +226,15 @@ auto StoredTextBoxes(Model& model) {
   for (Box& density : main.tbDensityValue) boxes.push_back(&density);
   boxes.push_back(&main.tbFusCover);
   boxes.push_back(&main.tbWingCover);
-  add(model.frmDefineHW, kHWFields);
+  add(model.frmDefineHW, kAllEntries<kHardwareLine>);
   add(model.frmFus, kRefFields);
-  add(model.frmFus, kSheetFields);
-  add(model.frmFus, kFormerFields);
+  add(model.frmFus, kAllEntries<kSheetLine>);
+  add(model.frmFus, kAllEntries<kFormerLine>);
   for (auto* surface : {&model.frmWing, &model.frmTail}) {
     add(*surface, kGeneralFields);
-    add(*surface, kSparFields);
-    add(*surface, kRibFields);
-    add(*surface, kPanelFields);
+    add(*surface, kAllEntries<kSparLine>);
+    add(*surface, kAllEntries<kRibLine>);
+    add(*surface, kAllEntries<kPanelLine>);
   }
   add(model.frmBalance, kBalanceSettings);
   add(model.frmBalance, kBalanceShapeSettings);
@@ -252,18 +267,23 @@ void TakeLoadedModel(AircraftModel& model, AircraftModel& loaded) {
   main.rdImperial.RestoreSelected(ImperialInForce(loaded));
   main.rdMetric.RestoreSelected(!ImperialInForce(loaded));
   model.frmFus.chCovered.SetValue(loaded.frmFus.chCovered.Value());
-  const auto lists = ListSections(model);
-  const auto loadedLists = ListSections(loaded);
-  for (std::size_t i = 0; i < lists.size(); ++i)
-    lists[i].second->RestoreLines(loadedLists[i].second->TakeLines(), -1, 0);
-  model.frmWing.lstPanels.RestoreLines(loaded.frmWing.lstPanels.TakeLines(), -1, 0);
-  model.frmTail.lstPanels.RestoreLines(loaded.frmTail.lstPanels.TakeLines(), -1, 0);
+  std::vector<std::vector<std::string>> lines;
+  ForEachLineList(loaded, [&lines](std::string_view, auto&, ComponentList& list, const auto&) {
+    lines.push_back(list.TakeLines());
+  });
+  auto next = lines.begin();
+  ForEachLineList(model, [&next](std::string_view, auto&, ComponentList& list, const auto&) {
+    list.RestoreLines(std::move(*next++), -1, 0);
+  });
 }
 
 void ClearAllLists(AircraftModel& model) {
-  for (const auto& section : ListSections(model)) section.second->Clear();
-  model.frmWing.lstPanels.Clear();
-  model.frmTail.lstPanels.Clear();
+  ForEachLineList(model, [](std::string_view, auto&, ComponentList& list, const auto&) { list.Clear(); });
+}
+
+void WriteListLines(const ComponentList& list, ModelFileWriter& file) {
+  file.WholeNumber(list.ListCount()).EndRecord();
+  for (int i = 0; i < list.ListCount(); ++i) file.TextRecord({list.Line(i)});
 }
 
 void WriteList(const ComponentList& list, std::string_view key, ModelFileWriter& file) {
@@ -331,7 +351,10 @@ void WriteModel(const AircraftModel& model, ModelFileWriter& file) {
     file.TextRecord({main.rdDensity1[slot].Caption(), main.tbDensityValue[slot].Text()});
   file.TextRecord({"Covering"});
   file.TextRecord({main.tbFusCover.Text(), main.tbWingCover.Text()});
-  for (const auto& [key, list] : ListSections(model)) WriteList(*list, key, file);
+  ForEachListSection(model, [&file](std::string_view key, const auto&, const ComponentList& list, const auto& kind) {
+    file.TextRecord({key});
+    WriteKindLines(list, kind, file);
+  });
   WriteHWSection(model, file);
   WriteFuselageSection(model, file);
   WriteSurfaceSection(model.frmWing, file);
@@ -343,8 +366,14 @@ void WriteModel(const AircraftModel& model, ModelFileWriter& file) {
 void WriteTailSections(const AircraftModel& model, ModelFileWriter& file) {
   const FrmBalance& balance = model.frmBalance;
   const bool shape = !BalanceShapeSettingsAreDefault(balance);
-  if (shape || HasPanelSection(model.frmWing) || HasPanelSection(model.frmTail))
-    file.TextRecord({kVersionKey, std::to_string(kFileVersion)});
+  // The version of what the file holds, so that an older program refuses only a file it could
+  // not read whole.
+  int version = shape || HasPanelSection(model.frmWing) || HasPanelSection(model.frmTail) ? kPanelsAndShapeVersion
+                                                                                          : kFirstVersion;
+  ForEachLineList(model, [&version](std::string_view, const auto& editor, const ComponentList& list, const auto& kind) {
+    version = std::max(version, VersionOfAddedFields(editor, list, kind));
+  });
+  if (version > kFirstVersion) file.TextRecord({kVersionKey, std::to_string(version)});
   // The shape settings always come with the section before them, as the first reader of them
   // expected.
   if (shape || !BalanceSettingsAreDefault(balance)) {
@@ -357,26 +386,50 @@ void WriteTailSections(const AircraftModel& model, ModelFileWriter& file) {
   }
   WritePanelSection(model.frmWing, file);
   WritePanelSection(model.frmTail, file);
+  ForEachLineList(model, [&file](std::string_view key, const auto& editor, const ComponentList& list,
+                                 const auto& kind) { WriteAddedFields(key, editor, list, kind, file); });
 }
 
 TailReading ReadTailSections(AircraftModel& model, ModelFileReader& file) {
   TailReading reading;
+  int version = kFirstVersion;
   while (true) {
     std::string key;
+    const std::uint64_t keyOffset = file.Offset();
     try {
       key = file.ReadItem();
     } catch (const Failure&) {
       return reading;  // the file ends
     }
     if (key == kVersionKey) {
-      std::optional<double> version;
+      std::optional<double> number;
       try {
-        version = ParseStrictNumber(file.ReadItem());
+        number = ParseStrictNumber(file.ReadItem());
       } catch (const Failure&) {
         return reading;
       }
-      if (!version) return reading;
-      reading.newerVersion = reading.newerVersion || *version > kFileVersion;
+      if (!number) return reading;
+      if (*number > kFileVersion) {
+        reading.newer = NewerVersion{*number, keyOffset};
+        return reading;
+      }
+      version = std::max(version, static_cast<int>(*number));
+    } else if (key == kAddedFieldsKey) {
+      std::string listKey;
+      try {
+        listKey = file.ReadItem();
+      } catch (const Failure&) {
+        reading.damaged = "added fields";
+        return reading;
+      }
+      bool read = false;
+      ForEachLineList(model, [&](std::string_view keyOfList, auto& editor, ComponentList& list, const auto& kind) {
+        if (keyOfList == listKey) read = ReadAddedFields(editor, list, kind, version, file);
+      });
+      if (!read) {
+        reading.damaged = "fields added to " + listKey;
+        return reading;
+      }
     } else if (key == kBalanceKey) {
       if (!ReadBalanceSettings(model.frmBalance, file, kBalanceSettings)) return reading;
     } else if (key == kBalanceShapeKey) {
@@ -397,7 +450,12 @@ TailReading ReadTailSections(AircraftModel& model, ModelFileReader& file) {
 std::optional<std::string> ReadSections(AircraftModel& model, ModelFileReader& file) {
   while (true) {
     std::string key = file.ReadItem();
-    if (key == kEndOfFile) return std::nullopt;
+    if (key == kEndOfFile) {
+      ForEachListSection(model, [](std::string_view, auto&, ComponentList& list, const auto& kind) {
+        GiveLinesTheAddedFields(list, kind);
+      });
+      return std::nullopt;
+    }
     if (key == "title")
       model.frmTolvaneMain.tbTitle.SetText(file.ReadItem());
     else if (key == "units")
@@ -416,8 +474,9 @@ std::optional<std::string> ReadSections(AircraftModel& model, ModelFileReader& f
       ReadSurfaceSection(model.frmTail, file);
     else {
       ComponentList* list = nullptr;
-      for (const auto& [listKey, listOfKey] : ListSections(model))
-        if (key == listKey) list = listOfKey;
+      ForEachListSection(model, [&](std::string_view listKey, auto&, ComponentList& listOfKey, const auto&) {
+        if (key == listKey) list = &listOfKey;
+      });
       if (!list) return key;
       ReadList(*list, file);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ struct FrmBalance;
 // The keyed sections of the model file: one writer and one reader each. A reader is called once
 // its key has been read; every value goes into its field through the field's change handling.
 
+// The count record and one record per line, each line as the list holds it.
+void WriteListLines(const ComponentList& list, ModelFileWriter& file);
 void WriteList(const ComponentList& list, std::string_view key, ModelFileWriter& file);
 void ReadList(ComponentList& list, ModelFileReader& file);
 
@@ -35,17 +38,30 @@ void ClearAllLists(AircraftModel& model);
 void WriteModel(const AircraftModel& model, ModelFileWriter& file);
 
 // The sections after the end marker, where a reader that stops at the marker never looks: the
-// balance settings (only when one of them differs from its start text) and each surface's
-// outboard panels (only when it has some or its panel entries differ from their start texts). A file with panels begins
-// them with the format's version; a model without either saves as it always has.
+// balance settings (only when one of them differs from its start text), each surface's outboard
+// panels (only when it has some or its panel entries differ from their start texts), and for each
+// list the fields its kind gained later (only when one of them holds anything but its start text,
+// in a line or in the entry). They begin with a version record, the newest version of what
+// follows, when anything newer than the first version follows; a model without any of it saves as
+// it always has.
 void WriteTailSections(const AircraftModel& model, ModelFileWriter& file);
 
+// The newest version of the model file this program reads.
+inline constexpr int kFileVersion = 2;
+
+// A version record above kFileVersion: the version it names and where its line begins (the offset
+// of the reader before its key), so that the refusal can name the line.
+struct NewerVersion {
+  double version;
+  std::uint64_t offset;
+};
+
 // What reading the sections after the end marker found beyond what it loaded: a version newer
-// than this program's (whose sections it does not know are left unread), or the section it left
-// out as damaged (the reading stops there). Balance settings that are not whole and well-formed
-// are left as they are, silently.
+// than this program's (the reading stops there and the file must not be taken), or the section
+// it left out as damaged (the reading stops there). Balance settings that are not whole and
+// well-formed are left as they are, silently.
 struct TailReading {
-  bool newerVersion = false;
+  std::optional<NewerVersion> newer;
   std::optional<std::string> damaged;  // what the damaged section held, in words
 };
 TailReading ReadTailSections(AircraftModel& model, ModelFileReader& file);

@@ -19,15 +19,35 @@ std::string BuildLine(Editor& editor, const LineKind<Editor, N>& kind, bool trim
   for (std::size_t i = 0; i < N; ++i) {
     std::string_view text = (editor.*kind.fields[i].entry).Text();
     if ((i > 0 || !kind.named) && trimEntries) text = TrimBlanks(text);
-    const auto width = static_cast<std::size_t>(kind.fields[i].column.width);
-    text = text.substr(0, width);
-    line += text;
-    line.append(width - text.size(), ' ');
+    AppendField(line, text, kind.fields[i].column.width);
   }
   return line;
 }
 
 }  // namespace
+
+void AppendField(std::string& line, std::string_view text, int width) {
+  const auto columns = static_cast<std::size_t>(width);
+  text = text.substr(0, columns);
+  line += text;
+  line.append(columns - text.size(), ' ');
+}
+
+std::string CutColumns(std::string_view line, int from, int to) {
+  std::string cut(line.substr(0, static_cast<std::size_t>(from)));
+  if (static_cast<std::size_t>(to) < line.size()) cut += line.substr(static_cast<std::size_t>(to));
+  return cut;
+}
+
+std::string PutColumns(std::string_view line, int from, int replaced, std::string_view block) {
+  const auto start = static_cast<std::size_t>(from);
+  std::string put(line.substr(0, start));
+  put.resize(start, ' ');
+  put += block;
+  const auto rest = start + static_cast<std::size_t>(replaced);
+  if (rest < line.size()) put += line.substr(rest);
+  return put;
+}
 
 std::string_view ReadField(std::string_view line, const FieldColumn& column) {
   return TrimBlanks(RawField(line, column));

@@ -75,7 +75,7 @@ enum class Quantity { Text, Count, Length, Weight, Density, Angle };
 
 // One entry field of a line kind: the name of its control, the control in its editor, where the
 // line keeps it, how many characters its entry takes from the keyboard, the caption a screen
-// reader says for it, and what it holds.
+// reader says for it, what it holds, and the model file's version that first stored it.
 template <typename Editor>
 struct LineField {
   const char* name;
@@ -84,17 +84,55 @@ struct LineField {
   int entryLimit;
   const char* caption;
   Quantity quantity;
+  int since = 1;
 };
 
 // Everything the program knows of one line kind's fields, in line order (field 0 is the name): the
 // line builder, the readers, Copy, the model file's entry records, the control registry and the
 // editors' windows all walk this one table. Adding a field to a kind is one row here.
+//
+// The file keeps the kind as the version `since` that brought it knew it: its lines and entry
+// records hold only the fields of that version. A field added later (its own `since` higher) comes
+// after all of them, at the end of the line, and the file keeps it in a section of its own after
+// the end marker, so that older files and older programs still find every line as they knew it.
 template <typename Editor, std::size_t N>
 struct LineKind {
   int baseLength;
   std::array<LineField<Editor>, N> fields;
   bool named = true;  // field 0 is a name; a kind of numbers only has none
+  int since = 1;
 };
+
+// How many of a kind's fields its first version had: the leading ones.
+template <typename Editor, std::size_t N>
+constexpr std::size_t FirstFieldCount(const LineKind<Editor, N>& kind) {
+  std::size_t count = 0;
+  while (count < N && kind.fields[count].since <= kind.since) ++count;
+  return count;
+}
+
+// The length of the kind's line before any field was added: where the first added field starts.
+template <typename Editor, std::size_t N>
+constexpr int FirstBaseLength(const LineKind<Editor, N>& kind) {
+  const std::size_t first = FirstFieldCount(kind);
+  return first == N ? kind.baseLength : kind.fields[first].column.start - 1;
+}
+
+// The added fields follow the first version's, each newer than the kind, in the order of their
+// versions, one after the other up to the end of the line: what a line of an older file lacks is
+// then one block at the end of its fields.
+template <typename Editor, std::size_t N>
+constexpr bool AddedFieldsCloseTheLine(const LineKind<Editor, N>& kind) {
+  int next = FirstBaseLength(kind) + 1;
+  int since = kind.since;
+  for (std::size_t i = FirstFieldCount(kind); i < N; ++i) {
+    const LineField<Editor>& field = kind.fields[i];
+    if (field.since < since || field.since <= kind.since || field.column.start != next) return false;
+    since = field.since;
+    next += field.column.width;
+  }
+  return next == kind.baseLength + 1;
+}
 
 // The columns alone, for the code that only reads lines.
 template <typename Editor, std::size_t N>
@@ -174,7 +212,11 @@ inline constexpr LineKind<FlyingSurface, kPanelFieldCount> kPanelLine{
       {"tbPanelTipWd", &FlyingSurface::tbPanelTipWd, {10, 9, 10, 8}, 8, "Panel Tip Wd", Quantity::Length},
       {"tbPanelTipFr", &FlyingSurface::tbPanelTipFr, {19, 9, 19, 8}, 8, "Panel Tip Fr.", Quantity::Length},
       {"tbPanelDihedral", &FlyingSurface::tbPanelDihedral, {28, 9, 28, 8}, 8, "Panel Dihedral", Quantity::Angle}}},
-    false};
+    false,
+    2};
+static_assert(AddedFieldsCloseTheLine(kHardwareLine) && AddedFieldsCloseTheLine(kSheetLine) &&
+              AddedFieldsCloseTheLine(kFormerLine) && AddedFieldsCloseTheLine(kSparLine) &&
+              AddedFieldsCloseTheLine(kRibLine) && AddedFieldsCloseTheLine(kPanelLine));
 // A surface holds its root panel and at most this many outboard panels.
 inline constexpr int kMaxOutboardPanels = 7;
 
@@ -196,6 +238,17 @@ inline constexpr LineLayout<kFormFieldCount> kFormerLayout = LayoutOf(kFormerLin
 inline constexpr LineLayout<kSparFieldCount> kSparLayout = LayoutOf(kSparLine);
 inline constexpr LineLayout<kRibFieldCount> kRibLayout = LayoutOf(kRibLine);
 inline constexpr LineLayout<kPanelFieldCount> kPanelLayout = LayoutOf(kPanelLine);
+
+// A file keeps a line as its kind's first version knew it: the block of the fields added later,
+// the columns after `from` up to and including `to`, is taken out (as far as the line has them),
+// what lies behind them (the contribution columns) kept.
+std::string CutColumns(std::string_view line, int from, int to);
+// A line with `block` put into its columns from `from + 1` on: in place of what `replaced` columns
+// held there (as far as the line has them), the line filled out with blanks to `from` first.
+std::string PutColumns(std::string_view line, int from, int replaced, std::string_view block);
+
+// Adds `text` to a line as a field of `width` columns: cut to the width, filled with blanks.
+void AppendField(std::string& line, std::string_view text, int width);
 
 // Sets each entry's limit on typing from its kind's table.
 template <typename Editor, std::size_t N>

@@ -132,43 +132,37 @@ public:
     switch (list) {
       case 0: {
         FrmDefineHW& e = m.frmDefineHW;
-        SetEntries<kHWFieldCount>({&e.tbHWName, &e.tbHWNum, &e.tbHWWeight, &e.tbHWPos},
-                                  {name_, count_, numbers_[0], numbers_[1]});
+        SetEntries(e, kHardwareLine, FirstTexts<kHardwareLine>{name_, count_, numbers_[0], numbers_[1]});
         return BuildHWBuffer(e);
       }
       case 1: {
         FrmFus& e = m.frmFus;
-        SetEntries<kSheetEntryCount>(
-            {&e.tbFusName, &e.tbFusNum, &e.tbFusFront, &e.tbFusback, &e.tbFusFrHt, &e.tbFusBackHt, &e.tbFusThick,
-             &e.tbFusDensity},
-            {name_, count_, numbers_[0], numbers_[1], numbers_[2], numbers_[3], numbers_[4], density_});
+        SetEntries(e, kSheetLine,
+                   FirstTexts<kSheetLine>{name_, count_, numbers_[0], numbers_[1], numbers_[2], numbers_[3],
+                                          numbers_[4], density_});
         e.chCovered.SetValue(covered_ ? 1 : 0);
         return BuildSheetBuffer(e);
       }
       case 2: {
         FrmFus& e = m.frmFus;
-        SetEntries<kFormFieldCount>({&e.tbFormName, &e.tbFormNum, &e.tbFormPos, &e.tbFormWidth, &e.tbFormHeight,
-                                     &e.tbFormThick, &e.tbFormDensity},
-                                    {name_, count_, numbers_[0], numbers_[1], numbers_[2], numbers_[3], density_});
+        SetEntries(
+            e, kFormerLine,
+            FirstTexts<kFormerLine>{name_, count_, numbers_[0], numbers_[1], numbers_[2], numbers_[3], density_});
         return BuildFormerBuffer(e);
       }
       case 3:
       case 5: {
         FlyingSurface& s = list == 3 ? m.frmWing : m.frmTail;
-        SetEntries<kSparFieldCount>(
-            {&s.tbSparName, &s.tbSparNum, &s.tbSparRootFr, &s.tbSparRootWd, &s.tbSparTipFr, &s.tbSparTipWd,
-             &s.tbSparRootTh, &s.tbSparTipTh, &s.tbSparLength, &s.tbSparDensity},
-            {name_, count_, numbers_[0], numbers_[1], numbers_[2], numbers_[3], numbers_[4], numbers_[5], numbers_[6],
-             density_});
+        SetEntries(s, kSparLine,
+                   FirstTexts<kSparLine>{name_, count_, numbers_[0], numbers_[1], numbers_[2], numbers_[3], numbers_[4],
+                                         numbers_[5], numbers_[6], density_});
         return BuildSparBuffer(s);
       }
       default: {
         FlyingSurface& s = list == 4 ? m.frmWing : m.frmTail;
-        SetEntries<kRibFieldCount>(
-            {&s.tbRibName, &s.tbRibNum, &s.tbRibInFr, &s.tbRibInFrHt, &s.tbRibInMid, &s.tbRibInMidHt, &s.tbRibInBk,
-             &s.tbRibInBkHt, &s.tbRibOutFr, &s.tbRibOutBk, &s.tbRibThick, &s.tbRibDensity},
-            {name_, count_, numbers_[0], numbers_[1], numbers_[2], numbers_[3], numbers_[4], numbers_[5], numbers_[6],
-             numbers_[7], numbers_[8], density_});
+        SetEntries(s, kRibLine,
+                   FirstTexts<kRibLine>{name_, count_, numbers_[0], numbers_[1], numbers_[2], numbers_[3], numbers_[4],
+                                        numbers_[5], numbers_[6], numbers_[7], numbers_[8], density_});
         return BuildRibBuffer(s);
       }
     }
@@ -438,12 +432,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, ListMemoryDifferential,
 // Two hardware lines, each typed within every entry limit, that a hash of their texts could not
 // tell apart: they differ in the count and in the weight's first digit only. The second weighs
 // 3 x 5.5 = 16.5 oz.
-constexpr std::array<std::string_view, kHWFieldCount> kFirstTyped{"PeOzEpgrfueSgEH", "1", "2.5[wxkY", "8"};
-constexpr std::array<std::string_view, kHWFieldCount> kSecondTyped{"PeOzEpgrfueSgEH", "3", "5.5[wxkY", "8"};
+constexpr FirstTexts<kHardwareLine> kFirstTyped{"PeOzEpgrfueSgEH", "1", "2.5[wxkY", "8"};
+constexpr FirstTexts<kHardwareLine> kSecondTyped{"PeOzEpgrfueSgEH", "3", "5.5[wxkY", "8"};
 
-void TypeHardware(FrmDefineHW& e, const std::array<std::string_view, kHWFieldCount>& texts) {
-  SetEntries<kHWFieldCount>({&e.tbHWName, &e.tbHWNum, &e.tbHWWeight, &e.tbHWPos}, texts);
-}
+void TypeHardware(FrmDefineHW& e, const FirstTexts<kHardwareLine>& texts) { SetEntries(e, kHardwareLine, texts); }
 
 struct LookalikeCase {
   const char* name;
@@ -467,7 +459,7 @@ TEST_P(ListMemoryLookalikes, ShowTheTotalsOfTheLinesAsTheyAre) {
 }
 
 // Each model saved by a program of its own, as two models built the same way in two sessions.
-void SaveTyped(const std::array<std::string_view, kHWFieldCount>& texts, const std::string& file) {
+void SaveTyped(const FirstTexts<kHardwareLine>& texts, const std::string& file) {
   FakeHost host;
   FakePrinter printer;
   App app(host, printer);

@@ -9,51 +9,47 @@
 namespace tolvane {
 
 // Appends component lines as an editor's Add builds them, from entry texts given in the order of
-// the line's fields (the name first). Nothing is recalculated.
+// the line's fields (the name first), as the kind's first version had them: a field added later
+// keeps its entry's text, its start text in a fresh program, as a line of an older file gets it.
+// Nothing is recalculated.
 
-template <std::size_t N>
-void SetEntries(const std::array<TextBox*, N>& entries, const std::array<std::string_view, N>& texts) {
-  for (std::size_t i = 0; i < N; ++i) entries[i]->SetText(std::string(texts[i]));
+template <const auto& kind>
+using FirstTexts = std::array<std::string_view, FirstFieldCount(kind)>;
+
+// Sets the first entries of a kind's table, one for each text.
+template <typename Editor, std::size_t N, std::size_t M>
+void SetEntries(Editor& editor, const LineKind<Editor, N>& kind, const std::array<std::string_view, M>& texts) {
+  static_assert(M <= N);
+  for (std::size_t i = 0; i < M; ++i) (editor.*kind.fields[i].entry).SetText(std::string(texts[i]));
 }
 
-inline void AppendHardware(App& app, const std::array<std::string_view, kHWFieldCount>& texts) {
+inline void AppendHardware(App& app, const FirstTexts<kHardwareLine>& texts) {
   FrmDefineHW& e = app.model.frmDefineHW;
-  SetEntries<kHWFieldCount>({&e.tbHWName, &e.tbHWNum, &e.tbHWWeight, &e.tbHWPos}, texts);
+  SetEntries(e, kHardwareLine, texts);
   e.lstHWList.AddItem(BuildHWBuffer(e));
 }
 
-inline void AppendFormer(App& app, const std::array<std::string_view, kFormFieldCount>& texts) {
+inline void AppendFormer(App& app, const FirstTexts<kFormerLine>& texts) {
   FrmFus& e = app.model.frmFus;
-  SetEntries<kFormFieldCount>(
-      {&e.tbFormName, &e.tbFormNum, &e.tbFormPos, &e.tbFormWidth, &e.tbFormHeight, &e.tbFormThick, &e.tbFormDensity},
-      texts);
+  SetEntries(e, kFormerLine, texts);
   e.lstFormList.AddItem(BuildFormerBuffer(e));
 }
 
-// The sheet's fields without its cover flag, which is the check box.
-inline constexpr std::size_t kSheetEntryCount = kSheetFieldCount - 1;
-
-inline void AppendSheet(App& app, const std::array<std::string_view, kSheetEntryCount>& texts, bool covered) {
+// The sheet's table leaves out its cover flag, which is the check box.
+inline void AppendSheet(App& app, const FirstTexts<kSheetLine>& texts, bool covered) {
   FrmFus& e = app.model.frmFus;
-  SetEntries<kSheetEntryCount>({&e.tbFusName, &e.tbFusNum, &e.tbFusFront, &e.tbFusback, &e.tbFusFrHt, &e.tbFusBackHt,
-                                &e.tbFusThick, &e.tbFusDensity},
-                               texts);
+  SetEntries(e, kSheetLine, texts);
   e.chCovered.SetValue(covered ? 1 : 0);
   e.lstFusList.AddItem(BuildSheetBuffer(e));
 }
 
-inline void AppendSpar(FlyingSurface& s, const std::array<std::string_view, kSparFieldCount>& texts) {
-  SetEntries<kSparFieldCount>({&s.tbSparName, &s.tbSparNum, &s.tbSparRootFr, &s.tbSparRootWd, &s.tbSparTipFr,
-                               &s.tbSparTipWd, &s.tbSparRootTh, &s.tbSparTipTh, &s.tbSparLength, &s.tbSparDensity},
-                              texts);
+inline void AppendSpar(FlyingSurface& s, const FirstTexts<kSparLine>& texts) {
+  SetEntries(s, kSparLine, texts);
   s.lstSparList.AddItem(BuildSparBuffer(s));
 }
 
-inline void AppendRib(FlyingSurface& s, const std::array<std::string_view, kRibFieldCount>& texts) {
-  SetEntries<kRibFieldCount>(
-      {&s.tbRibName, &s.tbRibNum, &s.tbRibInFr, &s.tbRibInFrHt, &s.tbRibInMid, &s.tbRibInMidHt, &s.tbRibInBk,
-       &s.tbRibInBkHt, &s.tbRibOutFr, &s.tbRibOutBk, &s.tbRibThick, &s.tbRibDensity},
-      texts);
+inline void AppendRib(FlyingSurface& s, const FirstTexts<kRibLine>& texts) {
+  SetEntries(s, kRibLine, texts);
   s.lstRibList.AddItem(BuildRibBuffer(s));
 }
 

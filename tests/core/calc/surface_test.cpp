@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RibCase {
   const char* name;
-  std::array<std::string_view, kRibFieldCount> line;
+  FirstTexts<kRibLine> line;
   double weight, moment;
 };
 

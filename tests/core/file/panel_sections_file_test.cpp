@@ -12,8 +12,6 @@ constexpr std::string_view kVersion = "\"version\",\"2\"\r\n";
 constexpr std::string_view kWingPanels =
     "\"wingPanels\"\r\n\"entries\",\"12\",\"0\",\"0\",\"0\"\r\n2\r\n"
     "\"30       18       -3       0        \"\r\n\"25       12       -6       5        \"\r\n";
-constexpr std::string_view kNewerVersion =
-    "This file was saved by a newer version of the program: what this version knows of it has been loaded";
 
 class PanelSections : public FileTest {
 protected:
@@ -109,17 +107,31 @@ TEST_F(PanelSections, AModelWithoutPanelsWritesNoVersionRecord) {
   EXPECT_EQ(*ReadFile("again.txt"), before);
 }
 
-// A newer file's sections that this program knows are loaded, the rest left; it says so once.
-TEST_F(PanelSections, ANewerVersionLoadsWhatItKnowsAndSaysSoOnce) {
+// A file of a newer version than the program reads may hold what it cannot read whole: it is
+// refused, the line of its version record named, and the model stays as it was. The version
+// record follows the end marker on line 46 of the saved model; after a blank line, a second one
+// stands on line 48.
+TEST_F(PanelSections, ANewerVersionIsRefusedNamingItsLine) {
   GiveTheWingPanels();
   SaveModelFile(app.session, "model.txt");
-  WriteFile("model.txt", WithTail("\"version\",\"3\"\r\n" + std::string(kWingPanels) +
-                                  "\"weighedTB\"\r\n\"parts\",1\r\n\"version\",\"4\"\r\n"));
   app.model.frmWing.lstPanels.Clear();
-  host.boxes.clear();
-  LoadModelFile(app.session, "model.txt");
-  EXPECT_EQ(app.model.frmWing.lstPanels.ListCount(), 2);
-  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{std::string(kNewerVersion), "model.txt Loaded OK"}));
+  app.model.frmTolvaneMain.tbTitle.SetText("Open");
+  for (const auto& [tail, line] : std::vector<std::pair<std::string, int>>{
+           {"\"version\",\"3\"\r\n" + std::string(kWingPanels), 46},
+           {std::string(kVersion) + "\r\n\"version\",\"2.5\"\r\n" + std::string(kWingPanels), 48}}) {
+    WriteFile("model.txt", WithTail(tail));
+    host.boxes.clear();
+    EXPECT_EQ(LoadModelFile(app.session, "model.txt"), LoadOutcome::NewerVersion);
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{"Line " + std::to_string(line) +
+                                            " of this file says it was saved by a newer version of the program (file "
+                                            "version " +
+                                            (line == 46 ? "3" : "2.5") + "); this version reads files up to version 2",
+                                        " File Not Loaded"}));
+    EXPECT_EQ(app.model.frmWing.lstPanels.ListCount(), 0);
+    EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Open");
+    EXPECT_TRUE(app.model.DataModified);
+  }
 }
 
 struct DamagedPanelsCase {
