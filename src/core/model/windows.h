@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string>
 
 #include "model/component_list.h"
@@ -282,9 +283,6 @@ struct FrmAbout {
   Button cmdClose{"Close"};
 };
 
-// How many figures the balance window shows in its table, one label each.
-inline constexpr std::size_t kBalanceFigureCount = 38;
-
 // The balance window: its settings, which belong to the model and are saved with it, the figures
 // of the last recalculation and the verdict in words.
 struct FrmBalance {
@@ -320,14 +318,13 @@ struct FrmBalance {
   Label lbSecondSurface{"Tail"};
   // Where to hold the model: the balance point behind the leading edge at the fuselage side.
   Label lbBalancePoint{"-"};
-  std::array<Label, kBalanceFigureCount> lbFigures;
+  // One label a row of the balance figures, made with the rows when the window's handlers are wired.
+  std::deque<Label> lbFigures;
   Label lbVerdict{"-"};
   Label lbAdvice{""};
   Button cmdHide{"Hide Form"};
 
-  FrmBalance() {
-    for (Label& figure : lbFigures) figure.SetCaption("-");
-  }
+  FrmBalance() = default;
   FrmBalance(const FrmBalance&) = delete;
   FrmBalance& operator=(const FrmBalance&) = delete;
 };
