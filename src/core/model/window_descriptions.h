@@ -32,6 +32,7 @@ struct DescribedControl {
   ControlRef control;
   ControlKind kind;
   bool undoable;
+  const char* caption = nullptr;  // the caption it starts with; none for an entry, a list or an option
 };
 
 using ControlVisit = std::function<void(const DescribedControl&)>;
@@ -55,15 +56,15 @@ constexpr ControlKind KindOf() {
 }
 
 // One row of a window's description: a control (or an array of them, named "name(0)" ...) with
-// its name and whether it is part of the document, or every entry of a line kind under the names
-// its table gives them.
+// its name, whether it is part of the document and the caption a label, button or frame starts
+// with; or every entry of a line kind under the names its table gives them.
 template <typename W>
 class ControlRow {
 public:
   template <typename Control>
-  ControlRow(const char* name, Control W::*member, Undo undo)
-      : walk_([name, member, undo](W& window, const ControlVisit& visit) {
-          visit({name, Ref(window.*member), KindOf<Control>(), undo == Undo::Yes});
+  ControlRow(const char* name, Control W::*member, Undo undo, const char* caption = nullptr)
+      : walk_([name, member, undo, caption](W& window, const ControlVisit& visit) {
+          visit({name, Ref(window.*member), KindOf<Control>(), undo == Undo::Yes, caption});
         }) {}
 
   template <typename Control, std::size_t N>
@@ -95,12 +96,13 @@ private:
   std::function<void(W&, const ControlVisit&)> walk_;
 };
 
-// A window's one description: its name, which is also the name of its own control `frm`, and
-// every control it holds. The registry, the windows' object names, the undo history and the tests
-// all walk it; adding a control is one row.
+// A window's one description: its name, which is also the name of its own control `frm`, its
+// caption and every control it holds. The registry, the windows' object names and start captions,
+// the undo history and the tests all walk it; adding a control is one row.
 template <typename W>
 struct WindowDescription {
   const char* name;
+  const char* caption;
   std::vector<ControlRow<W>> controls;
 
   void Walk(W& window, const ControlVisit& visit) const {
@@ -131,6 +133,17 @@ void ForEachWindow(AircraftModel& model, Visit&& visit) {
   visit(model.frmConversions);
   visit(model.frmAbout);
   visit(model.frmBalance);
+}
+
+// Gives the window and its labels, buttons and frames the captions its description starts them
+// with; each window's constructor runs it.
+template <typename W>
+void StartCaptions(W& window) {
+  const WindowDescription<W>& description = DescriptionOf(window);
+  window.frm.SetCaption(description.caption);
+  description.Walk(window, [](const DescribedControl& described) {
+    if (described.caption) std::get<Label*>(described.control)->SetCaption(described.caption);
+  });
 }
 
 // The name the window's description gives one of its controls. A control it does not describe
