@@ -127,6 +127,12 @@ void MainWindow::ShowTitle() {
   setWindowModified(app_.model.DataModified);
 }
 
+QRect MainWindow::ResultsArea() const {
+  QRect area;
+  for (const QWidget* result : results_) area |= QRect(result->mapToGlobal(QPoint(0, 0)), result->size());
+  return area;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   auto* title = qobject_cast<QLineEdit*>(watched);
   if (title && event->type() == QEvent::FocusIn && app_.model.frmTolvaneMain.tbTitle.Text() == startTitle_)
@@ -321,6 +327,7 @@ QLayout* MainWindow::CreateResults(QWidget* parent) {
   const auto result = [&](Label& heading, Label& value, int row, int column) {
     grid->addWidget(MakeLabel(main, heading, parent), row, column);
     QLabel* label = MakeLabel(main, value, parent);
+    results_.push_back(label);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString(kResultWidth, QLatin1Char('0'))));
