@@ -34,8 +34,6 @@ constexpr int kSheetFontPoints = 8;
 // The background of an entry whose setting cannot be used.
 const QColor kFaultTint{255, 200, 200};
 
-QString RowName(const char* label) { return QString::fromLatin1(label); }
-
 void MarkEntry(QLineEdit* entry, const QString& fault) {
   if (entry->toolTip() == fault) return;
   entry->setToolTip(fault);
@@ -66,7 +64,7 @@ BalanceWindow::BalanceWindow(App& app, QWidget* parent) : ToolWindow(app.model.f
   FrmBalance& b = app_.model.frmBalance;
   auto* layout = new QVBoxLayout(ScrollingBody());
   // Where to hold the model comes first, in the builder's terms.
-  QLabel* balancePoint = MakeLabel(b.lbBalancePoint, QStringLiteral("lbBalancePoint"), this);
+  QLabel* balancePoint = MakeLabel(b, b.lbBalancePoint, this);
   balancePoint->setWordWrap(true);
   QFont strong = balancePoint->font();
   strong.setBold(true);
@@ -81,7 +79,7 @@ BalanceWindow::BalanceWindow(App& app, QWidget* parent) : ToolWindow(app.model.f
   body->addWidget(new BalanceView(app_, this), 1);
   layout->addLayout(body, 1);
 
-  QLabel* advice = MakeLabel(b.lbAdvice, QStringLiteral("lbAdvice"), this);
+  QLabel* advice = MakeLabel(b, b.lbAdvice, this);
   advice->setWordWrap(true);
   QFont bold = advice->font();
   bold.setBold(true);
@@ -89,9 +87,9 @@ BalanceWindow::BalanceWindow(App& app, QWidget* parent) : ToolWindow(app.model.f
   layout->addWidget(advice);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(MakeButton(app_.model.commands.cmdSavePng, QStringLiteral("cmdSavePng"), this));
+  buttons->addWidget(MakeButton(app_.model.frmBalance, app_.model.frmBalance.cmdSavePng, this));
   buttons->addStretch();
-  buttons->addWidget(MakeButton(b.cmdHide, QStringLiteral("cmdHide"), this));
+  buttons->addWidget(MakeButton(b, b.cmdHide, this));
   layout->addLayout(buttons);
 
   ShowSettingFaults();
@@ -115,18 +113,17 @@ QLayout* BalanceWindow::CreateSettings() {
   FrmBalance& b = app_.model.frmBalance;
   auto* grid = new QGridLayout;
   int row = 0;
-  for (auto [label, labelName, box, boxName, columns] :
-       {std::tuple{&b.lbEta, "lbEta", &b.tbEta, "tbEta", kEntryColumns},
-        {&b.lbSM, "lbSM", &b.tbSM, "tbSM", kEntryColumns},
-        {&b.lbBallastAt, "lbBallastAt", &b.tbBallastAt, "tbBallastAt", kEntryColumns},
-        {&b.lbMoveHW, "lbMoveHW", &b.tbMoveHW, "tbMoveHW", kNameColumns},
-        {&b.lbMethod, "lbMethod", &b.tbMethod, "tbMethod", kEntryColumns},
-        {&b.lbDihedralWing, "lbDihedralWing", &b.tbDihedralWing, "tbDihedralWing", kEntryColumns},
-        {&b.lbDihedralTail, "lbDihedralTail", &b.tbDihedralTail, "tbDihedralTail", kEntryColumns},
-        {&b.lbTailHeight, "lbTailHeight", &b.tbTailHeight, "tbTailHeight", kEntryColumns},
-        {&b.lbFuselageEffect, "lbFuselageEffect", &b.tbFuselageEffect, "tbFuselageEffect", kEntryColumns}}) {
-    QLabel* caption = MakeLabel(*label, QString::fromLatin1(labelName), this);
-    QLineEdit* entry = MakeEntry(*box, QString::fromLatin1(boxName), this, columns);
+  for (auto [label, box, columns] : {std::tuple{&b.lbEta, &b.tbEta, kEntryColumns},
+                                     {&b.lbSM, &b.tbSM, kEntryColumns},
+                                     {&b.lbBallastAt, &b.tbBallastAt, kEntryColumns},
+                                     {&b.lbMoveHW, &b.tbMoveHW, kNameColumns},
+                                     {&b.lbMethod, &b.tbMethod, kEntryColumns},
+                                     {&b.lbDihedralWing, &b.tbDihedralWing, kEntryColumns},
+                                     {&b.lbDihedralTail, &b.tbDihedralTail, kEntryColumns},
+                                     {&b.lbTailHeight, &b.tbTailHeight, kEntryColumns},
+                                     {&b.lbFuselageEffect, &b.tbFuselageEffect, kEntryColumns}}) {
+    QLabel* caption = MakeLabel(b, *label, this);
+    QLineEdit* entry = MakeEntry(b, *box, this, columns);
     settingEntries_[box] = entry;
     // The caption names its entry for a screen reader.
     caption->setBuddy(entry);
@@ -135,13 +132,12 @@ QLayout* BalanceWindow::CreateSettings() {
     ++row;
   }
   // Two entries share each of these captions, so each is named for itself.
-  for (auto [label, labelName, first, firstName, second, secondName, firstWord, secondWord] :
-       {std::tuple{&b.lbBand, "lbBand", &b.tbBandMin, "tbBandMin", &b.tbBandMax, "tbBandMax", " from", " to"},
-        {&b.lbFuselageSize, "lbFuselageSize", &b.tbFuselageWidth, "tbFuselageWidth", &b.tbFuselageLength,
-         "tbFuselageLength", " width", " length"}}) {
-    grid->addWidget(MakeLabel(*label, QString::fromLatin1(labelName), this), row, 0);
-    QLineEdit* one = MakeEntry(*first, QString::fromLatin1(firstName), this, kEntryColumns);
-    QLineEdit* two = MakeEntry(*second, QString::fromLatin1(secondName), this, kEntryColumns);
+  for (auto [label, first, second, firstWord, secondWord] :
+       {std::tuple{&b.lbBand, &b.tbBandMin, &b.tbBandMax, " from", " to"},
+        {&b.lbFuselageSize, &b.tbFuselageWidth, &b.tbFuselageLength, " width", " length"}}) {
+    grid->addWidget(MakeLabel(b, *label, this), row, 0);
+    QLineEdit* one = MakeEntry(b, *first, this, kEntryColumns);
+    QLineEdit* two = MakeEntry(b, *second, this, kEntryColumns);
     one->setAccessibleName(ToQt(label->Caption()) + QString::fromLatin1(firstWord));
     two->setAccessibleName(ToQt(label->Caption()) + QString::fromLatin1(secondWord));
     settingEntries_[first] = one;
@@ -151,7 +147,7 @@ QLayout* BalanceWindow::CreateSettings() {
     ++row;
   }
   // What the parts give, for the fuselage entries left empty.
-  grid->addWidget(MakeLabel(b.lbFuselageFromParts, QStringLiteral("lbFuselageFromParts"), this), row, 1, 1, 2);
+  grid->addWidget(MakeLabel(b, b.lbFuselageFromParts, this), row, 1, 1, 2);
   return grid;
 }
 
@@ -161,40 +157,38 @@ QLayout* BalanceWindow::CreateFigures() {
   FrmBalance& b = app_.model.frmBalance;
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(tr("Wing"), this), 0, 1);
-  grid->addWidget(MakeLabel(b.lbSecondSurface, QStringLiteral("lbSecondSurface"), this), 0, 2);
-  const auto rows = BalanceRows();
-  const auto surfaceRows = static_cast<int>(std::ranges::count(rows, std::string_view("wing"), [](const BalanceRow& r) {
-    return r.surface ? std::string_view(r.surface) : std::string_view();
-  }));
-  int aircraftRow = surfaceRows + 1;
+  grid->addWidget(MakeLabel(b, b.lbSecondSurface, this), 0, 2);
+  // The surface figures' captions down the left, the wing's and the tail's figures beside them;
+  // the aircraft's below, each with its caption.
+  const std::span<const SurfaceFigureRow> surfaceRows = SurfaceFigureRows();
+  for (std::size_t k = 0; k < surfaceRows.size(); ++k) {
+    QString caption = QString::fromLatin1(surfaceRows[k].caption);
+    caption[0] = caption[0].toUpper();
+    grid->addWidget(new QLabel(caption, this), 1 + static_cast<int>(k), 0);
+  }
+  int aircraftRow = static_cast<int>(surfaceRows.size()) + 1;
+  const std::span<const BalanceRow> rows = BalanceRows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const BalanceRow& row = rows[i];
-    QLabel* value = MakeLabel(b.lbFigures[i], RowName(row.label), this);
+    QLabel* value = MakeLabel(b.lbFigures[i], QString::fromStdString(row.label), this);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (!row.surface) {
-      auto* caption = new QLabel(QString::fromLatin1(row.caption), this);
-      // "Tail arm" reads "Foreplane arm" when the second surface leads the wing.
-      if (std::string_view(row.caption).starts_with("Tail"))
-        SubscribeWhileAlive(caption, b.lbSecondSurface, [caption, &row, &b] {
-          caption->setText(QString::fromStdString(b.lbSecondSurface.Caption()) +
-                           QString::fromLatin1(row.caption).mid(4));
-        });
-      grid->addWidget(caption, aircraftRow, 0);
-      grid->addWidget(value, aircraftRow++, 1, 1, 2);
+    if (row.surface) {
+      const bool wing = std::string_view(row.surface) == "wing";
+      grid->addWidget(value, 1 + static_cast<int>(i % surfaceRows.size()), wing ? 1 : 2);
       continue;
     }
-    const bool wing = std::string_view(row.surface) == "wing";
-    const int at = 1 + static_cast<int>(i) % surfaceRows;
-    // "Wing MAC" is the row "MAC" under the heading "Wing".
-    if (wing) {
-      QString caption = QString::fromLatin1(row.caption).section(QLatin1Char(' '), 1);
-      caption[0] = caption[0].toUpper();
-      grid->addWidget(new QLabel(caption, this), at, 0);
-    }
-    grid->addWidget(value, at, wing ? 1 : 2);
+    auto* caption = new QLabel(QString::fromStdString(row.caption), this);
+    // "Tail arm" reads "Foreplane arm" when the second surface leads the wing.
+    if (row.caption.starts_with("Tail"))
+      SubscribeWhileAlive(caption, b.lbSecondSurface, [caption, &row, &b] {
+        caption->setText(QString::fromStdString(b.lbSecondSurface.Caption()) +
+                         QString::fromStdString(row.caption).mid(4));
+      });
+    grid->addWidget(caption, aircraftRow, 0);
+    grid->addWidget(value, aircraftRow++, 1, 1, 2);
   }
   grid->addWidget(new QLabel(tr("Verdict"), this), aircraftRow, 0);
-  grid->addWidget(MakeLabel(b.lbVerdict, QStringLiteral("lbVerdict"), this), aircraftRow, 1, 1, 2);
+  grid->addWidget(MakeLabel(b, b.lbVerdict, this), aircraftRow, 1, 1, 2);
   return grid;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/control_registry.h"
 #include "gui/bindings.h"
 #include "gui/window_parts.h"
 #include "model/windows.h"
@@ -91,35 +90,33 @@ ConversionsWindow::ConversionsWindow(FrmConversions& tool, QWidget* parent) : To
   auto* layout = new QVBoxLayout(ScrollingBody());
   auto* rows = new QGridLayout;
   Label* headings[] = {&tool.lbinchcm, &tool.Label1, &tool.Label2, &tool.Label3};
-  const char* headingNames[] = {"lbinchcm", "Label1", "Label2", "Label3"};
   for (int i = 0; i < 4; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    rows->addWidget(MakeHeadedBoxes(*headings[at], headingNames[at],
-                                    {MakeEntry(tool.tbLeft[at], ToQt(Indexed("tbLeft", at)), this, kBoxColumns),
-                                     MakeEntry(tool.tbRight[at], ToQt(Indexed("tbRight", at)), this, kBoxColumns)},
+    rows->addWidget(MakeHeadedBoxes(*headings[at], ObjectName(tool, *headings[at]),
+                                    {MakeEntry(tool, tool.tbLeft[at], this, kBoxColumns),
+                                     MakeEntry(tool, tool.tbRight[at], this, kBoxColumns)},
                                     this),
                     i, 0);
   }
   rows->setColumnStretch(1, 1);
-  rows->addWidget(MakeButton(tool.cmdHide, "cmdHide", this), 3, 2, Qt::AlignBottom);
+  rows->addWidget(MakeButton(tool, tool.cmdHide, this), 3, 2, Qt::AlignBottom);
   layout->addLayout(rows);
 
   std::vector<QWidget*> calculator;
   for (int i = 0; i < 4; ++i)
-    calculator.push_back(MakeEntry(tool.tbCalcDens[static_cast<std::size_t>(i)],
-                                   ToQt(Indexed("tbCalcDens", static_cast<std::size_t>(i))), this, kBoxColumns));
+    calculator.push_back(MakeEntry(tool, tool.tbCalcDens[static_cast<std::size_t>(i)], this, kBoxColumns));
   // The result stands under the last words of the heading, with "    =" in front of it.
   auto* result = new QWidget(this);
   auto* resultRow = new QHBoxLayout(result);
   resultRow->setContentsMargins(0, 0, 0, 0);
   resultRow->setSpacing(0);
-  resultRow->addWidget(MakeHeading(tool.lbEquals, "lbEquals", result));
-  QLabel* density = MakeHeading(tool.lbDensity, "lbDensity", result);
+  resultRow->addWidget(MakeHeading(tool, tool.lbEquals, result));
+  QLabel* density = MakeHeading(tool, tool.lbDensity, result);
   density->setMinimumWidth(density->fontMetrics().horizontalAdvance(QString(kBoxColumns, QLatin1Char('0'))));
   resultRow->addWidget(density);
   result->setFixedSize(result->sizeHint());
   calculator.push_back(result);
-  layout->addWidget(MakeHeadedBoxes(tool.lbCalcDensity, "lbCalcDensity", calculator, this));
+  layout->addWidget(MakeHeadedBoxes(tool.lbCalcDensity, ObjectName(tool, tool.lbCalcDensity), calculator, this));
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

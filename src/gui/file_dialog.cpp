@@ -14,10 +14,10 @@ namespace tolvane {
 
 namespace {
 
-ComponentListView* MakeFileList(ComponentList& list, ComponentListView::ClickOn clickOn, const char* name,
+ComponentListView* MakeFileList(FrmSaveAs& dialog, ComponentList& list, ComponentListView::ClickOn clickOn,
                                 QWidget* parent) {
   auto* view = new ComponentListView(list, clickOn, parent);
-  view->setObjectName(QString::fromLatin1(name));
+  view->setObjectName(ObjectName(dialog, list));
   // File names read better in the window's own font than in the lists' fixed-pitch one.
   view->setFont(parent->font());
   return view;
@@ -34,15 +34,15 @@ QLabel* LabelFor(QWidget* buddy, const QString& text, const char* name, QWidget*
 
 FileDialog::FileDialog(FrmSaveAs& dialog, QWidget* parent) : ToolWindow(dialog.frm, parent), dialog_(dialog) {
   auto* layout = new QGridLayout(this);
-  name_ = MakeEntry(dialog.tbFileName, "tbFileName", this);
+  name_ = MakeEntry(dialog, dialog.tbFileName, this);
   name_->setFont(font());
   name_->setAccessibleName(QStringLiteral("File name"));
-  ComponentListView* drives = MakeFileList(dialog.drlbDrives, ComponentListView::ClickOn::Choice, "drlbDrives", this);
+  ComponentListView* drives = MakeFileList(dialog, dialog.drlbDrives, ComponentListView::ClickOn::Choice, this);
   drives->setFixedHeight(drives->HeightForLines(3));
   drives->setAccessibleName(QStringLiteral("Drives"));
-  ComponentListView* dirs = MakeFileList(dialog.dlbDir, ComponentListView::ClickOn::Opening, "dlbDir", this);
+  ComponentListView* dirs = MakeFileList(dialog, dialog.dlbDir, ComponentListView::ClickOn::Opening, this);
   dirs->setAccessibleName(QStringLiteral("Directories"));
-  ComponentListView* files = MakeFileList(dialog.flbFiles, ComponentListView::ClickOn::Choice, "flbFiles", this);
+  ComponentListView* files = MakeFileList(dialog, dialog.flbFiles, ComponentListView::ClickOn::Choice, this);
   files->setAccessibleName(QStringLiteral("Files"));
   layout->addWidget(LabelFor(name_, QStringLiteral("File &name:"), "lbFileName", this), 0, 0);
   layout->addWidget(LabelFor(drives, QStringLiteral("Dri&ves:"), "lbDrives", this), 0, 1);
@@ -54,12 +54,12 @@ FileDialog::FileDialog(FrmSaveAs& dialog, QWidget* parent) : ToolWindow(dialog.f
   layout->addWidget(files, 3, 1);
   layout->setRowStretch(3, 1);
   auto* ok = new QHBoxLayout;
-  ok->addWidget(MakeButton(dialog.cmdOK, "cmdOK", this));
+  ok->addWidget(MakeButton(dialog, dialog.cmdOK, this));
   ok->addStretch();
   layout->addLayout(ok, 4, 0);
   auto* cancel = new QHBoxLayout;
   cancel->addStretch();
-  cancel->addWidget(MakeButton(dialog.cmdCancel, "cmdCancel", this));
+  cancel->addWidget(MakeButton(dialog, dialog.cmdCancel, this));
   layout->addLayout(cancel, 4, 1);
   resize(520, 380);
 

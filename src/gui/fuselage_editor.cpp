@@ -27,8 +27,8 @@ FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* pa
   layout->addWidget(MakeAxisNote(this));
 
   auto* reference = new QHBoxLayout;
-  QLabel* referenceLabel = MakeLabel(editor.lbRefPos, "lbRefPos", this);
-  QLineEdit* referenceBox = MakeEntry(editor.tbRefPos, "tbRefPos", this, kSheetLayout.fields[kSheetFront].width);
+  QLabel* referenceLabel = MakeLabel(editor, editor.lbRefPos, this);
+  QLineEdit* referenceBox = MakeEntry(editor, editor.tbRefPos, this, kSheetLayout.fields[kSheetFront].width);
   referenceLabel->setBuddy(referenceBox);
   MarkPosition(referenceBox);
   reference->addWidget(referenceLabel);
@@ -36,52 +36,46 @@ FuselageEditor::FuselageEditor(FrmFus& editor, FrmTolvaneMain& main, QWidget* pa
   reference->addStretch();
   layout->addLayout(reference);
 
-  layout->addWidget(MakeLabel(editor.lbSheetTitle, "lbSheetTitle", this));
-  layout->addWidget(MakeHeading(editor.SheetHeading, "SheetHeading", this));
-  layout->addWidget(MakeUnitRow(kSheetLine, main, "lstFusListUnits", this));
+  layout->addWidget(MakeLabel(editor, editor.lbSheetTitle, this));
+  layout->addWidget(MakeHeading(editor, editor.SheetHeading, this));
+  layout->addWidget(MakeUnitRow(kSheetLine, main, ObjectName(editor, editor.lstFusList) + "Units", this));
   EntryColumns sheetEntries(this, main);
   AddLineEntries(sheetEntries, editor, kSheetLine);
   sheetEntries.PressOnEnter(editor.cmdFusAdd);
   // The cover flag has no visible caption; it stands at the right end of the row.
   auto* covered = new ThreeStateCheckBox(editor.chCovered, this);
-  covered->setObjectName(QStringLiteral("chCovered"));
+  covered->setObjectName(ObjectName(editor, editor.chCovered));
   covered->setAccessibleName(QStringLiteral("Sheet Cover"));
   sheetEntries.Row()->addSpacing(covered->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
   sheetEntries.Row()->addWidget(covered);
   sheetEntries.Row()->addStretch();
   layout->addLayout(sheetEntries.Row());
-  layout->addWidget(ShowAsTable(MakeList(editor.lstFusList, "lstFusList", this, ToQt(editor.lbSheetTitle.Caption()),
+  layout->addWidget(ShowAsTable(MakeList(editor, editor.lstFusList, this, ToQt(editor.lbSheetTitle.Caption()),
                                          &editor.cmdFusDelete, &editor.cmdFusCopy),
                                 SheetColumns()),
                     1);
-  layout->addLayout(ButtonRow({{&editor.cmdFusAdd, "cmdFusAdd"},
-                               {&editor.cmdFusReplace, "cmdFusReplace"},
-                               {&editor.cmdFusCopy, "cmdFusCopy"},
-                               {&editor.cmdFusDelete, "cmdFusDelete"},
-                               {&editor.cmdClearFus, "cmdClearFus"}},
-                              this));
+  layout->addLayout(ButtonRow(
+      editor, {&editor.cmdFusAdd, &editor.cmdFusReplace, &editor.cmdFusCopy, &editor.cmdFusDelete, &editor.cmdClearFus},
+      this));
 
-  layout->addWidget(MakeLabel(editor.lbFormerTitle, "lbFormerTitle", this));
-  layout->addWidget(MakeHeading(editor.lbFormers, "lbFormers", this));
-  layout->addWidget(MakeUnitRow(kFormerLine, main, "lstFormListUnits", this));
+  layout->addWidget(MakeLabel(editor, editor.lbFormerTitle, this));
+  layout->addWidget(MakeHeading(editor, editor.lbFormers, this));
+  layout->addWidget(MakeUnitRow(kFormerLine, main, ObjectName(editor, editor.lstFormList) + "Units", this));
   EntryColumns formerEntries(this, main);
   AddLineEntries(formerEntries, editor, kFormerLine);
   formerEntries.PressOnEnter(editor.cmdFormAdd);
   formerEntries.Row()->addStretch();
   layout->addLayout(formerEntries.Row());
-  layout->addWidget(ShowAsTable(MakeList(editor.lstFormList, "lstFormList", this, ToQt(editor.lbFormerTitle.Caption()),
+  layout->addWidget(ShowAsTable(MakeList(editor, editor.lstFormList, this, ToQt(editor.lbFormerTitle.Caption()),
                                          &editor.cmdFormDelete, &editor.cmdFormCopy),
                                 LineColumns(kFormerLine)),
                     1);
-  layout->addLayout(ButtonRow({{&editor.cmdFormAdd, "cmdFormAdd"},
-                               {&editor.cmdFormReplace, "cmdFormReplace"},
-                               {&editor.cmdFormCopy, "cmdFormCopy"},
-                               {&editor.cmdFormDelete, "cmdFormDelete"},
-                               {&editor.cmdClearForm, "cmdClearForm"}},
-                              this));
+  layout->addLayout(ButtonRow(
+      editor,
+      {&editor.cmdFormAdd, &editor.cmdFormReplace, &editor.cmdFormCopy, &editor.cmdFormDelete, &editor.cmdClearForm},
+      this));
 
-  layout->addLayout(FooterRow(editor.headFusWt, editor.lbFusWt, "lbFusWt", main, editor.cmdCloseDefineFus,
-                              "cmdCloseDefineFus", this));
+  layout->addLayout(FooterRow(editor, editor.headFusWt, editor.lbFusWt, main, editor.cmdCloseDefineFus, this));
   resize(760, 600);
 }
 

@@ -13,25 +13,21 @@ HardwareEditor::HardwareEditor(FrmDefineHW& editor, FrmTolvaneMain& main, QWidge
     : ToolWindow(editor.frm, parent) {
   auto* layout = new QVBoxLayout(ScrollingBody());
   layout->addWidget(MakeAxisNote(this));
-  layout->addWidget(MakeHeading(editor.lbListHead, "lbListHead", this));
-  layout->addWidget(MakeUnitRow(kHardwareLine, main, "lstHWListUnits", this));
+  layout->addWidget(MakeHeading(editor, editor.lbListHead, this));
+  layout->addWidget(MakeUnitRow(kHardwareLine, main, ObjectName(editor, editor.lstHWList) + "Units", this));
   EntryColumns entries(this, main);
   AddLineEntries(entries, editor, kHardwareLine);
   entries.PressOnEnter(editor.cmdHWAdd);
   entries.Row()->addStretch();
   layout->addLayout(entries.Row());
-  layout->addWidget(ShowAsTable(MakeList(editor.lstHWList, "lstHWList", this, QStringLiteral("Hardware"),
+  layout->addWidget(ShowAsTable(MakeList(editor, editor.lstHWList, this, QStringLiteral("Hardware"),
                                          &editor.cmdHWDelete, &editor.cmdHWCopy),
                                 LineColumns(kHardwareLine)),
                     1);
-  layout->addLayout(ButtonRow({{&editor.cmdHWAdd, "cmdHWAdd"},
-                               {&editor.cmdHWReplace, "cmdHWReplace"},
-                               {&editor.cmdHWCopy, "cmdHWCopy"},
-                               {&editor.cmdHWDelete, "cmdHWDelete"},
-                               {&editor.cmdClearHW, "cmdClearHW"}},
-                              this));
-  layout->addLayout(
-      FooterRow(editor.headHWWt, editor.lbHWWt, "lbHWWt", main, editor.cmdCloseDefineHW, "cmdCloseDefineHW", this));
+  layout->addLayout(ButtonRow(
+      editor, {&editor.cmdHWAdd, &editor.cmdHWReplace, &editor.cmdHWCopy, &editor.cmdHWDelete, &editor.cmdClearHW},
+      this));
+  layout->addLayout(FooterRow(editor, editor.headHWWt, editor.lbHWWt, main, editor.cmdCloseDefineHW, this));
   resize(560, 380);
 }
 

@@ -36,9 +36,9 @@ namespace {
 
 // A menu item reached with its mnemonic in the open menu; its shortcut works from every window of
 // the program, not only from the main window.
-QAction* AddMenuItem(QMenu* menu, Button& item, const char* name, QKeySequence shortcut, QChar mnemonic = QChar()) {
+QAction* AddMenuItem(QMenu* menu, FrmTolvaneMain& main, Button& item, QKeySequence shortcut, QChar mnemonic = QChar()) {
   auto* action = menu->addAction(QString());
-  action->setObjectName(QString::fromLatin1(name));
+  action->setObjectName(ObjectName(main, item));
   action->setShortcut(shortcut);
   action->setShortcutContext(Qt::ApplicationShortcut);
   BindAction(action, item, mnemonic);
@@ -91,10 +91,10 @@ MainWindow::MainWindow(App& app, QtPrinter* printer, QWidget* parent)
   // The status line is there from the start, so that the window keeps its size when it speaks.
   statusBar()->setObjectName(QStringLiteral("statusBar"));
   // How many lines need a look stays in the status line beside whatever else it says.
-  statusBar()->addPermanentWidget(MakeLabel(app_.model.frmTolvaneMain.lbMarks, "lbMarks", statusBar()));
+  statusBar()->addPermanentWidget(MakeLabel(app_.model.frmTolvaneMain, app_.model.frmTolvaneMain.lbMarks, statusBar()));
   // The core has shown the main window since start-up: it appears once it is complete, under the
   // name its place is kept by.
-  setObjectName(QStringLiteral("frmTolvaneMain"));
+  setObjectName(QString::fromLatin1(DescriptionOf(app_.model.frmTolvaneMain).name));
   FitContents();
   BindWindow(this, app_.model.frmTolvaneMain.frm, [this] { return Title(); });
   SubscribeWhileAlive(this, app_.model.DataModified, [this] { ShowTitle(); });
@@ -125,6 +125,12 @@ QString MainWindow::Title() const {
 void MainWindow::ShowTitle() {
   setWindowTitle(Title());
   setWindowModified(app_.model.DataModified);
+}
+
+QRect MainWindow::ResultsArea() const {
+  QRect area;
+  for (const QWidget* result : results_) area |= QRect(result->mapToGlobal(QPoint(0, 0)), result->size());
+  return area;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -169,30 +175,30 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::CreateMenus() {
   FrmTolvaneMain& main = app_.model.frmTolvaneMain;
   QMenu* file = menuBar()->addMenu(MenuTitle(main.mnuFile));
-  file->setObjectName(QStringLiteral("mnuFile"));
-  AddMenuItem(file, main.mnuNew, "mnuNew", QKeySequence::New, QLatin1Char('N'));
-  AddMenuItem(file, main.Open, "Open", QKeySequence::Open, QLatin1Char('O'));
+  file->setObjectName(ObjectName(main, main.mnuFile));
+  AddMenuItem(file, main, main.mnuNew, QKeySequence::New, QLatin1Char('N'));
+  AddMenuItem(file, main, main.Open, QKeySequence::Open, QLatin1Char('O'));
   file->addMenu(recent_);
-  AddMenuItem(file, main.mnuSave, "mnuSave", QKeySequence::Save, QLatin1Char('S'));
+  AddMenuItem(file, main, main.mnuSave, QKeySequence::Save, QLatin1Char('S'));
   // Not every desktop has a standard key for Save As.
-  AddMenuItem(file, main.mnuSaveAs, "mnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QLatin1Char('A'));
+  AddMenuItem(file, main, main.mnuSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QLatin1Char('A'));
   file->addSeparator();
-  DesktopCommands& commands = app_.model.commands;
-  if (output_) AddMenuItem(file, commands.mnuPrintPreview, "mnuPrintPreview", QKeySequence(), QLatin1Char('v'));
-  AddMenuItem(file, main.mnuPrint, "mnuPrint", QKeySequence::Print, QLatin1Char('P'));
-  if (output_) AddMenuItem(file, commands.mnuExportPdf, "mnuExportPdf", QKeySequence(), QLatin1Char('E'));
-  AddMenuItem(file, main.mnuPrintBalance, "mnuPrintBalance", QKeySequence(), QLatin1Char('B'));
+  // Without the program's printer (a window built alone) there is nothing to preview or export.
+  AddMenuItem(file, main, main.mnuPrintPreview, QKeySequence(), QLatin1Char('v'))->setEnabled(output_ != nullptr);
+  AddMenuItem(file, main, main.mnuPrint, QKeySequence::Print, QLatin1Char('P'));
+  AddMenuItem(file, main, main.mnuExportPdf, QKeySequence(), QLatin1Char('E'))->setEnabled(output_ != nullptr);
+  AddMenuItem(file, main, main.mnuPrintBalance, QKeySequence(), QLatin1Char('B'));
   file->addSeparator();
-  AddMenuItem(file, main.mnuExit, "mnuExit", QKeySequence::Quit, QLatin1Char('x'));
+  AddMenuItem(file, main, main.mnuExit, QKeySequence::Quit, QLatin1Char('x'));
   CreateEditMenu();
   QMenu* tools = menuBar()->addMenu(MenuTitle(main.mnuTools));
-  tools->setObjectName(QStringLiteral("mnuTools"));
-  AddMenuItem(tools, main.mnuConversions, "mnuConversions", QKeySequence(), QLatin1Char('C'));
-  AddMenuItem(tools, main.mnuBalance, "mnuBalance", QKeySequence(), QLatin1Char('B'));
-  AddMenuItem(tools, main.mnuConvertUnits, "mnuConvertUnits", QKeySequence(), QLatin1Char('M'));
+  tools->setObjectName(ObjectName(main, main.mnuTools));
+  AddMenuItem(tools, main, main.mnuConversions, QKeySequence(), QLatin1Char('C'));
+  AddMenuItem(tools, main, main.mnuBalance, QKeySequence(), QLatin1Char('B'));
+  AddMenuItem(tools, main, main.mnuConvertUnits, QKeySequence(), QLatin1Char('M'));
   // About is a top-level item that acts itself.
   auto* about = menuBar()->addAction(QString());
-  about->setObjectName(QStringLiteral("mnuAbout"));
+  about->setObjectName(ObjectName(main, main.mnuAbout));
   BindAction(about, main.mnuAbout, QLatin1Char('A'));
 }
 
@@ -201,11 +207,10 @@ void MainWindow::CreateMenus() {
 void MainWindow::CreateEditMenu() {
   FrmTolvaneMain& main = app_.model.frmTolvaneMain;
   QMenu* edit = menuBar()->addMenu(MenuTitle(main.mnuEdit));
-  edit->setObjectName(QStringLiteral("mnuEdit"));
+  edit->setObjectName(ObjectName(main, main.mnuEdit));
   const UndoHistory& history = app_.history;
-  const auto addStepItem = [&](Button& item, const char* name, QKeySequence keys,
-                               bool (UndoHistory::*available)() const) {
-    QAction* action = AddMenuItem(edit, item, name, keys);
+  const auto addStepItem = [&](Button& item, QKeySequence keys, bool (UndoHistory::*available)() const) {
+    QAction* action = AddMenuItem(edit, main, item, keys);
     action->setShortcutContext(Qt::ApplicationShortcut);
     const auto show = [action, &item, &history, available] {
       action->setText(MenuTitle(item));
@@ -214,15 +219,15 @@ void MainWindow::CreateEditMenu() {
     show();
     SubscribeWhileAlive(action, item, show);
   };
-  addStepItem(main.mnuUndo, "mnuUndo", QKeySequence::Undo, &UndoHistory::CanUndo);
-  addStepItem(main.mnuRedo, "mnuRedo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &UndoHistory::CanRedo);
+  addStepItem(main.mnuUndo, QKeySequence::Undo, &UndoHistory::CanUndo);
+  addStepItem(main.mnuRedo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &UndoHistory::CanRedo);
 }
 
 QLayout* MainWindow::CreateTitleRow(QWidget* parent) {
   FrmTolvaneMain& main = app_.model.frmTolvaneMain;
   auto* row = new QHBoxLayout;
-  QLabel* label = MakeLabel(main.lbTitle, "lbTitle", parent);
-  QLineEdit* title = MakeEntry(main.tbTitle, "tbTitle", parent);
+  QLabel* label = MakeLabel(main, main.lbTitle, parent);
+  QLineEdit* title = MakeEntry(main, main.tbTitle, parent);
   label->setBuddy(title);
   // While the title holds the text it starts with, focusing it selects that text, so that typing
   // replaces it; a click's own placing of the cursor comes first.
@@ -238,25 +243,25 @@ QWidget* MainWindow::CreateDefineColumn(QWidget* parent) {
   auto* column = new QWidget(parent);
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(MakeButton(main.cmdDefineHW, "cmdDefineHW", column));
-  layout->addWidget(MakeButton(main.cmdDefineFusalage, "cmdDefineFusalage", column));
-  layout->addWidget(MakeButton(main.cmdDefineWing, "cmdDefineWing", column));
-  layout->addWidget(MakeButton(main.cmdDefineTail, "cmdDefineTail", column));
+  layout->addWidget(MakeButton(main, main.cmdDefineHW, column));
+  layout->addWidget(MakeButton(main, main.cmdDefineFusalage, column));
+  layout->addWidget(MakeButton(main, main.cmdDefineWing, column));
+  layout->addWidget(MakeButton(main, main.cmdDefineTail, column));
 
   auto* units = new QGroupBox(column);
-  units->setObjectName(QStringLiteral("frUnits"));
+  units->setObjectName(ObjectName(main, main.frUnits));
   BindGroupBox(units, main.frUnits);
   auto* unitLayout = new QGridLayout(units);
   auto* imperial = new QRadioButton(units);
-  imperial->setObjectName(QStringLiteral("rdImperial"));
+  imperial->setObjectName(ObjectName(main, main.rdImperial));
   BindOption(imperial, main.rdImperial, [this] { return MayChangeUnits(false); });
   auto* metric = new QRadioButton(units);
-  metric->setObjectName(QStringLiteral("rdMetric"));
+  metric->setObjectName(ObjectName(main, main.rdMetric));
   BindOption(metric, main.rdMetric, [this] { return MayChangeUnits(true); });
   BindOptionKeys({imperial, metric});
   unitLayout->addWidget(imperial, 0, 0);
   unitLayout->addWidget(metric, 0, 1);
-  unitLayout->addWidget(MakeLabel(main.lbUnit, "lbUnit", units), 1, 0, 1, 2);
+  unitLayout->addWidget(MakeLabel(main, main.lbUnit, units), 1, 0, 1, 2);
   layout->addWidget(units);
   layout->addStretch();
   return column;
@@ -269,23 +274,23 @@ QWidget* MainWindow::CreateMaterialColumn(QWidget* parent) {
   layout->setContentsMargins(0, 0, 0, 0);
 
   auto* densities = new QGroupBox(column);
-  densities->setObjectName(QStringLiteral("frDefDensity"));
+  densities->setObjectName(ObjectName(main, main.frDefDensity));
   BindGroupBox(densities, main.frDefDensity);
   auto* densityLayout = new QGridLayout(densities);
   // The options first, then the boxes: the options are one Tab stop, the boxes follow in order.
   std::vector<QRadioButton*> options;
   for (int i = 0; i < static_cast<int>(main.rdDensity1.size()); ++i) {
     auto* option = new QRadioButton(densities);
-    option->setObjectName(ToQt(Indexed("rdDensity1", static_cast<std::size_t>(i))));
-    BindOption(option, main.rdDensity1[static_cast<std::size_t>(i)]);
+    OptionButton& material = main.rdDensity1[static_cast<std::size_t>(i)];
+    option->setObjectName(ObjectName(main, material));
+    BindOption(option, material);
     densityLayout->addWidget(option, i, 0);
     options.push_back(option);
   }
   BindOptionKeys(options);
   for (int i = 0; i < static_cast<int>(main.rdDensity1.size()); ++i) {
     OptionButton& material = main.rdDensity1[static_cast<std::size_t>(i)];
-    QLineEdit* box = MakeEntry(main.tbDensityValue[static_cast<std::size_t>(i)],
-                               ToQt(Indexed("tbDensityValue", static_cast<std::size_t>(i))), densities);
+    QLineEdit* box = MakeEntry(main, main.tbDensityValue[static_cast<std::size_t>(i)], densities);
     // A density box is named after its material, whose name a model file may change.
     const auto name = [box, &material] { box->setAccessibleName(ToQt(material.Caption())); };
     name();
@@ -295,18 +300,18 @@ QWidget* MainWindow::CreateMaterialColumn(QWidget* parent) {
   layout->addWidget(densities);
 
   auto* covering = new QGroupBox(column);
-  covering->setObjectName(QStringLiteral("frCovering"));
+  covering->setObjectName(ObjectName(main, main.frCovering));
   BindGroupBox(covering, main.frCovering);
   auto* coverLayout = new QGridLayout(covering);
-  const auto coverRow = [&](Label& caption, const char* labelName, TextBox& box, const char* boxName, int row) {
-    QLabel* label = MakeLabel(caption, labelName, covering);
-    QLineEdit* entry = MakeEntry(box, boxName, covering);
+  const auto coverRow = [&](Label& caption, TextBox& box, int row) {
+    QLabel* label = MakeLabel(main, caption, covering);
+    QLineEdit* entry = MakeEntry(main, box, covering);
     label->setBuddy(entry);
     coverLayout->addWidget(label, row, 0);
     coverLayout->addWidget(entry, row, 1);
   };
-  coverRow(main.lbFusCover, "lbFusCover", main.tbFusCover, "tbFusCover", 0);
-  coverRow(main.lbWingCover, "lbWingCover", main.tbWingCover, "tbWingCover", 1);
+  coverRow(main.lbFusCover, main.tbFusCover, 0);
+  coverRow(main.lbWingCover, main.tbWingCover, 1);
   layout->addWidget(covering);
   return column;
 }
@@ -314,21 +319,21 @@ QWidget* MainWindow::CreateMaterialColumn(QWidget* parent) {
 QLayout* MainWindow::CreateResults(QWidget* parent) {
   FrmTolvaneMain& main = app_.model.frmTolvaneMain;
   auto* grid = new QGridLayout;
-  const auto result = [&](Label& heading, const char* headingName, Label& value, const char* valueName, int row,
-                          int column) {
-    grid->addWidget(MakeLabel(heading, headingName, parent), row, column);
-    QLabel* label = MakeLabel(value, valueName, parent);
+  const auto result = [&](Label& heading, Label& value, int row, int column) {
+    grid->addWidget(MakeLabel(main, heading, parent), row, column);
+    QLabel* label = MakeLabel(main, value, parent);
+    results_.push_back(label);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString(kResultWidth, QLatin1Char('0'))));
     grid->addWidget(label, row, column + 1);
   };
-  result(main.headTotalWeight, "headTotalWeight", main.lbTotalWeight, "lbTotalWeight", 0, 0);
-  result(main.headWingArea, "headWingArea", main.lbWingArea, "lbWingArea", 0, 2);
-  result(main.CGPosition, "CGPosition", main.lbCG, "lbCG", 1, 0);
-  result(main.headWingLoading, "headWingLoading", main.lbWingLoading, "lbWingLoading", 1, 2);
+  result(main.headTotalWeight, main.lbTotalWeight, 0, 0);
+  result(main.headWingArea, main.lbWingArea, 0, 2);
+  result(main.CGPosition, main.lbCG, 1, 0);
+  result(main.headWingLoading, main.lbWingLoading, 1, 2);
   grid->setColumnStretch(4, 1);
-  grid->addWidget(MakeButton(main.cmdExit, "cmdExit", parent), 1, 5);
+  grid->addWidget(MakeButton(main, main.cmdExit, parent), 1, 5);
   return grid;
 }
 

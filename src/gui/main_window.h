@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <string>
+#include <vector>
 
 #include "gui/unit_question.h"
 
@@ -23,6 +24,8 @@ public:
   RecentFiles& Recent() { return *recent_; }
   // Tests answer the question asked before the units change.
   void SetUnitQuestion(UnitQuestion question) { askUnits_ = std::move(question); }
+  // Where the window shows the aircraft's four results, on the screen.
+  QRect ResultsArea() const;
 
 protected:
   // Closing the window through its frame runs the Exit command with its questions; the window
@@ -53,6 +56,7 @@ private:
   RecentFiles* recent_ = nullptr;
   UnitQuestion askUnits_;
   std::string startTitle_;
+  std::vector<const QWidget*> results_;
 };
 
 }  // namespace tolvane

@@ -14,6 +14,7 @@
 #include "gui/main_window.h"
 #include "gui/surface_editor.h"
 #include "gui/window_placement.h"
+#include "model/window_descriptions.h"
 
 // The icons are built into this library, which the linker would otherwise drop as unused.
 static void LoadIconResources() { Q_INIT_RESOURCE(tolvane_icons); }
@@ -53,15 +54,15 @@ ProgramWindows::ProgramWindows(App& app, QtPrinter* printer)
     editor->SetOwner(*main_);
   QApplication::setWindowIcon(ProgramIcon());
   QApplication::instance()->installEventFilter(altGuard_.get());
-  const std::pair<QWidget*, const char*> names[] = {{main_.get(), "frmTolvaneMain"},
-                                                    {hardware_.get(), "frmDefineHW"},
-                                                    {fuselage_.get(), "frmFus"},
-                                                    {wing_.get(), "frmWing"},
-                                                    {tail_.get(), "frmTail"},
-                                                    {saveAs_.get(), "frmSaveAs"},
-                                                    {conversions_.get(), "frmConversions"},
-                                                    {about_.get(), "frmAbout"},
-                                                    {balance_.get(), "frmBalance"}};
+  const std::pair<QWidget*, const char*> names[] = {{main_.get(), DescriptionOf(app.model.frmTolvaneMain).name},
+                                                    {hardware_.get(), DescriptionOf(app.model.frmDefineHW).name},
+                                                    {fuselage_.get(), DescriptionOf(app.model.frmFus).name},
+                                                    {wing_.get(), DescriptionOf(app.model.frmWing).name},
+                                                    {tail_.get(), DescriptionOf(app.model.frmTail).name},
+                                                    {saveAs_.get(), DescriptionOf(app.model.frmSaveAs).name},
+                                                    {conversions_.get(), DescriptionOf(app.model.frmConversions).name},
+                                                    {about_.get(), DescriptionOf(app.model.frmAbout).name},
+                                                    {balance_.get(), DescriptionOf(app.model.frmBalance).name}};
   for (const auto& [window, name] : names) {
     window->setObjectName(QString::fromLatin1(name));
     windows_.push_back(window);

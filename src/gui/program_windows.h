@@ -39,6 +39,8 @@ public:
   ConversionsWindow& Conversions() { return *conversions_; }
   AboutWindow& About() { return *about_; }
   BalanceWindow& Balance() { return *balance_; }
+  // Every window, each named after its window's description.
+  const std::vector<QWidget*>& All() const { return windows_; }
 
 private:
   std::unique_ptr<AltLetterGuard> altGuard_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QStringList>
 
@@ -21,6 +22,7 @@ private:
   void Rebuild();
 
   App& app_;
+  QActionGroup* lines_ = new QActionGroup(this);
 };
 
 }  // namespace tolvane

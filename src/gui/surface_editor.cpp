@@ -58,8 +58,7 @@ SurfaceEditor::SurfaceEditor(FlyingSurface& surface, FrmTolvaneMain& main, QWidg
   layout->addWidget(CreatePanelGroup(surface, main));
   CreateSparSection(surface, main, layout);
   CreateRibSection(surface, main, layout);
-  layout->addLayout(FooterRow(surface.headSurfaceWt, surface.lbSurfaceWt, surface.IsWing() ? "lbWingWt" : "lbTailWt",
-                              main, surface.cmdWingHide, "cmdWingHide", this));
+  layout->addLayout(FooterRow(surface, surface.headSurfaceWt, surface.lbSurfaceWt, main, surface.cmdWingHide, this));
   resize(900, 780);
 }
 
@@ -68,21 +67,16 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface, FrmTolvaneMain& mai
   auto* dimensions = new QGridLayout;
   const struct {
     Label& label;
-    const char* labelName;
     TextBox& box;
-    const char* boxName;
   } fields[] = {
-      {surface.lbRef, "lbRef", surface.tbRef, "tbRef"},
-      {surface.lbLen, "lbLen", surface.tbLen, surface.IsWing() ? "tbLen" : "tblen"},
-      {surface.lbRootWd, "lbRootWd", surface.tbRootWd, "tbRootWd"},
-      {surface.lbTipFr, "lbTipFr", surface.tbTipFr, "tbTipFr"},
-      {surface.lbTipWd, "lbTipWd", surface.tbTipWd, "tbTipWd"},
+      {surface.lbRef, surface.tbRef},     {surface.lbLen, surface.tbLen},     {surface.lbRootWd, surface.tbRootWd},
+      {surface.lbTipFr, surface.tbTipFr}, {surface.lbTipWd, surface.tbTipWd},
   };
   constexpr int kDimensionColumns = 10;
   int column = 0;
   for (const auto& field : fields) {
-    QLabel* label = MakeLabel(field.label, field.labelName, this);
-    QLineEdit* box = MakeEntry(field.box, field.boxName, this, kDimensionColumns);
+    QLabel* label = MakeLabel(surface, field.label, this);
+    QLineEdit* box = MakeEntry(surface, field.box, this, kDimensionColumns);
     label->setBuddy(box);
     if (&field.box == &surface.tbRef || &field.box == &surface.tbTipFr) MarkPosition(box);
     dimensions->addWidget(label, 0, column);
@@ -93,11 +87,11 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface, FrmTolvaneMain& mai
   row->addStretch();
 
   auto* cover = new QVBoxLayout;
-  cover->addWidget(MakeHeading(surface.lbCoverHead, "lbCoverHead", this));
+  cover->addWidget(MakeHeading(surface, surface.lbCoverHead, this));
   cover->addWidget(
       MakeUnitRow([](bool imperial) { return WithContributionUnits(std::string(), kCoverBaseLength, imperial); }, main,
-                  "lstCoverUnits", this));
-  ComponentListView* coverList = MakeList(surface.lstCover, "lstCover", this, ToQt(surface.lbCoverHead.Caption()));
+                  ObjectName(surface, surface.lstCover) + "Units", this));
+  ComponentListView* coverList = MakeList(surface, surface.lstCover, this, ToQt(surface.lbCoverHead.Caption()));
   ShowAsTable(coverList, CalculatedColumns(kCoverBaseLength));
   coverList->setFixedHeight(coverList->HeightForLines(1));
   coverList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -114,32 +108,30 @@ QLayout* SurfaceEditor::CreateTopRow(FlyingSurface& surface, FrmTolvaneMain& mai
 QGroupBox* SurfaceEditor::CreatePanelGroup(FlyingSurface& surface, FrmTolvaneMain& main) {
   constexpr int kShownPanels = 4;
   auto* group = new QGroupBox(ToQt(surface.lbPanelTitle.Caption()), this);
-  group->setObjectName("lbPanelTitle");
+  group->setObjectName(ObjectName(surface, surface.lbPanelTitle));
   auto* row = new QHBoxLayout(group);
   auto* panels = new QVBoxLayout;
-  panels->addWidget(MakeHeading(surface.lbPanelHead, "lbPanelHead", group));
-  panels->addWidget(
-      MakeUnitRow([](bool imperial) { return FieldUnitRow(kPanelLine, imperial); }, main, "lstPanelsUnits", group));
+  panels->addWidget(MakeHeading(surface, surface.lbPanelHead, group));
+  panels->addWidget(MakeUnitRow([](bool imperial) { return FieldUnitRow(kPanelLine, imperial); }, main,
+                                ObjectName(surface, surface.lstPanels) + "Units", group));
   EntryColumns entries(group, main);
   AddLineEntries(entries, surface, kPanelLine);
   entries.PressOnEnter(surface.cmdPanelAdd);
   entries.Row()->addStretch();
   panels->addLayout(entries.Row());
   ComponentListView* list =
-      MakeList(surface.lstPanels, "lstPanels", group, ToQt(surface.lbPanelTitle.Caption()), &surface.cmdPanelDelete);
+      MakeList(surface, surface.lstPanels, group, ToQt(surface.lbPanelTitle.Caption()), &surface.cmdPanelDelete);
   list->setFixedHeight(list->HeightForLines(kShownPanels));
   // A panel's line is its fields alone: the recalculation writes no columns behind them.
   panels->addWidget(ShowAsTable(list, FieldColumns(kPanelLine)));
-  panels->addLayout(ButtonRow({{&surface.cmdPanelAdd, "cmdPanelAdd"},
-                               {&surface.cmdPanelReplace, "cmdPanelReplace"},
-                               {&surface.cmdPanelDelete, "cmdPanelDelete"}},
-                              group));
+  panels->addLayout(
+      ButtonRow(surface, {&surface.cmdPanelAdd, &surface.cmdPanelReplace, &surface.cmdPanelDelete}, group));
   row->addLayout(panels);
   auto* size = new QGridLayout;
-  size->addWidget(MakeLabel(surface.headPanelsSpan, "headPanelsSpan", group), 0, 0);
-  size->addWidget(MakeLabel(surface.lbPanelsSpan, "lbPanelsSpan", group), 0, 1);
-  size->addWidget(MakeLabel(surface.headPanelsArea, "headPanelsArea", group), 1, 0);
-  size->addWidget(MakeLabel(surface.lbPanelsArea, "lbPanelsArea", group), 1, 1);
+  size->addWidget(MakeLabel(surface, surface.headPanelsSpan, group), 0, 0);
+  size->addWidget(MakeLabel(surface, surface.lbPanelsSpan, group), 0, 1);
+  size->addWidget(MakeLabel(surface, surface.headPanelsArea, group), 1, 0);
+  size->addWidget(MakeLabel(surface, surface.lbPanelsArea, group), 1, 1);
   size->setRowStretch(2, 1);
   row->addLayout(size);
   row->addStretch();
@@ -147,48 +139,44 @@ QGroupBox* SurfaceEditor::CreatePanelGroup(FlyingSurface& surface, FrmTolvaneMai
 }
 
 void SurfaceEditor::CreateSparSection(FlyingSurface& surface, FrmTolvaneMain& main, QBoxLayout* layout) {
-  layout->addWidget(MakeLabel(surface.lbSparTitle, "lbSparTitle", this));
-  layout->addWidget(MakeHeading(surface.SheetHeading, "SheetHeading", this));
-  layout->addWidget(MakeUnitRow(kSparLine, main, "lstSparListUnits", this));
+  layout->addWidget(MakeLabel(surface, surface.lbSparTitle, this));
+  layout->addWidget(MakeHeading(surface, surface.SheetHeading, this));
+  layout->addWidget(MakeUnitRow(kSparLine, main, ObjectName(surface, surface.lstSparList) + "Units", this));
   EntryColumns entries(this, main);
   AddLineEntries(entries, surface, kSparLine);
   entries.PressOnEnter(surface.cmdSparAdd);
   entries.Row()->addStretch();
   layout->addLayout(entries.Row());
-  layout->addWidget(ShowAsTable(MakeList(surface.lstSparList, "lstSparList", this, ToQt(surface.lbSparTitle.Caption()),
+  layout->addWidget(ShowAsTable(MakeList(surface, surface.lstSparList, this, ToQt(surface.lbSparTitle.Caption()),
                                          &surface.cmdSparDelete, &surface.cmdSparCopy),
                                 LineColumns(kSparLine)),
                     1);
-  layout->addLayout(ButtonRow({{&surface.cmdSparAdd, "cmdSparAdd"},
-                               {&surface.cmdSparReplace, "cmdSparReplace"},
-                               {&surface.cmdSparCopy, "cmdSparCopy"},
-                               {&surface.cmdSparDelete, "cmdSparDelete"},
-                               {&surface.cmdClearSpar, "cmdClearSpar"}},
+  layout->addLayout(ButtonRow(surface,
+                              {&surface.cmdSparAdd, &surface.cmdSparReplace, &surface.cmdSparCopy,
+                               &surface.cmdSparDelete, &surface.cmdClearSpar},
                               this));
 }
 
 void SurfaceEditor::CreateRibSection(FlyingSurface& surface, FrmTolvaneMain& main, QBoxLayout* layout) {
-  layout->addWidget(MakeLabel(surface.lbRibTitle, "lbRibTitle", this));
-  QLabel* heading = MakeHeading(surface.lbRibs1, surface.IsWing() ? "lbRibs1" : "lbRib1", this);
+  layout->addWidget(MakeLabel(surface, surface.lbRibTitle, this));
+  QLabel* heading = MakeHeading(surface, surface.lbRibs1, this);
   layout->addWidget(heading);
   layout->addWidget(new RibGroupRules(surface.lbRibs1, heading->indent(), this));
-  layout->addWidget(MakeHeading(surface.lbRibs2, "lbRibs2", this));
-  layout->addWidget(MakeUnitRow(kRibLine, main, "lstRibListUnits", this));
+  layout->addWidget(MakeHeading(surface, surface.lbRibs2, this));
+  layout->addWidget(MakeUnitRow(kRibLine, main, ObjectName(surface, surface.lstRibList) + "Units", this));
   EntryColumns entries(this, main);
   AddLineEntries(entries, surface, kRibLine);
   entries.PressOnEnter(surface.cmdRibAdd);
   entries.Row()->addStretch();
   layout->addLayout(entries.Row());
-  layout->addWidget(ShowAsTable(MakeList(surface.lstRibList, "lstRibList", this, ToQt(surface.lbRibTitle.Caption()),
+  layout->addWidget(ShowAsTable(MakeList(surface, surface.lstRibList, this, ToQt(surface.lbRibTitle.Caption()),
                                          &surface.cmdRibDelete, &surface.cmdRibCopy),
                                 LineColumns(kRibLine)),
                     1);
-  layout->addLayout(ButtonRow({{&surface.cmdRibAdd, "cmdRibAdd"},
-                               {&surface.cmdRibReplace, "cmdRibReplace"},
-                               {&surface.cmdRibCopy, "cmdRibCopy"},
-                               {&surface.cmdRibDelete, "cmdRibDelete"},
-                               {&surface.cmdClearRib, "cmdClearRib"}},
-                              this));
+  layout->addLayout(ButtonRow(
+      surface,
+      {&surface.cmdRibAdd, &surface.cmdRibReplace, &surface.cmdRibCopy, &surface.cmdRibDelete, &surface.cmdClearRib},
+      this));
 }
 
 }  // namespace tolvane

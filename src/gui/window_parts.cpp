@@ -101,13 +101,6 @@ QLabel* MakeAxisNote(QWidget* parent) {
   return note;
 }
 
-QHBoxLayout* ButtonRow(std::initializer_list<std::pair<Button*, const char*>> buttons, QWidget* parent) {
-  auto* row = new QHBoxLayout;
-  for (const auto& [button, name] : buttons) row->addWidget(MakeButton(*button, QString::fromLatin1(name), parent));
-  row->addStretch();
-  return row;
-}
-
 EntryColumns::EntryColumns(QWidget* parent, FrmTolvaneMain& main)
     : parent_(parent), main_(main), row_(new QHBoxLayout) {
   row_->setSpacing(0);
@@ -159,22 +152,23 @@ void EntryColumns::PressOnEnter(Button& add) {
   for (QLineEdit* entry : entries_) QObject::connect(entry, &QLineEdit::returnPressed, entry, [&add] { add.Click(); });
 }
 
-QHBoxLayout* FooterRow(Label& heading, Label& total, const char* totalName, FrmTolvaneMain& main, Button& hide,
-                       const char* hideName, QWidget* parent) {
+QHBoxLayout* FooterRow(NamedLabel heading, NamedLabel total, FrmTolvaneMain& main, Button& hide,
+                       const QString& hideName, QWidget* parent) {
   auto* row = new QHBoxLayout;
-  const auto figure = [&](Label& caption, Label& value, const QString& valueName) {
-    row->addWidget(MakeLabel(caption, QString(), parent));
-    QLabel* shown = MakeLabel(value, valueName, parent);
+  const auto figure = [&](const NamedLabel& caption, const NamedLabel& value) {
+    row->addWidget(MakeLabel(caption.caption, caption.name, parent));
+    QLabel* shown = MakeLabel(value.caption, value.name, parent);
     shown->setFont(EditorFont());
     shown->setMinimumWidth(QFontMetrics(shown->font()).horizontalAdvance(QStringLiteral("000000000000")));
     row->addWidget(shown);
   };
-  figure(heading, total, QString::fromLatin1(totalName));
+  figure(heading, total);
   // The aircraft's results stay in sight while the editor covers the main window.
-  figure(main.headTotalWeight, main.lbTotalWeight, QStringLiteral("lbTotalWeight"));
-  figure(main.CGPosition, main.lbCG, QStringLiteral("lbCG"));
+  const auto ofMain = [&main](Label& label) { return NamedLabel{label, ObjectName(main, label)}; };
+  figure(ofMain(main.headTotalWeight), ofMain(main.lbTotalWeight));
+  figure(ofMain(main.CGPosition), ofMain(main.lbCG));
   row->addStretch();
-  row->addWidget(MakeButton(hide, QString::fromLatin1(hideName), parent));
+  row->addWidget(MakeButton(hide, hideName, parent));
   return row;
 }
 

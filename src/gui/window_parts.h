@@ -16,12 +16,20 @@
 #include "model/controls.h"
 #include "model/line_formats.h"
 #include "model/unit_names.h"
+#include "model/window_descriptions.h"
 #include "model/windows.h"
 
 namespace tolvane {
 
 // The pieces the windows are built from, each bound to its control and named after it, so that a
-// widget is found by the name of its control.
+// widget is found by the name of its control. The name is the one the window's description gives
+// the control; the forms that take the window look it up there.
+
+// The name the window's description gives one of its controls.
+template <typename W, typename Control>
+QString ObjectName(W& window, const Control& control) {
+  return QString::fromStdString(NameIn(window, control));
+}
 
 // The font of the editors' headings and entries, so that they line up with the list columns.
 QFont EditorFont();
@@ -30,7 +38,7 @@ QLabel* MakeLabel(Label& caption, const QString& name, QWidget* parent);
 // A heading in the lists' font, its blanks keeping the columns over the list.
 QLabel* MakeHeading(Label& caption, const QString& name, QWidget* parent);
 // The row under a list's heading that names the unit of each column, in the lists' font, written
-// anew whenever the units in force change.
+// anew whenever the units in force change. It is named after its list, with "Units" behind.
 QLabel* MakeUnitRow(std::function<std::string(bool imperial)> units, FrmTolvaneMain& main, const QString& name,
                     QWidget* parent);
 // The unit row of a line kind's list: its fields, then the worked-out columns.
@@ -47,17 +55,45 @@ inline constexpr int kLastEntrySlack = 1;
 // An entry as wide as the given number of characters of the editors' font (0: its natural width).
 QLineEdit* MakeEntry(TextBox& box, const QString& name, QWidget* parent, int columns = 0);
 QPushButton* MakeButton(Button& button, const QString& name, QWidget* parent);
+
+template <typename W>
+QLabel* MakeLabel(W& window, Label& caption, QWidget* parent) {
+  return MakeLabel(caption, ObjectName(window, caption), parent);
+}
+template <typename W>
+QLabel* MakeHeading(W& window, Label& caption, QWidget* parent) {
+  return MakeHeading(caption, ObjectName(window, caption), parent);
+}
+template <typename W>
+QLineEdit* MakeEntry(W& window, TextBox& box, QWidget* parent, int columns = 0) {
+  return MakeEntry(box, ObjectName(window, box), parent, columns);
+}
+template <typename W>
+QPushButton* MakeButton(W& window, Button& button, QWidget* parent) {
+  return MakeButton(button, ObjectName(window, button), parent);
+}
 // A component list, named for a screen reader after its caption; the Delete key in it presses
 // `deleteButton`.
 // A double click on a line presses `copyButton`, which takes the line into the entry row.
 ComponentListView* MakeList(ComponentList& list, const QString& name, QWidget* parent, const QString& caption = {},
                             Button* deleteButton = nullptr, Button* copyButton = nullptr);
+template <typename W>
+ComponentListView* MakeList(W& window, ComponentList& list, QWidget* parent, const QString& caption = {},
+                            Button* deleteButton = nullptr, Button* copyButton = nullptr) {
+  return MakeList(list, ObjectName(window, list), parent, caption, deleteButton, copyButton);
+}
 // Says on an entry that it holds a position on the aircraft's axis, and which way positions run.
 void MarkPosition(QLineEdit* entry);
 // The note in each editor on which way positions run.
 QLabel* MakeAxisNote(QWidget* parent);
-// A row of buttons, left-aligned.
-QHBoxLayout* ButtonRow(std::initializer_list<std::pair<Button*, const char*>> buttons, QWidget* parent);
+// A row of buttons of one window, left-aligned.
+template <typename W>
+QHBoxLayout* ButtonRow(W& window, std::initializer_list<Button*> buttons, QWidget* parent) {
+  auto* row = new QHBoxLayout;
+  for (Button* button : buttons) row->addWidget(MakeButton(window, *button, parent));
+  row->addStretch();
+  return row;
+}
 // A row of entries with no gaps, each over its column of the list. An entry is as wide as its
 // column; one that needs more room to show as many characters as it takes borrows the room from
 // the columns after it, so that no entry hides part of its text and the row stays in step with the
@@ -100,7 +136,16 @@ void AddLineEntries(EntryColumns& entries, Editor& editor, const LineKind<Editor
 
 // The status line at the bottom of an editor: its own weight total at the lower left, the
 // aircraft's total weight and CG, and Hide Form at the lower right.
-QHBoxLayout* FooterRow(Label& heading, Label& total, const char* totalName, FrmTolvaneMain& main, Button& hide,
-                       const char* hideName, QWidget* parent);
+struct NamedLabel {
+  Label& caption;
+  QString name;
+};
+QHBoxLayout* FooterRow(NamedLabel heading, NamedLabel total, FrmTolvaneMain& main, Button& hide,
+                       const QString& hideName, QWidget* parent);
+template <typename W>
+QHBoxLayout* FooterRow(W& window, Label& heading, Label& total, FrmTolvaneMain& main, Button& hide, QWidget* parent) {
+  return FooterRow({heading, ObjectName(window, heading)}, {total, ObjectName(window, total)}, main, hide,
+                   ObjectName(window, hide), parent);
+}
 
 }  // namespace tolvane

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "gui/main_window.h"
 #include "gui/window_binding.h"
 
 namespace tolvane {
@@ -77,11 +78,8 @@ QSize FrameMargins(const QWidget& window) {
 
 // Where the main window shows the aircraft's results, on the screen.
 QRect ResultsArea(const QWidget& main) {
-  QRect area;
-  for (const char* name : {"lbTotalWeight", "lbWingArea", "lbCG", "lbWingLoading"})
-    if (const auto* result = main.findChild<QWidget*>(QLatin1String(name)))
-      area |= QRect(result->mapToGlobal(QPoint(0, 0)), result->size());
-  return area;
+  const auto* window = qobject_cast<const MainWindow*>(&main);
+  return window ? window->ResultsArea() : QRect();
 }
 
 // Moves a window wholly onto its screen, frame and all, smaller if it must be.

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/control_registry.h"
 #include "app/recalculate.h"
 #include "gui/balance_drawing.h"
 #include "gui/main_window.h"
@@ -53,7 +54,7 @@ TEST_F(BalanceWindowTest, ToolsBalanceShowsTheWindowAndItsFiguresFollowAKeystrok
   QLabel* target = Find<QLabel>(Window(), QStringLiteral("lbCGTarget"));
   QLabel* advice = Find<QLabel>(Window(), QStringLiteral("lbAdvice"));
   ASSERT_TRUE(target && advice);
-  EXPECT_EQ(target->text().toStdString(), app.model.frmBalance.lbFigures[23].Caption());
+  EXPECT_EQ(target->text().toStdString(), ShownValue(*ControlRegistry(app).Find("frmBalance.lbCGTarget")).value());
   const QString before = target->text();
   EXPECT_TRUE(before.endsWith(QStringLiteral(" in"))) << before.toStdString();
 

@@ -96,7 +96,7 @@ TEST_F(ReportOutputTest, ExportPdfWritesTheFileTheUserNames) {
 
 TEST_F(ReportOutputTest, CancellingTheFileQuestionWritesNothing) {
   Answer({});
-  app_.model.commands.mnuExportPdf.Click();
+  app_.model.frmTolvaneMain.mnuExportPdf.Click();
   EXPECT_EQ(host_.fileChoices.size(), 1u);
   EXPECT_TRUE(QDir(workDir_.path()).entryList(QDir::Files).isEmpty());
   EXPECT_TRUE(host_.boxes.empty());
@@ -166,7 +166,7 @@ TEST_F(QtHostDesktopTest, ThePreviewShowsTheReport) {
     preview.setOutputFileName(pdf);
     emit dialog.paintRequested(&preview);
   });
-  app.model.commands.mnuPrintPreview.Click();
+  app.model.frmTolvaneMain.mnuPrintPreview.Click();
   EXPECT_EQ(dialogName, QStringLiteral("printPreview"));
   EXPECT_TRUE(boxes.empty()) << "a preview does not ask \"Print Data?\"";
   const QString text = PdfText(pdf);
@@ -184,26 +184,26 @@ TEST_F(QtHostDesktopTest, ThePreviewIsAWindowOfItsOwn) {
       dialog->reject();
     }
   });
-  app.model.commands.mnuPrintPreview.Click();
+  app.model.frmTolvaneMain.mnuPrintPreview.Click();
   EXPECT_TRUE(shown);
 }
 
 TEST_F(QtHostDesktopTest, SaveAsPngRendersTheDrawingIntoTheChosenFile) {
   nextFile = Path(QStringLiteral("drawing.png"));
-  app.model.commands.cmdSavePng.Click();
+  app.model.frmBalance.cmdSavePng.Click();
   EXPECT_EQ(asked, QStringList({QStringLiteral("Save Balance Drawing"), QStringLiteral("balance.png"),
                                 QStringLiteral("PNG images (*.png)")}));
   EXPECT_GT(QImage(nextFile).width(), 800);
   EXPECT_TRUE(boxes.empty());
 
   nextFile = Path(QStringLiteral("missing/drawing.png"));
-  app.model.commands.cmdSavePng.Click();
+  app.model.frmBalance.cmdSavePng.Click();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, QStringLiteral("Save as PNG"));
   EXPECT_EQ(boxes[0].text, QStringLiteral("The drawing could not be saved as ") + nextFile);
 
   nextFile.clear();
-  app.model.commands.cmdSavePng.Click();
+  app.model.frmBalance.cmdSavePng.Click();
   EXPECT_EQ(boxes.size(), 1u) << "a cancelled choice says nothing";
 }
 

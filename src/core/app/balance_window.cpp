@@ -18,64 +18,68 @@ using SF = SurfaceFigures;
 
 constexpr std::string_view kNoFigure = "-";
 
-const std::array<BalanceRow, kBalanceFigureCount> kRows{
-    BalanceRow{"wing", "area", "lbWingArea", "Wing area", FigureKind::Area, 2, nullptr, &SF::area},
-    BalanceRow{"wing", "span", "lbWingSpan", "Wing span", FigureKind::Length, 2, nullptr, &SF::span},
-    BalanceRow{"wing", "aspect_ratio", "lbWingAspectRatio", "Wing aspect ratio", FigureKind::Ratio, 2, nullptr,
-               &SF::aspectRatio},
-    BalanceRow{"wing", "taper", "lbWingTaper", "Wing taper", FigureKind::Ratio, 3, nullptr, &SF::taper},
-    BalanceRow{"wing", "mac", "lbWingMAC", "Wing MAC", FigureKind::Length, 2, nullptr, &SF::mac},
-    BalanceRow{"wing", "mac_y", "lbWingMACY", "Wing MAC station", FigureKind::Length, 2, nullptr, &SF::macY},
-    BalanceRow{"wing", "mac_le", "lbWingMACLE", "Wing MAC front edge", FigureKind::Length, 2, nullptr, &SF::macLE},
-    BalanceRow{"wing", "ac", "lbWingAC", "Wing aerodynamic centre", FigureKind::Length, 2, nullptr, &SF::ac},
-    BalanceRow{"wing", "lift_slope", "lbWingLiftSlope", "Wing lift slope", FigureKind::PerRadian, 3, nullptr,
-               &SF::liftSlope},
-    BalanceRow{"tail", "area", "lbTailArea", "Tail area", FigureKind::Area, 2, nullptr, &SF::area},
-    BalanceRow{"tail", "span", "lbTailSpan", "Tail span", FigureKind::Length, 2, nullptr, &SF::span},
-    BalanceRow{"tail", "aspect_ratio", "lbTailAspectRatio", "Tail aspect ratio", FigureKind::Ratio, 2, nullptr,
-               &SF::aspectRatio},
-    BalanceRow{"tail", "taper", "lbTailTaper", "Tail taper", FigureKind::Ratio, 3, nullptr, &SF::taper},
-    BalanceRow{"tail", "mac", "lbTailMAC", "Tail MAC", FigureKind::Length, 2, nullptr, &SF::mac},
-    BalanceRow{"tail", "mac_y", "lbTailMACY", "Tail MAC station", FigureKind::Length, 2, nullptr, &SF::macY},
-    BalanceRow{"tail", "mac_le", "lbTailMACLE", "Tail MAC front edge", FigureKind::Length, 2, nullptr, &SF::macLE},
-    BalanceRow{"tail", "ac", "lbTailAC", "Tail aerodynamic centre", FigureKind::Length, 2, nullptr, &SF::ac},
-    BalanceRow{"tail", "lift_slope", "lbTailLiftSlope", "Tail lift slope", FigureKind::PerRadian, 3, nullptr,
-               &SF::liftSlope},
-    BalanceRow{nullptr, "tail_arm", "lbTailArm", "Tail arm", FigureKind::Length, 2, &BF::tailArm, nullptr},
-    BalanceRow{nullptr, "tail_volume", "lbTailVolume", "Tail volume", FigureKind::Ratio, 3, &BF::tailVolume, nullptr},
-    BalanceRow{nullptr, "downwash_gradient", "lbDownwash", "Downwash gradient", FigureKind::Ratio, 3,
-               &BF::downwashGradient, nullptr},
-    BalanceRow{nullptr, "neutral_point", "lbNeutralPoint", "Neutral point", FigureKind::Length, 2, &BF::neutralPoint,
-               nullptr},
-    BalanceRow{nullptr, "neutral_point_percent_mac", "lbNeutralPointMAC", "Neutral point", FigureKind::PercentMac, 1,
-               &BF::neutralPointPercentMac, nullptr},
-    BalanceRow{nullptr, "cg_target", "lbCGTarget", "Recommended CG", FigureKind::Length, 2, &BF::cgTarget, nullptr},
-    BalanceRow{nullptr, "cg_band_forward", "lbBandForward", "CG band forward limit", FigureKind::Length, 2,
-               &BF::cgBandForward, nullptr},
-    BalanceRow{nullptr, "cg_band_aft", "lbBandAft", "CG band aft limit", FigureKind::Length, 2, &BF::cgBandAft,
-               nullptr},
-    BalanceRow{nullptr, "weight", "lbWeight", "Weight", FigureKind::Weight, 2, &BF::weight, nullptr},
-    BalanceRow{nullptr, "cg", "lbCG", "CG", FigureKind::Length, 2, &BF::cg, nullptr},
-    BalanceRow{nullptr, "cg_percent_mac", "lbCGMAC", "CG", FigureKind::PercentMac, 1, &BF::cgPercentMac, nullptr},
-    BalanceRow{nullptr, "static_margin", "lbStaticMargin", "Static margin", FigureKind::PercentMac, 1,
-               &BF::staticMargin, nullptr},
-    BalanceRow{nullptr, "ballast_position", "lbBallastPosition", "Ballast position", FigureKind::Length, 2,
-               &BF::ballastPosition, nullptr},
-    BalanceRow{nullptr, "ballast_weight", "lbBallastWeight", "Ballast", FigureKind::Weight, 2, &BF::ballastWeight,
-               nullptr},
-    BalanceRow{nullptr, "move_distance", "lbHardwareMove", "Hardware move forward", FigureKind::Length, 2,
-               &BF::hardwareMove, nullptr},
-    BalanceRow{nullptr, "balance_from_le", "lbBalanceFromLE", "Balance point behind the leading edge",
-               FigureKind::Length, 2, &BF::balanceFromLE, nullptr},
-    BalanceRow{nullptr, "neutral_point_formula_percent_mac", "lbNeutralPointFormula", "Neutral point by the formula",
-               FigureKind::PercentMac, 1, &BF::formulaNeutralPointPercentMac, nullptr},
-    BalanceRow{nullptr, "fuselage_shift_percent_mac", "lbFuselageShift", "Fuselage effect", FigureKind::PercentMac, 1,
-               &BF::fuselageShiftPercentMac, nullptr},
-    BalanceRow{nullptr, "fuselage_width", "lbFuselageWidth", "Fuselage width", FigureKind::Length, 2,
-               &BF::fuselageWidth, nullptr},
-    BalanceRow{nullptr, "fuselage_length", "lbFuselageLength", "Fuselage length", FigureKind::Length, 2,
-               &BF::fuselageLength, nullptr},
+constexpr std::array kSurfaceRows{
+    SurfaceFigureRow{"Area", "area", "area", FigureKind::Area, 2, &SF::area},
+    SurfaceFigureRow{"Span", "span", "span", FigureKind::Length, 2, &SF::span},
+    SurfaceFigureRow{"AspectRatio", "aspect_ratio", "aspect ratio", FigureKind::Ratio, 2, &SF::aspectRatio},
+    SurfaceFigureRow{"Taper", "taper", "taper", FigureKind::Ratio, 3, &SF::taper},
+    SurfaceFigureRow{"MAC", "mac", "MAC", FigureKind::Length, 2, &SF::mac},
+    SurfaceFigureRow{"MACY", "mac_y", "MAC station", FigureKind::Length, 2, &SF::macY},
+    SurfaceFigureRow{"MACLE", "mac_le", "MAC front edge", FigureKind::Length, 2, &SF::macLE},
+    SurfaceFigureRow{"AC", "ac", "aerodynamic centre", FigureKind::Length, 2, &SF::ac},
+    SurfaceFigureRow{"LiftSlope", "lift_slope", "lift slope", FigureKind::PerRadian, 3, &SF::liftSlope},
 };
+
+std::vector<BalanceRow> MakeRows() {
+  std::vector<BalanceRow> rows;
+  for (const auto& [surface, name] : {std::pair{"wing", "Wing"}, {"tail", "Tail"}})
+    for (const SurfaceFigureRow& row : kSurfaceRows)
+      rows.push_back({surface, row.key, std::string("lb") + name + row.name, std::string(name) + " " + row.caption,
+                      row.kind, row.decimals, nullptr, row.field});
+  const std::vector<BalanceRow> aircraft{
+      BalanceRow{nullptr, "tail_arm", "lbTailArm", "Tail arm", FigureKind::Length, 2, &BF::tailArm, nullptr},
+      BalanceRow{nullptr, "tail_volume", "lbTailVolume", "Tail volume", FigureKind::Ratio, 3, &BF::tailVolume, nullptr},
+      BalanceRow{nullptr, "downwash_gradient", "lbDownwash", "Downwash gradient", FigureKind::Ratio, 3,
+                 &BF::downwashGradient, nullptr},
+      BalanceRow{nullptr, "neutral_point", "lbNeutralPoint", "Neutral point", FigureKind::Length, 2, &BF::neutralPoint,
+                 nullptr},
+      BalanceRow{nullptr, "neutral_point_percent_mac", "lbNeutralPointMAC", "Neutral point", FigureKind::PercentMac, 1,
+                 &BF::neutralPointPercentMac, nullptr},
+      BalanceRow{nullptr, "cg_target", "lbCGTarget", "Recommended CG", FigureKind::Length, 2, &BF::cgTarget, nullptr},
+      BalanceRow{nullptr, "cg_band_forward", "lbBandForward", "CG band forward limit", FigureKind::Length, 2,
+                 &BF::cgBandForward, nullptr},
+      BalanceRow{nullptr, "cg_band_aft", "lbBandAft", "CG band aft limit", FigureKind::Length, 2, &BF::cgBandAft,
+                 nullptr},
+      BalanceRow{nullptr, "weight", "lbWeight", "Weight", FigureKind::Weight, 2, &BF::weight, nullptr},
+      BalanceRow{nullptr, "cg", "lbCG", "CG", FigureKind::Length, 2, &BF::cg, nullptr},
+      BalanceRow{nullptr, "cg_percent_mac", "lbCGMAC", "CG", FigureKind::PercentMac, 1, &BF::cgPercentMac, nullptr},
+      BalanceRow{nullptr, "static_margin", "lbStaticMargin", "Static margin", FigureKind::PercentMac, 1,
+                 &BF::staticMargin, nullptr},
+      BalanceRow{nullptr, "ballast_position", "lbBallastPosition", "Ballast position", FigureKind::Length, 2,
+                 &BF::ballastPosition, nullptr},
+      BalanceRow{nullptr, "ballast_weight", "lbBallastWeight", "Ballast", FigureKind::Weight, 2, &BF::ballastWeight,
+                 nullptr},
+      BalanceRow{nullptr, "move_distance", "lbHardwareMove", "Hardware move forward", FigureKind::Length, 2,
+                 &BF::hardwareMove, nullptr},
+      BalanceRow{nullptr, "balance_from_le", "lbBalanceFromLE", "Balance point behind the leading edge",
+                 FigureKind::Length, 2, &BF::balanceFromLE, nullptr},
+      BalanceRow{nullptr, "neutral_point_formula_percent_mac", "lbNeutralPointFormula", "Neutral point by the formula",
+                 FigureKind::PercentMac, 1, &BF::formulaNeutralPointPercentMac, nullptr},
+      BalanceRow{nullptr, "fuselage_shift_percent_mac", "lbFuselageShift", "Fuselage effect", FigureKind::PercentMac, 1,
+                 &BF::fuselageShiftPercentMac, nullptr},
+      BalanceRow{nullptr, "fuselage_width", "lbFuselageWidth", "Fuselage width", FigureKind::Length, 2,
+                 &BF::fuselageWidth, nullptr},
+      BalanceRow{nullptr, "fuselage_length", "lbFuselageLength", "Fuselage length", FigureKind::Length, 2,
+                 &BF::fuselageLength, nullptr},
+  };
+  rows.insert(rows.end(), aircraft.begin(), aircraft.end());
+  return rows;
+}
+
+const std::vector<BalanceRow>& Rows() {
+  static const std::vector<BalanceRow> rows = MakeRows();
+  return rows;
+}
 
 const std::array<BalanceSettingEntries, 10> kSettingEntries{
     BalanceSettingEntries{BalanceSetting::Eta, &FrmBalance::lbEta, {&FrmBalance::tbEta, nullptr}},
@@ -236,7 +240,9 @@ std::optional<double> BalanceRow::Value(const BalanceFigures& figures) const {
   return (*f).*surfaceField;
 }
 
-std::span<const BalanceRow> BalanceRows() { return kRows; }
+std::span<const SurfaceFigureRow> SurfaceFigureRows() { return kSurfaceRows; }
+
+std::span<const BalanceRow> BalanceRows() { return Rows(); }
 
 std::string_view FigureUnit(const AircraftModel& model, FigureKind kind) {
   const UnitNames& names = NamesInForce(model);
@@ -432,8 +438,9 @@ std::string FuselageFromPartsText(const App& app, const BalanceState& balance) {
 void ShowBalance(App& app) {
   FrmBalance& window = app.model.frmBalance;
   const BalanceState balance = CurrentBalance(app);
-  for (std::size_t i = 0; i < kRows.size(); ++i)
-    window.lbFigures[i].SetCaption(FigureText(app.model, kRows[i], balance.figures));
+  const std::span<const BalanceRow> rows = BalanceRows();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    window.lbFigures[i].SetCaption(FigureText(app.model, rows[i], balance.figures));
   window.lbSecondSurface.SetCaption(std::string(SecondSurfaceName(balance.figures)));
   window.lbBalancePoint.SetCaption(BalancePointText(app, balance.figures));
   window.lbFuselageFromParts.SetCaption(FuselageFromPartsText(app, balance));
@@ -445,7 +452,7 @@ void ShowBalance(App& app) {
 std::vector<std::string> BalanceSheetLines(const App& app) {
   const BalanceState balance = CurrentBalance(app);
   std::vector<std::string> lines{BalancePointText(app, balance.figures), BalanceAdvice(app, balance)};
-  for (const BalanceRow& row : kRows)
+  for (const BalanceRow& row : BalanceRows())
     lines.push_back(RowCaption(row, balance.figures) + ": " + FigureText(app.model, row, balance.figures));
   lines.push_back("Verdict: " + (balance.figures.verdict ? std::string(VerdictName(*balance.figures.verdict))
                                                          : std::string(kNoFigure)));
@@ -467,6 +474,7 @@ void WireBalanceWindow(App& app) {
   app.model.frmTolvaneMain.mnuBalance.onClick = [&app] { app.model.frmBalance.frm.Show(); };
   app.model.frmTolvaneMain.mnuPrintBalance.onClick = [&app] { PrintBalanceSheet(app); };
   window.cmdHide.onClick = [&app] { app.model.frmBalance.frm.Hide(); };
+  for (std::size_t i = 0; i < BalanceRows().size(); ++i) window.lbFigures.emplace_back(std::string(kNoFigure));
   for (const auto& settings : {std::span<TextBox FrmBalance::*const>(kBalanceSettings),
                                std::span<TextBox FrmBalance::*const>(kBalanceShapeSettings)})
     for (auto setting : settings)

@@ -17,6 +17,21 @@ class App;
 // The kind of quantity a figure is, which gives its unit in the unit system in force.
 enum class FigureKind { Length, Area, Weight, PercentMac, PerRadian, Ratio };
 
+// One figure of a flying surface, a row for the wing and one for the tail: the end of its label's
+// name ("MAC" in "lbWingMAC"), its key in the command line's JSON, its caption after the surface's
+// name, its kind, the decimals it is shown with and the field of the surface's figures.
+struct SurfaceFigureRow {
+  const char* name;
+  const char* key;
+  const char* caption;
+  FigureKind kind;
+  int decimals;
+  double SurfaceFigures::*field;
+};
+
+// The surface figures, in the order the window shows them, the wing's and the tail's side by side.
+std::span<const SurfaceFigureRow> SurfaceFigureRows();
+
 // One row of the balance figures: the surface it belongs to (none for the aircraft), its key in
 // the command line's JSON, the name of its label in the balance window, its caption, its kind
 // and the decimals it is shown with. A row reads either a figure of the aircraft or a field of a
@@ -24,8 +39,8 @@ enum class FigureKind { Length, Area, Weight, PercentMac, PerRadian, Ratio };
 struct BalanceRow {
   const char* surface;  // "wing", "tail" or nullptr
   const char* key;      // nullptr: shown, not in the JSON
-  const char* label;
-  const char* caption;
+  std::string label;
+  std::string caption;
   FigureKind kind;
   int decimals;
   std::optional<double> BalanceFigures::*figure;
@@ -34,7 +49,8 @@ struct BalanceRow {
   std::optional<double> Value(const BalanceFigures& figures) const;
 };
 
-// Every row, in the order the window, the command line and the sheet show them.
+// Every row, in the order the window, the command line and the sheet show them: the wing's
+// figures, the tail's, then the aircraft's. The balance window has one label for each.
 std::span<const BalanceRow> BalanceRows();
 
 // The unit of a kind of figure in the unit system in force, with its leading blank (" cm").

@@ -1,23 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
-#include "model/component_list.h"
-#include "model/controls.h"
+#include "model/window_descriptions.h"
 
 namespace tolvane {
 
 class App;
 
-// One control of a window, whatever its kind. Buttons, menu items and frames are labels.
-using ControlRef = std::variant<TextBox*, Label*, OptionButton*, CheckBox*, ComponentList*, Window*>;
+// Every control of the program under its full name ("frmWing.tbLen", "frmTail.tblen",
+// "frmTolvaneMain.tbDensityValue(3)", a window's own control under the window's name alone), as
+// the windows' descriptions give them, the balance window's figures among its controls.
+void ForEachControl(App& app, const std::function<void(const std::string& name, const DescribedControl&)>& visit);
 
-// Maps the names the windows give their controls ("frmWing.tbLen", "frmTail.tblen",
-// "frmTolvaneMain.tbDensityValue(3)", a window's name alone) to the controls of one App.
+// Maps the names of every control of one App to the controls.
 class ControlRegistry {
 public:
   explicit ControlRegistry(App& app);
@@ -27,13 +27,8 @@ public:
   const std::map<std::string, ControlRef, std::less<>>& All() const { return controls_; }
 
 private:
-  void Add(std::string name, ControlRef control);
-
   std::map<std::string, ControlRef, std::less<>> controls_;
 };
-
-// The name of one control of an array: "tbDensityValue(3)".
-std::string Indexed(std::string_view name, std::size_t index);
 
 // What a control shows as a single value: a text box its text, a label, button, frame or window
 // its caption, a check box 0, 1 or 2, an option 1 when selected and 0 when not. A list has no

@@ -46,10 +46,9 @@ std::optional<std::string> ChooseReportPdfFile(App& app, const std::string& capt
 }
 
 void WireDesktopCommands(App& app) {
-  DesktopCommands& commands = app.model.commands;
-  commands.mnuExportPdf.onClick = [&app] { ExportReportPdf(app); };
-  commands.mnuPrintPreview.onClick = [&app] { PreviewReport(app); };
-  commands.cmdSavePng.onClick = [&app] { SaveBalanceDrawing(app); };
+  app.model.frmTolvaneMain.mnuExportPdf.onClick = [&app] { ExportReportPdf(app); };
+  app.model.frmTolvaneMain.mnuPrintPreview.onClick = [&app] { PreviewReport(app); };
+  app.model.frmBalance.cmdSavePng.onClick = [&app] { SaveBalanceDrawing(app); };
 }
 
 }  // namespace tolvane

@@ -1,6 +1,5 @@
 #include "app/undo_commands.h"
 
-#include <cstddef>
 #include <functional>
 #include <map>
 
@@ -13,22 +12,6 @@ namespace {
 
 constexpr std::string_view kUndo = "Undo";
 constexpr std::string_view kRedo = "Redo";
-
-// True when the control is a member of one of the model's windows whose fields are saved with
-// it; the file dialog, the conversions window and the About window hold none of the document.
-bool InDocument(const AircraftModel& model, const void* control) {
-  const auto within = [control](const auto& window) {
-    const auto* first = reinterpret_cast<const std::byte*>(&window);
-    const auto* at = static_cast<const std::byte*>(control);
-    return std::less_equal<>{}(first, at) && std::less<>{}(at, first + sizeof(window));
-  };
-  return within(model.frmTolvaneMain) || within(model.frmDefineHW) || within(model.frmFus) || within(model.frmWing) ||
-         within(model.frmTail) || within(model.frmBalance);
-}
-
-const void* AddressOf(const ControlRef& control) {
-  return std::visit([](const auto* c) -> const void* { return c; }, control);
-}
 
 // Makes a handler one step of the history, named for the Edit menu.
 void MakeOneStep(UndoHistory& history, Handler& handler, std::string name) {
@@ -95,9 +78,9 @@ void Revert(App& app, bool (UndoHistory::*revert)(const std::function<void()>&))
 void WireUndo(App& app) {
   UndoHistory& history = app.history;
   const std::map<const Label*, std::string> names = StepNames(app);
-  const ControlRegistry registry(app);
-  for (const auto& [name, control] : registry.All()) {
-    if (!InDocument(app.model, AddressOf(control))) continue;
+  ForEachControl(app, [&](const std::string&, const DescribedControl& described) {
+    if (!described.undoable) return;
+    const ControlRef& control = described.control;
     if (auto* const* box = std::get_if<TextBox*>(&control)) (*box)->RecordInto(&history);
     if (auto* const* check = std::get_if<CheckBox*>(&control)) (*check)->RecordInto(&history);
     if (auto* const* option = std::get_if<OptionButton*>(&control)) (*option)->RecordInto(&history);
@@ -106,7 +89,7 @@ void WireUndo(App& app) {
       const auto named = names.find(*label);
       MakeOneStep(history, (*label)->onClick, named != names.end() ? named->second : (*label)->Caption());
     }
-  }
+  });
   FrmTolvaneMain& main = app.model.frmTolvaneMain;
   for (OptionButton& material : main.rdDensity1) material.stepName = "Material " + material.Caption();
   main.rdImperial.stepName = "Imperial Units";

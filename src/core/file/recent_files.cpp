@@ -14,7 +14,7 @@ namespace {
 // The host's list as the menu shows it, at most kMaxRecentFiles long.
 void ShowRecentFiles(const Session& session, std::vector<std::string> files) {
   if (files.size() > kMaxRecentFiles) files.resize(kMaxRecentFiles);
-  ComponentList& list = session.model.commands.lstRecentFiles;
+  ComponentList& list = session.model.frmTolvaneMain.lstRecentFiles;
   list.Clear();
   for (std::string& file : files) list.AddItem(std::move(file));
 }
@@ -31,7 +31,7 @@ void ChangeRecentFiles(const Session& session, const std::string& file, bool fir
 }
 
 void OpenRecentFile(const Session& session) {
-  ComponentList& list = session.model.commands.lstRecentFiles;
+  ComponentList& list = session.model.frmTolvaneMain.lstRecentFiles;
   if (list.ListIndex() < 0) return;
   const std::string file = list.Line(list.ListIndex());
   list.SetListIndex(-1);
@@ -44,10 +44,10 @@ void OpenRecentFile(const Session& session) {
 
 void WireRecentFiles(const Session& session) {
   ShowRecentFiles(session, session.host.StoredRecentFiles());
-  session.model.commands.mnuOpenRecent.onClick = [session] {
+  session.model.frmTolvaneMain.mnuOpenRecent.onClick = [session] {
     ShowRecentFiles(session, session.host.StoredRecentFiles());
   };
-  session.model.commands.lstRecentFiles.onClick = [session] { OpenRecentFile(session); };
+  session.model.frmTolvaneMain.lstRecentFiles.onClick = [session] { OpenRecentFile(session); };
   session.model.CurrentModelFile.Subscribe([session] {
     const std::string& file = session.model.CurrentModelFile;
     if (!file.empty()) ChangeRecentFiles(session, file, true);

@@ -3,33 +3,42 @@
 #include <algorithm>
 
 #include "model/line_formats.h"
+#include "model/window_descriptions.h"
 
 namespace tolvane {
 
-FrmDefineHW::FrmDefineHW() { LimitEntries(*this, kHardwareLine); }
+FrmTolvaneMain::FrmTolvaneMain() {
+  StartCaptions(*this);
+  unitGroup.Add(rdImperial);
+  unitGroup.Add(rdMetric);
+  for (OptionButton& option : rdDensity1) densityGroup.Add(option);
+}
+
+FrmDefineHW::FrmDefineHW() {
+  StartCaptions(*this);
+  LimitEntries(*this, kHardwareLine);
+}
 
 FrmFus::FrmFus() {
+  StartCaptions(*this);
   LimitEntries(*this, kSheetLine);
   LimitEntries(*this, kFormerLine);
 }
 
 FlyingSurface::FlyingSurface(Kind surfaceKind) : kind(surfaceKind) {
-  const bool wing = IsWing();
-  frm.SetCaption(wing ? "Define Wing" : "Define Tail");
-  SheetHeading.SetCaption(
-      wing ? "     Name       Num Root Fr.Root Wd Tip Fr. Tip Wd  Root Th. Tip Th Length  Density   Wt  %wt   CG move"
-           : "     Name       Num Root Fr.Root Wd  Tip Fr.Tip Wd  Root Th. Tip Th Length Density    Wt  %wt   CG move");
-  lbRibs1.SetCaption(wing ? "      Name       Num  Inner Front  Inner Middle   Inner Back   Outer   Pos  Thick   "
-                            "Density    Wt     %wt CG move"
-                          : "      Name       Num  Inner Front  Inner Middle   Inner Back   Outer    Pos Thick  "
-                            "Density    Wt     %wt CG move");
-  lbRibs2.SetCaption(wing ? "                      Pos   Height  Pos   Height  Pos   Height Front  Back"
-                          : "                     Pos  Height  Pos   Height  Pos  Height  Front  Back");
-  headSurfaceWt.SetCaption(wing ? "Wing Weight" : "Tail Weight");
+  StartCaptions(*this);
   LimitEntries(*this, kSparLine);
   LimitEntries(*this, kRibLine);
   LimitEntries(*this, kPanelLine);
 }
+
+FrmSaveAs::FrmSaveAs() { StartCaptions(*this); }
+
+FrmConversions::FrmConversions() { StartCaptions(*this); }
+
+FrmAbout::FrmAbout() { StartCaptions(*this); }
+
+FrmBalance::FrmBalance() { StartCaptions(*this); }
 
 namespace {
 

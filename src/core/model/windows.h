@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string>
 
 #include "model/component_list.h"
@@ -9,25 +10,26 @@
 
 namespace tolvane {
 
-// The controls of every window, as data, under the names the windows give them. Start texts and
-// the length limits on typing are those each window starts with.
+// The controls of every window, as data. Their names and the captions they start with are in each
+// window's description (model/window_descriptions.cpp); the start texts of the entries and the
+// length limits on typing are here.
 
 struct FrmTolvaneMain {
-  Window frm{"Tolvane Calculator"};
-  Label lbTitle{"Title"};
+  Window frm;
+  Label lbTitle;
   TextBox tbTitle{"Enter Aircraft Name Here"};
-  Button cmdDefineHW{"Define HW"};
-  Button cmdDefineFusalage{"Define Fusalage"};
-  Button cmdDefineWing{"Define Wing"};
-  Button cmdDefineTail{"Define Tail"};
+  Button cmdDefineHW;
+  Button cmdDefineFusalage;
+  Button cmdDefineWing;
+  Button cmdDefineTail;
 
-  Frame frUnits{"Units"};
+  Frame frUnits;
   OptionGroup unitGroup;
   OptionButton rdImperial{"Imperial", true};
   OptionButton rdMetric{"Metric"};
-  Label lbUnit{"in oz lb/cuft oz/sqyd"};
+  Label lbUnit;
 
-  Frame frDefDensity{"Define Density lbs/cuft"};
+  Frame frDefDensity;
   OptionGroup densityGroup;
   std::array<OptionButton, 8> rdDensity1{
       OptionButton{"Lt Balsa"}, OptionButton{"Md Balsa", true}, OptionButton{"Hv Balsa"}, OptionButton{"Lt Ply"},
@@ -35,48 +37,52 @@ struct FrmTolvaneMain {
   std::array<TextBox, 8> tbDensityValue{TextBox{"4"},  TextBox{"8"},  TextBox{"12"}, TextBox{"22"},
                                         TextBox{"38"}, TextBox{"24"}, TextBox{" "},  TextBox{" "}};
 
-  Frame frCovering{"Covering Weight ozs/sqyd"};
-  Label lbFusCover{"Fus.  Cover."};
+  Frame frCovering;
+  Label lbFusCover;
   TextBox tbFusCover{"2"};
-  Label lbWingCover{"Wing  Cover."};
+  Label lbWingCover;
   TextBox tbWingCover{"2"};
 
-  Label headTotalWeight{"Total Weight"};
-  Label lbTotalWeight{"0"};
-  Label CGPosition{"CG Position"};
-  Label lbCG{"0"};
-  Label headWingArea{"Wing Area"};
-  Label lbWingArea{"0"};
-  Label headWingLoading{"Wing Loading"};
-  Label lbWingLoading{"0"};
+  Label headTotalWeight;
+  Label lbTotalWeight;
+  Label CGPosition;
+  Label lbCG;
+  Label headWingArea;
+  Label lbWingArea;
+  Label headWingLoading;
+  Label lbWingLoading;
   // How many list lines cannot be right, as the last recalculation found; empty when none.
-  Label lbMarks{""};
-  Button cmdExit{"Exit"};
+  Label lbMarks;
+  Button cmdExit;
 
-  Button mnuFile{"File"};
-  Button mnuNew{"New"};
-  Button Open{"Open .."};
-  Button mnuSaveAs{"Save As .."};
-  Button mnuPrint{"Print"};
-  Button mnuExit{"Exit"};
-  Button mnuTools{"Tools"};
-  Button mnuConversions{"Conversions"};
-  Button mnuAbout{"About"};
+  Button mnuFile;
+  Button mnuNew;
+  Button Open;
+  Button mnuSaveAs;
+  Button mnuPrint;
+  Button mnuExit;
+  Button mnuTools;
+  Button mnuConversions;
+  Button mnuAbout;
   // Menu items beyond the original set.
-  Button mnuSave{"Save"};
-  Button mnuBalance{"Balance"};
-  Button mnuPrintBalance{"Print Balance Sheet"};
+  Button mnuSave;
+  Button mnuBalance;
+  Button mnuPrintBalance;
+  // The items that lean on the desktop through the host (a file to write, a preview). They change
+  // nothing of the document.
+  Button mnuPrintPreview;
+  Button mnuExportPdf;
+  // The File menu's submenu, and the models opened or saved last, newest first, one full path a
+  // line; clicking a line opens its model.
+  Button mnuOpenRecent;
+  ComponentList lstRecentFiles;
 
-  Button mnuEdit{"Edit"};
-  Button mnuUndo{"Undo"};
-  Button mnuRedo{"Redo"};
-  Button mnuConvertUnits{"Convert Model to Metric"};
+  Button mnuEdit;
+  Button mnuUndo;
+  Button mnuRedo;
+  Button mnuConvertUnits;
 
-  FrmTolvaneMain() {
-    unitGroup.Add(rdImperial);
-    unitGroup.Add(rdMetric);
-    for (OptionButton& option : rdDensity1) densityGroup.Add(option);
-  }
+  FrmTolvaneMain();
   FrmTolvaneMain(const FrmTolvaneMain&) = delete;
   FrmTolvaneMain& operator=(const FrmTolvaneMain&) = delete;
 };
@@ -87,21 +93,21 @@ struct FrmDefineHW {
   FrmDefineHW(const FrmDefineHW&) = delete;
   FrmDefineHW& operator=(const FrmDefineHW&) = delete;
 
-  Window frm{"Define Hardware"};
+  Window frm;
   TextBox tbHWName{""};
   TextBox tbHWNum{"1"};
   TextBox tbHWWeight{"0"};
   TextBox tbHWPos{"0"};
-  Label lbListHead{"     Name         Num  Weight  Position    Wt   wt%  CG move"};
+  Label lbListHead;
   ComponentList lstHWList;
-  Label headHWWt{"HW Weight"};
-  Label lbHWWt{"0"};
-  Button cmdHWAdd{"Add"};
-  Button cmdHWReplace{"Replace"};
-  Button cmdHWCopy{"Copy"};
-  Button cmdHWDelete{"Delete"};
-  Button cmdClearHW{"Clear All"};
-  Button cmdCloseDefineHW{"Hide Form"};
+  Label headHWWt;
+  Label lbHWWt;
+  Button cmdHWAdd;
+  Button cmdHWReplace;
+  Button cmdHWCopy;
+  Button cmdHWDelete;
+  Button cmdClearHW;
+  Button cmdCloseDefineHW;
 };
 
 struct FrmFus {
@@ -109,13 +115,12 @@ struct FrmFus {
   FrmFus(const FrmFus&) = delete;
   FrmFus& operator=(const FrmFus&) = delete;
 
-  Window frm{"Define Fuselage"};
-  Label lbRefPos{"Reference Pos."};
+  Window frm;
+  Label lbRefPos;
   TextBox tbRefPos{"0"};
 
-  Label lbSheetTitle{"Sheet and Stringer Definitions"};
-  Label SheetHeading{
-      "     Name        Num   Front    Back    Front Ht Back Ht   Thick  Density  Cover  Wt    wt%   CG move"};
+  Label lbSheetTitle;
+  Label SheetHeading;
   TextBox tbFusName{""};
   TextBox tbFusNum{"1"};
   TextBox tbFusFront{"0"};
@@ -126,14 +131,14 @@ struct FrmFus {
   TextBox tbFusDensity{"0"};
   CheckBox chCovered;
   ComponentList lstFusList;
-  Button cmdFusAdd{"Add"};
-  Button cmdFusReplace{"Replace"};
-  Button cmdFusCopy{"Copy"};
-  Button cmdFusDelete{"Delete"};
-  Button cmdClearFus{"Clear All"};
+  Button cmdFusAdd;
+  Button cmdFusReplace;
+  Button cmdFusCopy;
+  Button cmdFusDelete;
+  Button cmdClearFus;
 
-  Label lbFormerTitle{"Former Definitions"};
-  Label lbFormers{"     Name        Num    Pos     Width    Height   Thick   Density     Wt   Wt %  CG move"};
+  Label lbFormerTitle;
+  Label lbFormers;
   TextBox tbFormName{""};
   TextBox tbFormNum{"1"};
   TextBox tbFormPos{"0"};
@@ -142,15 +147,15 @@ struct FrmFus {
   TextBox tbFormThick{"0"};
   TextBox tbFormDensity{"0"};
   ComponentList lstFormList;
-  Button cmdFormAdd{"Add"};
-  Button cmdFormReplace{"Replace"};
-  Button cmdFormCopy{"Copy"};
-  Button cmdFormDelete{"Delete"};
-  Button cmdClearForm{"Clear All"};
+  Button cmdFormAdd;
+  Button cmdFormReplace;
+  Button cmdFormCopy;
+  Button cmdFormDelete;
+  Button cmdClearForm;
 
-  Label headFusWt{"Fuselage Weight"};
-  Label lbFusWt{"0"};
-  Button cmdCloseDefineFus{"Hide Form"};
+  Label headFusWt;
+  Label lbFusWt;
+  Button cmdCloseDefineFus;
 };
 
 // The wing and the tail editor hold one flying surface each. They differ in their caption and
@@ -167,21 +172,21 @@ struct FlyingSurface {
   const Kind kind;
   Window frm;
 
-  Label lbRef{"Ref. Pos."};
+  Label lbRef;
   TextBox tbRef{"0", 8};
-  Label lbLen{"WingLen."};
+  Label lbLen;
   TextBox tbLen{"10", 8};  // tblen in the tail editor
-  Label lbRootWd{"RootWd"};
+  Label lbRootWd;
   TextBox tbRootWd{"0", 8};
-  Label lbTipFr{"Tip Fr."};
+  Label lbTipFr;
   TextBox tbTipFr{"0", 8};
-  Label lbTipWd{"Tip Wd."};
+  Label lbTipWd;
   TextBox tbTipWd{"0", 8};
 
-  Label lbCoverHead{" Covering  Wt   Wt%   CG move"};
+  Label lbCoverHead;
   ComponentList lstCover;
 
-  Label lbSparTitle{"Leading and Trailing Edges, Spars, Sheet"};
+  Label lbSparTitle;
   Label SheetHeading;
   TextBox tbSparName{""};
   TextBox tbSparNum{"1"};
@@ -194,13 +199,13 @@ struct FlyingSurface {
   TextBox tbSparLength{"0"};
   TextBox tbSparDensity{"0"};
   ComponentList lstSparList;
-  Button cmdSparAdd{"Add"};
-  Button cmdSparReplace{"Replace"};
-  Button cmdSparCopy{"Copy"};
-  Button cmdSparDelete{"Delete"};
-  Button cmdClearSpar{"Clear All"};
+  Button cmdSparAdd;
+  Button cmdSparReplace;
+  Button cmdSparCopy;
+  Button cmdSparDelete;
+  Button cmdClearSpar;
 
-  Label lbRibTitle{"Rib Definitions"};
+  Label lbRibTitle;
   Label lbRibs1;  // lbRib1 in the tail editor
   Label lbRibs2;
   TextBox tbRibName{""};
@@ -216,118 +221,127 @@ struct FlyingSurface {
   TextBox tbRibThick{"0"};
   TextBox tbRibDensity{"0"};
   ComponentList lstRibList;
-  Button cmdRibAdd{"Add"};
-  Button cmdRibReplace{"Replace"};
-  Button cmdRibCopy{"Copy"};
-  Button cmdRibDelete{"Delete"};
-  Button cmdClearRib{"Clear All"};
+  Button cmdRibAdd;
+  Button cmdRibReplace;
+  Button cmdRibCopy;
+  Button cmdRibDelete;
+  Button cmdClearRib;
 
   // The outboard panels: the root panel is the outline above, each panel in the list starts
   // where the one before it ends.
-  Label lbPanelTitle{"Outboard Panels"};
-  Label lbPanelHead{"  Span    Tip Wd   Tip Fr.  Dihedral"};
+  Label lbPanelTitle;
+  Label lbPanelHead;
   TextBox tbPanelSpan{"0"};
   TextBox tbPanelTipWd{"0"};
   TextBox tbPanelTipFr{"0"};
   TextBox tbPanelDihedral{"0"};
   ComponentList lstPanels;
-  Button cmdPanelAdd{"Add"};
-  Button cmdPanelReplace{"Replace"};
-  Button cmdPanelDelete{"Delete"};
-  Label headPanelsSpan{"Half Span"};
-  Label lbPanelsSpan{"0"};
-  Label headPanelsArea{"Area"};
-  Label lbPanelsArea{"0"};
+  Button cmdPanelAdd;
+  Button cmdPanelReplace;
+  Button cmdPanelDelete;
+  Label headPanelsSpan;
+  Label lbPanelsSpan;
+  Label headPanelsArea;
+  Label lbPanelsArea;
 
   Label headSurfaceWt;
-  Label lbSurfaceWt{"0"};  // lbWingWt or lbTailWt
-  Button cmdWingHide{"Hide Form"};
+  Label lbSurfaceWt;  // lbWingWt or lbTailWt
+  Button cmdWingHide;
 };
 
 struct FrmSaveAs {
-  Window frm{"Save Data To Disc in New File"};
+  FrmSaveAs();
+  FrmSaveAs(const FrmSaveAs&) = delete;
+  FrmSaveAs& operator=(const FrmSaveAs&) = delete;
+
+  Window frm;
   TextBox tbFileName{".txt"};
   ComponentList drlbDrives;
   ComponentList dlbDir;
   ComponentList flbFiles;
-  Button cmdOK{"Save"};
-  Button cmdCancel{"Cancel"};
+  Button cmdOK;
+  Button cmdCancel;
   bool DialogSaves = false;  // OK saves (true) or loads (false)
 };
 
 struct FrmConversions {
-  Window frm{"Conversions"};
-  Label lbinchcm{"      inches                   cms"};
-  Label Label1{"        ozs                     gms"};
-  Label Label2{"      oz/sqyd                  gr/sqm"};
-  Label Label3{"      lbs/cuft                  kg/cum"};
+  FrmConversions();
+  FrmConversions(const FrmConversions&) = delete;
+  FrmConversions& operator=(const FrmConversions&) = delete;
+
+  Window frm;
+  Label lbinchcm;
+  Label Label1;
+  Label Label2;
+  Label Label3;
   std::array<TextBox, 4> tbLeft{TextBox{"0"}, TextBox{"0"}, TextBox{"0"}, TextBox{"0"}};
   std::array<TextBox, 4> tbRight{TextBox{"0"}, TextBox{"0"}, TextBox{"0"}, TextBox{"0"}};
-  Button cmdHide{"Hide Form"};
-  Label lbCalcDensity{
-      "   Width  in          Length  in           Height in        Weight   oz          Density lb/cuft"};
+  Button cmdHide;
+  Label lbCalcDensity;
   std::array<TextBox, 4> tbCalcDens{TextBox{"0"}, TextBox{"0"}, TextBox{"0"}, TextBox{"0"}};
-  Label lbEquals{"    ="};
-  Label lbDensity{"0"};
+  Label lbEquals;
+  Label lbDensity;
   bool LeftIsSource = false;  // the user types on the left-hand side
   std::array<double, 4> ConvFactor{};
 };
 
 struct FrmAbout {
-  Window frm{"Tolvane"};
-  Label lbInfo{"Tolvane"};
-  Label Label4{"Version " TOLVANE_ABOUT_VERSION};
-  Label lbPurpose{"Weight and centre of gravity of a model aircraft, worked out from its parts."};
-  Label lbCredits{"Written by the Tolvane developers."};
-  Button cmdClose{"Close"};
-};
+  FrmAbout();
+  FrmAbout(const FrmAbout&) = delete;
+  FrmAbout& operator=(const FrmAbout&) = delete;
 
-// How many figures the balance window shows in its table, one label each.
-inline constexpr std::size_t kBalanceFigureCount = 38;
+  Window frm;
+  Label lbInfo;
+  Label Label4;
+  Label lbPurpose;
+  Label lbCredits;
+  Button cmdClose;
+};
 
 // The balance window: its settings, which belong to the model and are saved with it, the figures
 // of the last recalculation and the verdict in words.
 struct FrmBalance {
-  Window frm{"Balance"};
-  Label lbEta{"Tail efficiency"};
+  Window frm;
+  Label lbEta;
   TextBox tbEta{"0.9", 8};
-  Label lbSM{"Static margin % MAC"};
+  Label lbSM;
   TextBox tbSM{"10", 8};
-  Label lbBand{"Band % MAC"};
+  Label lbBand;
   TextBox tbBandMin{"5", 8};
   TextBox tbBandMax{"15", 8};
-  Label lbBallastAt{"Ballast at"};
+  Label lbBallastAt;
   TextBox tbBallastAt{"", 8};
-  Label lbMoveHW{"Hardware to move"};
+  Label lbMoveHW;
   TextBox tbMoveHW{"", 15};
-  Label lbMethod{"Method"};
+  Label lbMethod;
   TextBox tbMethod{"lattice", 8};
-  Label lbDihedralWing{"Wing dihedral deg"};
+  Label lbDihedralWing;
   TextBox tbDihedralWing{"0", 8};
-  Label lbDihedralTail{"Tail dihedral deg"};
+  Label lbDihedralTail;
   TextBox tbDihedralTail{"0", 8};
-  Label lbTailHeight{"Tail height"};
+  Label lbTailHeight;
   TextBox tbTailHeight{"", 8};
-  Label lbFuselageSize{"Fuselage width, length"};
+  Label lbFuselageSize;
   TextBox tbFuselageWidth{"", 8};
   TextBox tbFuselageLength{"", 8};
-  Label lbFuselageEffect{"Fuselage effect"};
+  Label lbFuselageEffect;
   TextBox tbFuselageEffect{"on", 8};
   // The fuselage's width and length as the model's parts give them, shown beside the entries that
   // override them.
-  Label lbFuselageFromParts{"-"};
+  Label lbFuselageFromParts;
   // "Tail" or "Foreplane", as the second surface's place gives it; the heading of its column.
-  Label lbSecondSurface{"Tail"};
+  Label lbSecondSurface;
   // Where to hold the model: the balance point behind the leading edge at the fuselage side.
-  Label lbBalancePoint{"-"};
-  std::array<Label, kBalanceFigureCount> lbFigures;
-  Label lbVerdict{"-"};
-  Label lbAdvice{""};
-  Button cmdHide{"Hide Form"};
+  Label lbBalancePoint;
+  // One label a row of the balance figures, made with the rows when the window's handlers are wired.
+  std::deque<Label> lbFigures;
+  Label lbVerdict;
+  Label lbAdvice;
+  Button cmdHide;
+  // Renders the drawing into an image file the host lets the user choose.
+  Button cmdSavePng;
 
-  FrmBalance() {
-    for (Label& figure : lbFigures) figure.SetCaption("-");
-  }
+  FrmBalance();
   FrmBalance(const FrmBalance&) = delete;
   FrmBalance& operator=(const FrmBalance&) = delete;
 };
@@ -348,20 +362,6 @@ bool BalanceShapeSettingsAreDefault(const FrmBalance& balance);
 // Puts the start texts back into the settings.
 void ResetBalanceSettings(FrmBalance& balance);
 
-// The menu commands that lean on the desktop through the host (a file to write, a preview, a
-// drawing rendered to an image) and the list of recent models. They change nothing of the
-// document, so they lie outside its windows and undo leaves them alone.
-struct DesktopCommands {
-  Button mnuPrintPreview{"Print Preview"};
-  Button mnuExportPdf{"Export PDF .."};
-  // The File menu's submenu, and the models opened or saved last, newest first, one full path a
-  // line; clicking a line opens its model.
-  Button mnuOpenRecent{"Open Recent"};
-  ComponentList lstRecentFiles;
-  // The balance window's button.
-  Button cmdSavePng{"Save as PNG ..."};
-};
-
 // The one document: every window's controls, the unit factors in force, the modified flag and
 // the file the model belongs to.
 struct AircraftModel {
@@ -380,7 +380,6 @@ struct AircraftModel {
   FrmConversions frmConversions;
   FrmAbout frmAbout;
   FrmBalance frmBalance;
-  DesktopCommands commands;
 };
 
 }  // namespace tolvane
