@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/as_built_window.h"
 #include "app/balance_window.h"
 #include "app/conversions.h"
 #include "app/entry_readings.h"
@@ -23,6 +24,7 @@ App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter
   WireEditorCommands(session);
   WireDocumentCommands(session);
   WireBalanceWindow(*this);
+  WireAsBuiltWindow(*this);
   WireEntryReadings(*this);
 
   // Start-up, before any input: the Imperial factors without a unit switch, a clean document,

@@ -262,6 +262,50 @@ ControlRegistry::ControlRegistry(App& app) {
       Add(p + name, label);
     const std::span<const BalanceRow> rows = BalanceRows();
     for (std::size_t i = 0; i < rows.size(); ++i) Add(p + rows[i].label, &w.lbFigures[i]);
+    Add(p + "frBasis", &w.frBasis);
+    Add(p + "rdEstimate", &w.rdEstimate);
+    Add(p + "rdAsBuilt", &w.rdAsBuilt);
+  }
+  {
+    FrmAsBuilt& w = app.model.frmAsBuilt;
+    const std::string p = "frmAsBuilt.";
+    Add("frmAsBuilt", &w.frm);
+    Add("frmTolvaneMain.mnuAsBuilt", &app.model.frmTolvaneMain.mnuAsBuilt);
+    for (auto [name, box] : Entries(w, kCaseLine)) Add(p + name, box);
+    Add(p + "tbWeighed", &w.tbWeighed);
+    Add(p + "tbMeasuredCG", &w.tbMeasuredCG);
+    for (std::size_t i = 0; i < kWeighedGroupCount; ++i) {
+      Add(Indexed(p + "tbGroupWeighed", i), &w.tbGroupWeighed[i]);
+      Add(Indexed(p + "tbGroupCG", i), &w.tbGroupCG[i]);
+    }
+    for (std::size_t i = 0; i < kMostSupports; ++i) {
+      Add(Indexed(p + "tbSupportPos", i), &w.tbSupportPos[i]);
+      Add(Indexed(p + "tbSupportReading", i), &w.tbSupportReading[i]);
+    }
+    for (auto [name, label] : {LabelEntry{"lbTableHead", &w.lbTableHead},
+                               {"lbWeighed", &w.lbWeighed},
+                               {"lbMeasuredCG", &w.lbMeasuredCG},
+                               {"cmdSetWeighed", &w.cmdSetWeighed},
+                               {"cmdClearWeighed", &w.cmdClearWeighed},
+                               {"headEstimate", &w.headEstimate},
+                               {"lbEstimate", &w.lbEstimate},
+                               {"headAsBuilt", &w.headAsBuilt},
+                               {"lbAsBuilt", &w.lbAsBuilt},
+                               {"frScale", &w.frScale},
+                               {"lbSupportHead", &w.lbSupportHead},
+                               {"lbScale", &w.lbScale},
+                               {"lbScaleBalance", &w.lbScaleBalance},
+                               {"frCases", &w.frCases},
+                               {"lbCaseHead", &w.lbCaseHead},
+                               {"cmdCaseAdd", &w.cmdCaseAdd},
+                               {"cmdCaseReplace", &w.cmdCaseReplace},
+                               {"cmdCaseDelete", &w.cmdCaseDelete},
+                               {"lbCaseRange", &w.lbCaseRange},
+                               {"cmdHide", &w.cmdHide}})
+      Add(p + name, label);
+    Add(p + "lstTable", &w.lstTable);
+    Add(p + "lstCases", &w.lstCases);
+    Add(p + "lstCaseFigures", &w.lstCaseFigures);
   }
 }
 

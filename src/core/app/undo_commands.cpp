@@ -23,7 +23,7 @@ bool InDocument(const AircraftModel& model, const void* control) {
     return std::less_equal<>{}(first, at) && std::less<>{}(at, first + sizeof(window));
   };
   return within(model.frmTolvaneMain) || within(model.frmDefineHW) || within(model.frmFus) || within(model.frmWing) ||
-         within(model.frmTail) || within(model.frmBalance);
+         within(model.frmTail) || within(model.frmBalance) || within(model.frmAsBuilt);
 }
 
 const void* AddressOf(const ControlRef& control) {
@@ -64,6 +64,8 @@ std::map<const Label*, std::string> StepNames(App& app) {
         {"Rib", "Ribs", &s->cmdRibAdd, &s->cmdRibReplace, &s->cmdRibDelete, &s->cmdClearRib, &s->cmdRibCopy});
     lists.push_back({"Panel", "Panels", &s->cmdPanelAdd, &s->cmdPanelReplace, &s->cmdPanelDelete, nullptr, nullptr});
   }
+  FrmAsBuilt& built = app.model.frmAsBuilt;
+  lists.push_back({"Case", "Cases", &built.cmdCaseAdd, &built.cmdCaseReplace, &built.cmdCaseDelete, nullptr, nullptr});
   std::map<const Label*, std::string> names;
   for (const ListButtons& l : lists) {
     const std::string kind(l.kind);

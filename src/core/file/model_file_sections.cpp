@@ -54,7 +54,23 @@ constexpr std::string_view kPanelEntriesLabel = "entries";
 // such a section is the first version and carries no version record, so that a reader that stops
 // after the first section loads it as before.
 constexpr std::string_view kVersionKey = "version";
-constexpr int kFileVersion = 2;
+constexpr int kFileVersion = 3;
+// The version of a file whose newest sections are the panels or the balance's shape settings; a
+// file without the as-built records keeps writing it.
+constexpr int kPanelsVersion = 2;
+// What the builder weighed and read off the scales, and the loading cases, each a record of its
+// own after the end marker, written only when it holds something:
+//   "weighed",LIST,LINE,"WEIGHT"           a line of a component list (LINE counted from 0), as typed
+//   "weighedGroup",GROUP,"WEIGHT","CG"     a group weighed whole, with its measured CG or ""
+//   "scale","POS","READING",... (three)    the supports on the scales, "" where none
+//   "loadingCases",COUNT then the lines    the changes of the loading cases, as a list section
+//   "balanceBasis","as built"              the balance follows the model as built
+constexpr std::string_view kWeighedKey = "weighed";
+constexpr std::string_view kWeighedGroupKey = "weighedGroup";
+constexpr std::string_view kScaleKey = "scale";
+constexpr std::string_view kCasesKey = "loadingCases";
+constexpr std::string_view kBasisKey = "balanceBasis";
+constexpr std::string_view kAsBuiltBasis = "as built";
 
 template <typename Window, std::size_t N>
 void WriteFields(ModelFileWriter& file, const Window& window, const Fields<Window, N>& fields) {
@@ -165,6 +181,85 @@ bool ReadBalanceSettings(FrmBalance& balance, ModelFileReader& file,
   return true;
 }
 
+void WriteAsBuiltSections(const AircraftModel& model, ModelFileWriter& file) {
+  for (const auto& [group, key, list] : WeighableLists(model))
+    for (int i = 0; i < list->ListCount(); ++i)
+      if (!list->Weighed(i).empty()) file.Text(kWeighedKey).Text(key).WholeNumber(i).Text(list->Weighed(i)).EndRecord();
+  const FrmAsBuilt& w = model.frmAsBuilt;
+  for (std::size_t g = 0; g < kWeighedGroupCount; ++g)
+    if (!w.tbGroupWeighed[g].Text().empty() || !w.tbGroupCG[g].Text().empty())
+      file.TextRecord({kWeighedGroupKey, kGroupNames[g], w.tbGroupWeighed[g].Text(), w.tbGroupCG[g].Text()});
+  const auto given = [](const TextBox& box) { return !box.Text().empty(); };
+  if (std::ranges::any_of(w.tbSupportPos, given) || std::ranges::any_of(w.tbSupportReading, given)) {
+    file.Text(kScaleKey);
+    for (std::size_t i = 0; i < kMostSupports; ++i)
+      file.Text(w.tbSupportPos[i].Text()).Text(w.tbSupportReading[i].Text());
+    file.EndRecord();
+  }
+  if (w.lstCases.ListCount() > 0) {
+    file.TextRecord({kCasesKey});
+    WriteListLines(w.lstCases, file);
+  }
+  if (model.frmBalance.rdAsBuilt.Selected()) file.TextRecord({kBasisKey, kAsBuiltBasis});
+}
+
+// One as-built record after its key, whole or not at all: false, with the model untouched, when it
+// names no list, line or group, or the file ends inside it.
+bool ReadAsBuiltRecord(AircraftModel& model, std::string_view key, ModelFileReader& file) {
+  FrmAsBuilt& w = model.frmAsBuilt;
+  try {
+    if (key == kWeighedKey) {
+      const std::string listKey = file.ReadItem();
+      const int line = file.ReadCount();
+      std::string weighed = file.ReadItem();
+      for (const auto& [group, name, list] : WeighableLists(model)) {
+        if (listKey != name) continue;
+        if (line < 0 || line >= list->ListCount()) return false;
+        list->SetWeighed(static_cast<std::int16_t>(line), std::move(weighed));
+        return true;
+      }
+      return false;
+    }
+    if (key == kWeighedGroupKey) {
+      const std::string name = file.ReadItem();
+      std::string weighed = file.ReadItem();
+      std::string cg = file.ReadItem();
+      const auto group = std::ranges::find(kGroupNames, name);
+      if (group == kGroupNames.end()) return false;
+      const auto g = static_cast<std::size_t>(group - kGroupNames.begin());
+      w.tbGroupWeighed[g].SetText(std::move(weighed));
+      w.tbGroupCG[g].SetText(std::move(cg));
+      return true;
+    }
+    if (key == kScaleKey) {
+      std::array<std::string, 2 * kMostSupports> texts;
+      for (std::string& text : texts) text = file.ReadItem();
+      for (std::size_t i = 0; i < kMostSupports; ++i) {
+        w.tbSupportPos[i].SetText(std::move(texts[2 * i]));
+        w.tbSupportReading[i].SetText(std::move(texts[2 * i + 1]));
+      }
+      return true;
+    }
+    if (key == kCasesKey) {
+      const int count = file.ReadCount();
+      std::vector<std::string> lines;
+      for (int i = 0; i < count; ++i) lines.push_back(file.ReadItem());
+      w.lstCases.Clear();
+      for (std::string& line : lines) w.lstCases.AddItem(std::move(line));
+      return true;
+    }
+    const bool asBuilt = file.ReadItem() == kAsBuiltBasis;
+    (asBuilt ? model.frmBalance.rdAsBuilt : model.frmBalance.rdEstimate).Select();
+    return true;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+bool IsAsBuiltKey(std::string_view key) {
+  return key == kWeighedKey || key == kWeighedGroupKey || key == kScaleKey || key == kCasesKey || key == kBasisKey;
+}
+
 // Anything but exactly "Imperial" means metric. A change of the system converts the values that
 // are in the fields at that moment, as the unit switch does; in a file the program wrote, the
 // materials and coverings come later and replace them. Only these ten values are converted and
@@ -226,6 +321,24 @@ auto StoredTextBoxes(Model& model) {
   return boxes;
 }
 
+// The as-built values of a loaded model; its weighed lines come with the lists.
+void TakeLoadedAsBuilt(AircraftModel& model, AircraftModel& loaded) {
+  FrmAsBuilt& to = model.frmAsBuilt;
+  FrmAsBuilt& from = loaded.frmAsBuilt;
+  for (std::size_t g = 0; g < kWeighedGroupCount; ++g) {
+    to.tbGroupWeighed[g].RestoreText(from.tbGroupWeighed[g].Text());
+    to.tbGroupCG[g].RestoreText(from.tbGroupCG[g].Text());
+  }
+  for (std::size_t i = 0; i < kMostSupports; ++i) {
+    to.tbSupportPos[i].RestoreText(from.tbSupportPos[i].Text());
+    to.tbSupportReading[i].RestoreText(from.tbSupportReading[i].Text());
+  }
+  to.lstCases.RestoreLines(from.lstCases.TakeLines(), -1, 0);
+  const bool asBuilt = loaded.frmBalance.rdAsBuilt.Selected();
+  model.frmBalance.rdAsBuilt.RestoreSelected(asBuilt);
+  model.frmBalance.rdEstimate.RestoreSelected(!asBuilt);
+}
+
 }  // namespace
 
 void StartLoadFrom(AircraftModel& loaded, const AircraftModel& open) {
@@ -254,8 +367,12 @@ void TakeLoadedModel(AircraftModel& model, AircraftModel& loaded) {
   model.frmFus.chCovered.SetValue(loaded.frmFus.chCovered.Value());
   const auto lists = ListSections(model);
   const auto loadedLists = ListSections(loaded);
-  for (std::size_t i = 0; i < lists.size(); ++i)
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    std::vector<std::string> weighed = loadedLists[i].second->TakeWeighed();
     lists[i].second->RestoreLines(loadedLists[i].second->TakeLines(), -1, 0);
+    lists[i].second->RestoreWeighed(std::move(weighed));
+  }
+  TakeLoadedAsBuilt(model, loaded);
   model.frmWing.lstPanels.RestoreLines(loaded.frmWing.lstPanels.TakeLines(), -1, 0);
   model.frmTail.lstPanels.RestoreLines(loaded.frmTail.lstPanels.TakeLines(), -1, 0);
 }
@@ -343,8 +460,11 @@ void WriteModel(const AircraftModel& model, ModelFileWriter& file) {
 void WriteTailSections(const AircraftModel& model, ModelFileWriter& file) {
   const FrmBalance& balance = model.frmBalance;
   const bool shape = !BalanceShapeSettingsAreDefault(balance);
-  if (shape || HasPanelSection(model.frmWing) || HasPanelSection(model.frmTail))
+  const bool asBuilt = !AsBuiltIsEmpty(model);
+  if (asBuilt)
     file.TextRecord({kVersionKey, std::to_string(kFileVersion)});
+  else if (shape || HasPanelSection(model.frmWing) || HasPanelSection(model.frmTail))
+    file.TextRecord({kVersionKey, std::to_string(kPanelsVersion)});
   // The shape settings always come with the section before them, as the first reader of them
   // expected.
   if (shape || !BalanceSettingsAreDefault(balance)) {
@@ -357,6 +477,7 @@ void WriteTailSections(const AircraftModel& model, ModelFileWriter& file) {
   }
   WritePanelSection(model.frmWing, file);
   WritePanelSection(model.frmTail, file);
+  WriteAsBuiltSections(model, file);
 }
 
 TailReading ReadTailSections(AircraftModel& model, ModelFileReader& file) {
@@ -385,6 +506,11 @@ TailReading ReadTailSections(AircraftModel& model, ModelFileReader& file) {
       FlyingSurface& surface = key == PanelKey(model.frmWing) ? model.frmWing : model.frmTail;
       if (!ReadPanelSection(surface, file)) {
         reading.damaged = surface.IsWing() ? "wing panels" : "tail panels";
+        return reading;
+      }
+    } else if (IsAsBuiltKey(key)) {
+      if (!ReadAsBuiltRecord(model, key, file)) {
+        reading.damaged = "as-built records";
         return reading;
       }
     } else {

@@ -31,6 +31,28 @@ FlyingSurface::FlyingSurface(Kind surfaceKind) : kind(surfaceKind) {
   LimitEntries(*this, kPanelLine);
 }
 
+FrmAsBuilt::FrmAsBuilt() { LimitEntries(*this, kCaseLine); }
+
+bool AsBuiltIsEmpty(const AircraftModel& model) {
+  const FrmAsBuilt& w = model.frmAsBuilt;
+  const auto empty = [](const auto& boxes) {
+    return std::ranges::all_of(boxes, [](const TextBox& box) { return box.Text().empty(); });
+  };
+  return empty(w.tbGroupWeighed) && empty(w.tbGroupCG) && empty(w.tbSupportPos) && empty(w.tbSupportReading) &&
+         w.lstCases.ListCount() == 0 && !model.frmBalance.rdAsBuilt.Selected() &&
+         std::ranges::none_of(WeighableLists(model), [](const auto& l) { return l.list->AnyWeighed(); });
+}
+
+void ResetAsBuilt(AircraftModel& model) {
+  FrmAsBuilt& w = model.frmAsBuilt;
+  for (auto* boxes : {&w.tbGroupWeighed, &w.tbGroupCG})
+    for (TextBox& box : *boxes) box.SetText("");
+  for (auto* boxes : {&w.tbSupportPos, &w.tbSupportReading})
+    for (TextBox& box : *boxes) box.SetText("");
+  w.lstCases.Clear();
+  model.frmBalance.rdEstimate.Select();
+}
+
 namespace {
 
 // The settings' start texts.
