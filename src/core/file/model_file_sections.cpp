@@ -41,6 +41,7 @@ constexpr auto kFormerFields = EntriesOf(kFormerLine);
 constexpr auto kSparFields = EntriesOf(kSparLine);
 constexpr auto kRibFields = EntriesOf(kRibLine);
 constexpr auto kPanelFields = EntriesOf(kPanelLine);
+constexpr auto kCaseFields = EntriesOf(kCaseLine);
 // The balance settings, after the end marker: the key record, then one entry record.
 constexpr std::string_view kBalanceKey = "balanceTB";
 constexpr std::string_view kBalanceLabel = "settings";
@@ -70,6 +71,8 @@ constexpr std::string_view kWeighedGroupKey = "weighedGroup";
 constexpr std::string_view kScaleKey = "scale";
 constexpr std::string_view kCasesKey = "loadingCases";
 constexpr std::string_view kBasisKey = "balanceBasis";
+//   "asBuiltTB" then "entries",WEIGHED,CG,CASE,CHANGE,ITEM,WEIGHT,POSITION   the window's entries
+constexpr std::string_view kAsBuiltEntriesKey = "asBuiltTB";
 constexpr std::string_view kAsBuiltBasis = "as built";
 
 template <typename Window, std::size_t N>
@@ -201,6 +204,13 @@ void WriteAsBuiltSections(const AircraftModel& model, ModelFileWriter& file) {
     WriteListLines(w.lstCases, file);
   }
   if (model.frmBalance.rdAsBuilt.Selected()) file.TextRecord({kBasisKey, kAsBuiltBasis});
+  if (!AsBuiltEntriesAreDefault(w)) {
+    file.TextRecord({kAsBuiltEntriesKey});
+    file.Text(kPanelEntriesLabel);
+    WriteFields(file, w, kWeighingEntries);
+    WriteFields(file, w, kCaseFields);
+    file.EndRecord();
+  }
 }
 
 // One as-built record after its key, whole or not at all: false, with the model untouched, when it
@@ -248,6 +258,15 @@ bool ReadAsBuiltRecord(AircraftModel& model, std::string_view key, ModelFileRead
       for (std::string& line : lines) w.lstCases.AddItem(std::move(line));
       return true;
     }
+    if (key == kAsBuiltEntriesKey) {
+      if (file.ReadItem() != kPanelEntriesLabel) return false;
+      std::array<std::string, kWeighingEntries.size() + kCaseFields.size()> texts;
+      for (std::string& text : texts) text = file.ReadItem();
+      std::size_t i = 0;
+      for (auto entry : kWeighingEntries) (w.*entry).SetText(std::move(texts[i++]));
+      for (auto entry : kCaseFields) (w.*entry).SetText(std::move(texts[i++]));
+      return true;
+    }
     const bool asBuilt = file.ReadItem() == kAsBuiltBasis;
     (asBuilt ? model.frmBalance.rdAsBuilt : model.frmBalance.rdEstimate).Select();
     return true;
@@ -257,7 +276,8 @@ bool ReadAsBuiltRecord(AircraftModel& model, std::string_view key, ModelFileRead
 }
 
 bool IsAsBuiltKey(std::string_view key) {
-  return key == kWeighedKey || key == kWeighedGroupKey || key == kScaleKey || key == kCasesKey || key == kBasisKey;
+  return key == kWeighedKey || key == kWeighedGroupKey || key == kScaleKey || key == kCasesKey || key == kBasisKey ||
+         key == kAsBuiltEntriesKey;
 }
 
 // Anything but exactly "Imperial" means metric. A change of the system converts the values that
@@ -334,6 +354,8 @@ void TakeLoadedAsBuilt(AircraftModel& model, AircraftModel& loaded) {
     to.tbSupportReading[i].RestoreText(from.tbSupportReading[i].Text());
   }
   to.lstCases.RestoreLines(from.lstCases.TakeLines(), -1, 0);
+  for (auto entry : kWeighingEntries) (to.*entry).RestoreText((from.*entry).Text());
+  for (auto entry : kCaseFields) (to.*entry).RestoreText((from.*entry).Text());
   const bool asBuilt = loaded.frmBalance.rdAsBuilt.Selected();
   model.frmBalance.rdAsBuilt.RestoreSelected(asBuilt);
   model.frmBalance.rdEstimate.RestoreSelected(!asBuilt);

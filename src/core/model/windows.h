@@ -421,9 +421,13 @@ struct FrmAsBuilt {
 
 // The groups by the names the model file and the command line give them.
 inline constexpr std::array<const char*, kWeighedGroupCount> kGroupNames{"hardware", "fuselage", "wing", "tail"};
-// True when nothing is weighed, measured, read off the scales or put in a case, and the balance
-// follows the estimate: such a model saves no as-built section.
+// The entries of the weighing; those of a case change are in its line kind's table. Like every
+// editor's entries, they are saved with the model.
+inline constexpr std::array kWeighingEntries{&FrmAsBuilt::tbWeighed, &FrmAsBuilt::tbMeasuredCG};
+// True when nothing is weighed, measured, read off the scales or put in a case, the entries hold
+// their start texts and the balance follows the estimate: such a model saves no as-built record.
 bool AsBuiltIsEmpty(const AircraftModel& model);
+bool AsBuiltEntriesAreDefault(const FrmAsBuilt& window);
 // Empties what the as-built window stores and lets the balance follow the estimate again.
 void ResetAsBuilt(AircraftModel& model);
 

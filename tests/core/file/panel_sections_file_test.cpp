@@ -113,8 +113,8 @@ TEST_F(PanelSections, AModelWithoutPanelsWritesNoVersionRecord) {
 TEST_F(PanelSections, ANewerVersionLoadsWhatItKnowsAndSaysSoOnce) {
   GiveTheWingPanels();
   SaveModelFile(app.session, "model.txt");
-  WriteFile("model.txt", WithTail("\"version\",\"3\"\r\n" + std::string(kWingPanels) +
-                                  "\"weighedTB\"\r\n\"parts\",1\r\n\"version\",\"4\"\r\n"));
+  WriteFile("model.txt", WithTail("\"version\",\"4\"\r\n" + std::string(kWingPanels) +
+                                  "\"weighedTB\"\r\n\"parts\",1\r\n\"version\",\"5\"\r\n"));
   app.model.frmWing.lstPanels.Clear();
   host.boxes.clear();
   LoadModelFile(app.session, "model.txt");
