@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +15,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "app/app.h"
 #include "gui/balance_drawing.h"
@@ -158,7 +161,22 @@ QLayout* BalanceWindow::CreateSettings() {
     ++row;
   }
   // What the parts give, for the fuselage entries left empty.
-  grid->addWidget(MakeLabel(b.lbFuselageFromParts, QStringLiteral("lbFuselageFromParts"), this), row, 1, 1, 2);
+  grid->addWidget(MakeLabel(b.lbFuselageFromParts, QStringLiteral("lbFuselageFromParts"), this), row++, 1, 1, 2);
+  // Whose weight and CG the verdict and the advice follow.
+  auto* basis = new QGroupBox(this);
+  basis->setObjectName(QStringLiteral("frBasis"));
+  BindGroupBox(basis, b.frBasis);
+  auto* basisRow = new QHBoxLayout(basis);
+  std::vector<QRadioButton*> options;
+  for (auto [option, name] : {std::pair{&b.rdEstimate, "rdEstimate"}, {&b.rdAsBuilt, "rdAsBuilt"}}) {
+    auto* radio = new QRadioButton(basis);
+    radio->setObjectName(QString::fromLatin1(name));
+    BindOption(radio, *option);
+    basisRow->addWidget(radio);
+    options.push_back(radio);
+  }
+  BindOptionKeys(options);
+  grid->addWidget(basis, row, 0, 1, 3);
   return grid;
 }
 

@@ -194,6 +194,7 @@ void MainWindow::CreateMenus() {
   tools->setObjectName(QStringLiteral("mnuTools"));
   AddMenuItem(tools, main.mnuConversions, "mnuConversions", QKeySequence(), QLatin1Char('C'));
   AddMenuItem(tools, main.mnuBalance, "mnuBalance", QKeySequence(), QLatin1Char('B'));
+  AddMenuItem(tools, main.mnuAsBuilt, "mnuAsBuilt", QKeySequence(), QLatin1Char('A'));
   AddMenuItem(tools, main.mnuConvertUnits, "mnuConvertUnits", QKeySequence(), QLatin1Char('M'));
   // About is a top-level item that acts itself.
   auto* about = menuBar()->addAction(QString());
