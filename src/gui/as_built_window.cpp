@@ -77,7 +77,11 @@ QWidget* AsBuiltWindow::CreateScale() {
   frame->setObjectName(QStringLiteral("frScale"));
   BindGroupBox(frame, w.frScale);
   auto* grid = new QGridLayout(frame);
-  grid->addWidget(MakeHeading(w.lbSupportHead, QStringLiteral("lbSupportHead"), frame), 0, 0, 1, 3);
+  grid->addWidget(MakeLabel(w.lbSupport, QStringLiteral("lbSupport"), frame), 0, 0);
+  grid->addWidget(MakeLabel(w.lbSupportPos, QStringLiteral("lbSupportPos"), frame), 0, 1);
+  grid->addWidget(MakeLabel(w.lbSupportReading, QStringLiteral("lbSupportReading"), frame), 0, 2);
+  // The entries keep to the left; the result below has the frame's width.
+  grid->setColumnStretch(3, 1);
   for (std::size_t i = 0; i < kMostSupports; ++i) {
     const int row = static_cast<int>(i) + 1;
     grid->addWidget(new QLabel(QString::number(row), frame), row, 0);
@@ -90,8 +94,8 @@ QWidget* AsBuiltWindow::CreateScale() {
     grid->addWidget(reading, row, 2);
   }
   const int next = static_cast<int>(kMostSupports) + 1;
-  grid->addWidget(WrappingLabel(w.lbScale, "lbScale", frame), next, 0, 1, 3);
-  grid->addWidget(WrappingLabel(w.lbScaleBalance, "lbScaleBalance", frame), next + 1, 0, 1, 3);
+  grid->addWidget(WrappingLabel(w.lbScale, "lbScale", frame), next, 0, 1, 4);
+  grid->addWidget(WrappingLabel(w.lbScaleBalance, "lbScaleBalance", frame), next + 1, 0, 1, 4);
   grid->setRowStretch(next + 2, 1);
   return frame;
 }
@@ -116,7 +120,7 @@ QWidget* AsBuiltWindow::CreateCases() {
       frame));
   layout->addWidget(MakeList(w.lstCaseFigures, QStringLiteral("lstCaseFigures"), frame,
                              QStringLiteral("Figures of the loading cases")),
-                    1);
+                    2);
   layout->addWidget(WrappingLabel(w.lbCaseRange, "lbCaseRange", frame));
   return frame;
 }

@@ -395,7 +395,9 @@ struct FrmAsBuilt {
   Label lbAsBuilt{"-"};
 
   Frame frScale{"CG from the scales"};
-  Label lbSupportHead{"Support   Position    Reading"};
+  Label lbSupport{"Support"};
+  Label lbSupportPos{"Position"};
+  Label lbSupportReading{"Reading"};
   std::array<TextBox, kMostSupports> tbSupportPos;
   std::array<TextBox, kMostSupports> tbSupportReading;
   Label lbScale{"-"};
