@@ -17,7 +17,16 @@ namespace {
 
 constexpr int kWeighingColumns = 10;
 constexpr int kSupportColumns = 8;
-constexpr QSize kStartSize{1000, 560};
+constexpr QSize kStartSize{1000, 540};
+
+// The lists give up height before the window needs a scroll bar on a small screen; each still
+// shows a few lines.
+constexpr int kLeastListLines = 3;
+
+QWidget* Shortened(QWidget* list) {
+  list->setMinimumHeight(list->fontMetrics().lineSpacing() * (kLeastListLines + 1));
+  return list;
+}
 
 QLabel* WrappingLabel(Label& caption, const char* name, QWidget* parent) {
   QLabel* label = MakeLabel(caption, QString::fromLatin1(name), parent);
@@ -30,18 +39,19 @@ QLabel* WrappingLabel(Label& caption, const char* name, QWidget* parent) {
 AsBuiltWindow::AsBuiltWindow(App& app, QWidget* parent) : ToolWindow(app.model.frmAsBuilt.frm, parent), app_(app) {
   FrmAsBuilt& w = app_.model.frmAsBuilt;
   auto* layout = new QVBoxLayout(ScrollingBody());
+  // The table on the left; the weighing, the totals and the scales beside it; the cases below.
   auto* top = new QHBoxLayout;
   auto* table = new QVBoxLayout;
   table->addWidget(MakeHeading(w.lbTableHead, QStringLiteral("lbTableHead"), this));
-  table->addWidget(MakeList(w.lstTable, QStringLiteral("lstTable"), this, QStringLiteral("Groups and lines")), 1);
+  table->addWidget(
+      Shortened(MakeList(w.lstTable, QStringLiteral("lstTable"), this, QStringLiteral("Groups and lines"))), 1);
   top->addLayout(table, 3);
-  top->addLayout(CreateWeighing(), 2);
-  layout->addLayout(top, 1);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(CreateScale(), 2);
-  bottom->addWidget(CreateCases(), 3);
-  layout->addLayout(bottom, 1);
-  layout->addLayout(ButtonRow({{&w.cmdHide, "cmdHide"}}, this));
+  auto* side = new QVBoxLayout;
+  side->addLayout(CreateWeighing());
+  side->addWidget(CreateScale(), 1);
+  top->addLayout(side, 2);
+  layout->addLayout(top, 3);
+  layout->addWidget(CreateCases(), 2);
   resize(kStartSize);
 }
 
@@ -58,13 +68,14 @@ QLayout* AsBuiltWindow::CreateWeighing() {
     grid->addWidget(caption, row, 0);
     grid->addWidget(entry, row++, 1);
   }
-  grid->addLayout(ButtonRow({{&w.cmdSetWeighed, "cmdSetWeighed"}, {&w.cmdClearWeighed, "cmdClearWeighed"}}, this),
-                  row++, 0, 1, 2);
+  // The buttons beside the entries, so that the scales have the room below.
+  grid->addWidget(MakeButton(w.cmdSetWeighed, QStringLiteral("cmdSetWeighed"), this), 0, 2);
+  grid->addWidget(MakeButton(w.cmdClearWeighed, QStringLiteral("cmdClearWeighed"), this), 1, 2);
   for (auto [heading, headingName, value, valueName] :
        {std::tuple{&w.headEstimate, "headEstimate", &w.lbEstimate, "lbEstimate"},
         {&w.headAsBuilt, "headAsBuilt", &w.lbAsBuilt, "lbAsBuilt"}}) {
     grid->addWidget(MakeLabel(*heading, QString::fromLatin1(headingName), this), row, 0);
-    grid->addWidget(MakeLabel(*value, QString::fromLatin1(valueName), this), row++, 1);
+    grid->addWidget(MakeLabel(*value, QString::fromLatin1(valueName), this), row++, 1, 1, 2);
   }
   grid->setRowStretch(row, 1);
   return grid;
@@ -106,22 +117,31 @@ QWidget* AsBuiltWindow::CreateCases() {
   auto* frame = new QGroupBox(this);
   frame->setObjectName(QStringLiteral("frCases"));
   BindGroupBox(frame, w.frCases);
-  auto* layout = new QVBoxLayout(frame);
-  layout->addWidget(MakeHeading(w.lbCaseHead, QStringLiteral("lbCaseHead"), frame));
+  auto* layout = new QHBoxLayout(frame);
+  auto* changes = new QVBoxLayout;
+  changes->addWidget(MakeHeading(w.lbCaseHead, QStringLiteral("lbCaseHead"), frame));
   EntryColumns entries(frame, app_.model.frmTolvaneMain);
   AddLineEntries(entries, w, kCaseLine);
   entries.PressOnEnter(w.cmdCaseAdd);
   entries.Row()->addStretch();
-  layout->addLayout(entries.Row());
-  layout->addWidget(
-      MakeList(w.lstCases, QStringLiteral("lstCases"), frame, QStringLiteral("Loading cases"), &w.cmdCaseDelete), 1);
-  layout->addLayout(ButtonRow(
+  changes->addLayout(entries.Row());
+  changes->addWidget(Shortened(MakeList(w.lstCases, QStringLiteral("lstCases"), frame, QStringLiteral("Loading cases"),
+                                        &w.cmdCaseDelete)),
+                     1);
+  changes->addLayout(ButtonRow(
       {{&w.cmdCaseAdd, "cmdCaseAdd"}, {&w.cmdCaseReplace, "cmdCaseReplace"}, {&w.cmdCaseDelete, "cmdCaseDelete"}},
       frame));
-  layout->addWidget(MakeList(w.lstCaseFigures, QStringLiteral("lstCaseFigures"), frame,
-                             QStringLiteral("Figures of the loading cases")),
-                    2);
-  layout->addWidget(WrappingLabel(w.lbCaseRange, "lbCaseRange", frame));
+  layout->addLayout(changes, 1);
+  auto* figures = new QVBoxLayout;
+  figures->addWidget(Shortened(MakeList(w.lstCaseFigures, QStringLiteral("lstCaseFigures"), frame,
+                                        QStringLiteral("Figures of the loading cases"))),
+                     1);
+  // Hide Form at the window's lower right, as in every editor.
+  auto* range = new QHBoxLayout;
+  range->addWidget(WrappingLabel(w.lbCaseRange, "lbCaseRange", frame), 1);
+  range->addWidget(MakeButton(w.cmdHide, QStringLiteral("cmdHide"), frame));
+  figures->addLayout(range);
+  layout->addLayout(figures, 1);
   return frame;
 }
 

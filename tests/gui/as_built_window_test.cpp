@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include "app/recalculate.h"
@@ -54,12 +55,15 @@ TEST_F(AsBuiltWindowTest, AWeighingTypedAndSetShowsTheModelAsBuilt) {
   EXPECT_TRUE(app.model.frmBalance.rdAsBuilt.Selected());
 }
 
-// The window fits a 1024 x 600 screen as it opens.
+// The window fits a 1024 x 600 screen as it opens, its whole height in sight without scrolling.
 TEST_F(AsBuiltWindowTest, FitsASmallScreen) {
   app.model.frmAsBuilt.frm.Show();
   ProcessEvents();
   EXPECT_LE(Window().frameGeometry().width(), 1024);
   EXPECT_LE(Window().frameGeometry().height(), 600);
+  auto* body = Find<QWidget>(Window(), QStringLiteral("body"));
+  auto* scroll = Find<QScrollArea>(Window(), QStringLiteral("scrollArea"));
+  EXPECT_LE(body->minimumSizeHint().height(), scroll->viewport()->height());
 }
 
 }  // namespace
