@@ -350,9 +350,12 @@ std::string CaseRangeText(const App& app, const AsBuiltState& state) {
 }
 
 void ShowAsBuilt(App& app) {
+  FrmAsBuilt& w = app.model.frmAsBuilt;
+  // A line of the table for every line of the model would cost every keystroke of a large model
+  // its time while nobody looks: a hidden window is filled when it is shown.
+  if (!w.frm.Visible()) return;
   // What the window shows follows from the model; an undo shows it anew.
   const UndoHistory::Pause pause(app.history);
-  FrmAsBuilt& w = app.model.frmAsBuilt;
   const AsBuiltState state = CurrentAsBuiltState(app);
   const auto fill = [](ComponentList& list, std::vector<std::string> lines) {
     const ListPosition position{list.ListIndex(), list.TopIndex()};
@@ -373,7 +376,10 @@ void ShowAsBuilt(App& app) {
 
 void WireAsBuiltWindow(App& app) {
   FrmAsBuilt& w = app.model.frmAsBuilt;
-  app.model.frmTolvaneMain.mnuAsBuilt.onClick = [&app] { app.model.frmAsBuilt.frm.Show(); };
+  app.model.frmTolvaneMain.mnuAsBuilt.onClick = [&app] {
+    app.model.frmAsBuilt.frm.Show();
+    ShowAsBuilt(app);
+  };
   w.cmdHide.onClick = [&app] { app.model.frmAsBuilt.frm.Hide(); };
   w.cmdSetWeighed.onClick = [&app] {
     WeighSelected(app, app.model.frmAsBuilt.tbWeighed.Text(), app.model.frmAsBuilt.tbMeasuredCG.Text());

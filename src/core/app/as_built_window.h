@@ -49,8 +49,8 @@ std::optional<std::size_t> LimitingCase(const AsBuiltState& state);
 // The verdict of a case in the balance window's words; "-" without one.
 std::string CaseVerdict(const AsBuiltState& state, const CaseFigures& figures);
 
-// Rewrites the as-built window's table, totals, scale result and case figures; every
-// recalculation ends with it, and so does every change of a support.
+// Rewrites the as-built window's table, totals, scale result and case figures while the window is
+// shown; every recalculation ends with it, and so does every change of a support and showing it.
 void ShowAsBuilt(App& app);
 
 // Tools > As Built shows the window; Set Weighed and Clear Weighed weigh the selected group or

@@ -79,5 +79,27 @@ TEST_F(AsBuiltFile, AWeighingOfNoLineIsReportedAndLeftOut) {
   EXPECT_EQ(app.model.frmDefineHW.lstHWList.ListCount(), 2);
 }
 
+// A model whose weighings, readings and cases are all taken away again saves as it did before
+// any of them: no version record, not a byte more.
+TEST_F(AsBuiltFile, AModelWithoutThemSavesAsBefore) {
+  FrmDefineHW& hw = app.model.frmDefineHW;
+  hw.tbHWName.SetText("Engine");
+  hw.cmdHWAdd.Click();
+  SaveModelFile(app.session, "before.txt");
+  hw.lstHWList.SetWeighed(0, "120");
+  FrmAsBuilt& w = app.model.frmAsBuilt;
+  w.tbGroupWeighed[0].SetText("130");
+  w.tbSupportReading[2].SetText("5");
+  app.model.frmBalance.rdAsBuilt.Select();
+  SaveModelFile(app.session, "weighed.txt");
+  EXPECT_NE(ReadFile("weighed.txt"), ReadFile("before.txt"));
+  hw.lstHWList.SetWeighed(0, "");
+  w.tbGroupWeighed[0].SetText("");
+  w.tbSupportReading[2].SetText("");
+  app.model.frmBalance.rdEstimate.Select();
+  SaveModelFile(app.session, "after.txt");
+  EXPECT_EQ(ReadFile("after.txt"), ReadFile("before.txt"));
+}
+
 }  // namespace
 }  // namespace tolvane
