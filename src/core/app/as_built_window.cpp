@@ -280,9 +280,11 @@ std::string ScaleText(const App& app, const AsBuiltState& state) {
   const MassPoint& scale = *state.scale.model;
   std::string text = WeightText(model, scale.weight) + ", CG " + PlacedText(model, state, *scale.Cg());
   if (const std::optional<double> estimate = state.figures.estimate.Cg()) {
+    const double weightChange = scale.weight - state.figures.estimate.weight;
     const double cgMove = *scale.Cg() - *estimate;
-    text += "; " + WeightText(model, scale.weight - state.figures.estimate.weight) + " and " +
-            LengthText(model, std::abs(cgMove)) + (cgMove < 0.0 ? " behind" : " ahead of") + " the estimate";
+    text += "; " + WeightText(model, std::abs(weightChange)) + (weightChange < 0.0 ? " lighter" : " heavier") +
+            " and the CG " + LengthText(model, std::abs(cgMove)) + (cgMove < 0.0 ? " behind" : " ahead of") +
+            " the estimate";
   }
   return text;
 }
