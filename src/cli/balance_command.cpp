@@ -53,6 +53,7 @@ struct GivenSetting {
 struct BalanceArguments {
   std::string model;
   bool json = false;
+  bool asBuilt = false;
   std::vector<GivenSetting> settings;
 
   const GivenSetting* Given(BalanceSetting setting) const {
@@ -89,12 +90,15 @@ std::optional<BalanceArguments> ParseBalanceArguments(const std::vector<std::str
     const std::string& word = args[i];
     const auto option = std::ranges::find(kSettingOptions, word, &SettingOption::name);
     // An option given twice would leave it to the reader to guess which one counts.
-    if ((word == "--json" && parsed.json) || (option != kSettingOptions.end() && parsed.Given(option->setting))) {
+    if ((word == "--json" && parsed.json) || (word == "--as-built" && parsed.asBuilt) ||
+        (option != kSettingOptions.end() && parsed.Given(option->setting))) {
       err << "tolvane-cli: " << word << " is given more than once\n";
       return std::nullopt;
     }
     if (word == "--json") {
       parsed.json = true;
+    } else if (word == "--as-built") {
+      parsed.asBuilt = true;
     } else if (option != kSettingOptions.end()) {
       if (!TakeNumbers(args, i, *option, parsed, err)) return std::nullopt;
     } else if (!haveModel && !word.starts_with("--")) {
@@ -127,6 +131,7 @@ void ApplySettings(App& app, const BalanceArguments& a) {
   }
   // A fuselage given by its size is one whose effect is wanted.
   if (a.Given(BalanceSetting::FuselageSize)) window.tbFuselageEffect.SetText("on");
+  if (a.asBuilt) window.rdAsBuilt.Select();
 }
 
 // Names each setting at fault on standard error: by its option where the command line gave it (a
@@ -152,13 +157,6 @@ bool SettingsUsable(const App& app, const BalanceArguments& a, std::ostream& err
     err << "tolvane-cli: " << TranscriptText(where) << ": " << TranscriptText(SettingFaultText(window, fault)) << '\n';
   }
   return faults.empty();
-}
-
-// The shortest text that reads back as the same double; a negative zero is written as 0.
-std::string JsonNumber(double value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0);
-  return std::string(buffer.data(), result.ptr);
 }
 
 // Each panel of a surface, the root panel first, after the surface's figures.
@@ -215,6 +213,12 @@ void WriteJson(std::ostream& out, const BalanceState& balance) {
 }
 
 }  // namespace
+
+std::string JsonNumber(double value) {
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0);
+  return std::string(buffer.data(), result.ptr);
+}
 
 std::string JsonString(std::string_view text) {
   constexpr std::string_view kHexDigits = "0123456789abcdef";

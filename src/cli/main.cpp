@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/asbuilt_command.h"
 #include "cli/balance_command.h"
 #include "cli/check_command.h"
 #include "cli/report_command.h"
@@ -20,8 +21,9 @@ const char* const kUsage =
     "usage: tolvane-cli report MODEL [--pdf OUT.pdf]\n"
     "       tolvane-cli balance MODEL [--method lattice|formula] [--tail-height H] [--dihedral-wing DEG]\n"
     "                               [--dihedral-tail DEG] [--fuselage W L | --no-fuselage] [--eta E]\n"
-    "                               [--sm PCT] [--band MIN MAX] [--ballast-at POS] [--json]\n"
+    "                               [--sm PCT] [--band MIN MAX] [--ballast-at POS] [--as-built] [--json]\n"
     "       tolvane-cli check MODEL\n"
+    "       tolvane-cli asbuilt MODEL [--scale POS READING POS READING [POS READING]] [--json]\n"
     "       tolvane-cli run SCRIPT\n"
     "       tolvane-cli --help | --version\n";
 
@@ -34,9 +36,12 @@ int main(int argc, char** argv) {
               << "\nreport loads MODEL and prints its report, as Open and Print do, to standard output;\n"
                  "with --pdf also into OUT.pdf, which is written whole or not at all (exit status 3).\n"
                  "balance loads MODEL and prints where to hold it to balance, where its CG should be for its\n"
-                 "wing and tail, and what to change to get it there; --json prints one JSON object.\n"
+                 "wing and tail, and what to change to get it there; --json prints one JSON object;\n"
+                 "--as-built follows the weighed parts instead of the estimate.\n"
                  "check loads MODEL and names each list line that cannot be right, and why; it exits\n"
                  "with 1 when there is any.\n"
+                 "asbuilt loads MODEL and prints its estimate, the model as built from its weighed parts,\n"
+                 "the CG from the scale readings (--scale, or those saved with it) and each loading case.\n"
                  "run executes a scenario (one command a line acting on the controls by name) and writes\n"
                  "the transcript of boxes, beeps and answers to standard output.\n";
     return 0;
@@ -54,6 +59,7 @@ int main(int argc, char** argv) {
 #endif
   }
   if (command == "balance") return tolvane::RunBalanceCommand({argv + 2, argv + argc}, std::cout, std::cerr);
+  if (command == "asbuilt") return tolvane::RunAsBuiltCommand({argv + 2, argv + argc}, std::cout, std::cerr);
   if (command == "check") return tolvane::RunCheckCommand({argv + 2, argv + argc}, std::cout, std::cerr);
   if (command == "run" && argc == 3) {
     std::ifstream script(argv[2], std::ios::binary);

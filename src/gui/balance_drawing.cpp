@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/app.h"
+#include "app/as_built_window.h"
 #include "calc/line_fields.h"
 #include "calc/surface_planform.h"
 #include "model/numbers.h"
@@ -27,6 +28,9 @@ const QColor kMACInk{30, 90, 200};
 const QColor kNPInk{200, 30, 30};
 const QColor kTargetInk{20, 130, 40};
 const QColor kFuselageFill{236, 236, 236};
+// The loading cases' CG range: a bar beside the band, outside the span.
+constexpr double kCaseBarOut = 1.12;
+constexpr double kCaseBarWidth = 5.0;
 
 }  // namespace
 
@@ -88,9 +92,15 @@ BalanceDrawing::BalanceDrawing(const App& app)
     positions.push_back(station.x());
     halfWidth_ = std::max(halfWidth_, station.y());
   }
+  if (app.model.frmAsBuilt.lstCases.ListCount() > 0) {
+    const AsBuiltState state = CurrentAsBuiltState(app);
+    if (state.range)
+      caseRange_ = {*state.cases[state.range->rearmost].model->Cg(), *state.cases[state.range->foremost].model->Cg()};
+  }
   for (const std::optional<double>& marked :
        {figures_.cg, figures_.neutralPoint, figures_.cgBandForward, figures_.cgBandAft})
     if (marked) positions.push_back(*marked);
+  if (caseRange_) positions.insert(positions.end(), {caseRange_->first, caseRange_->second});
   if (!positions.empty()) {
     front_ = *std::ranges::max_element(positions);
     back_ = *std::ranges::min_element(positions);
@@ -254,6 +264,13 @@ std::vector<QRectF> BalanceDrawing::Paint(QPainter& painter, const QRectF& targe
     const QPointF forward = Map(-halfWidth_, *f.cgBandForward, target);
     const QPointF aft = Map(halfWidth_, *f.cgBandAft, target);
     painter.fillRect(QRectF(forward, aft).normalized(), kBandFill);
+  }
+  if (caseRange_) {
+    painter.setPen(QPen(kCaseInk, kCaseBarWidth, Qt::SolidLine, Qt::FlatCap));
+    const QPointF aft = Map(kCaseBarOut * halfWidth_, caseRange_->first, target);
+    const QPointF forward = Map(kCaseBarOut * halfWidth_, caseRange_->second, target);
+    painter.drawLine(aft, forward);
+    labels.Write(QPointF(forward.x() + kCaseBarWidth, (aft.y() + forward.y()) / 2.0), QStringLiteral("cases"), false);
   }
   if (f.wing) {
     painter.setPen(QPen(kMACInk, 1, Qt::DotLine));

@@ -4,7 +4,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/balance_window.h"
@@ -36,6 +38,7 @@ public:
   static inline const QColor kSparFill{176, 128, 72};
   static inline const QColor kBandFill{60, 180, 75, 90};
   static inline const QColor kCGInk{0, 0, 0};
+  static inline const QColor kCaseInk{150, 60, 170};
 
 private:
   // One chordwise element outwards from its inner end at the span station `start`: front edge and
@@ -77,6 +80,8 @@ private:
   Surface wing_;
   Surface tail_;
   BalanceFigures figures_;
+  // The CG range over the loading cases, rearmost and foremost; none without cases.
+  std::optional<std::pair<double, double>> caseRange_;
   // The fuselage's half width at each former's station, nose first, with the ends of its sheets.
   std::vector<QPointF> fuselage_;  // (station on the axis, half width)
   std::string lengthUnit_;         // the model's length unit (" cm", " in")

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -11,8 +12,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "app/app.h"
 #include "gui/balance_drawing.h"
@@ -147,7 +150,22 @@ QLayout* BalanceWindow::CreateSettings() {
     ++row;
   }
   // What the parts give, for the fuselage entries left empty.
-  grid->addWidget(MakeLabel(b, b.lbFuselageFromParts, this), row, 1, 1, 2);
+  grid->addWidget(MakeLabel(b, b.lbFuselageFromParts, this), row++, 1, 1, 2);
+  // Whose weight and CG the verdict and the advice follow.
+  auto* basis = new QGroupBox(this);
+  basis->setObjectName(ObjectName(b, b.frBasis));
+  BindGroupBox(basis, b.frBasis);
+  auto* basisRow = new QHBoxLayout(basis);
+  std::vector<QRadioButton*> options;
+  for (OptionButton* option : {&b.rdEstimate, &b.rdAsBuilt}) {
+    auto* radio = new QRadioButton(basis);
+    radio->setObjectName(ObjectName(b, *option));
+    BindOption(radio, *option);
+    basisRow->addWidget(radio);
+    options.push_back(radio);
+  }
+  BindOptionKeys(options);
+  grid->addWidget(basis, row, 0, 1, 3);
   return grid;
 }
 

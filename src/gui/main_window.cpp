@@ -195,6 +195,7 @@ void MainWindow::CreateMenus() {
   tools->setObjectName(ObjectName(main, main.mnuTools));
   AddMenuItem(tools, main, main.mnuConversions, QKeySequence(), QLatin1Char('C'));
   AddMenuItem(tools, main, main.mnuBalance, QKeySequence(), QLatin1Char('B'));
+  AddMenuItem(tools, main, main.mnuAsBuilt, QKeySequence(), QLatin1Char('A'));
   AddMenuItem(tools, main, main.mnuConvertUnits, QKeySequence(), QLatin1Char('M'));
   // About is a top-level item that acts itself.
   auto* about = menuBar()->addAction(QString());

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "gui/about_window.h"
+#include "gui/as_built_window.h"
 #include "gui/balance_window.h"
 #include "gui/conversions_window.h"
 #include "gui/file_dialog.h"
@@ -45,12 +46,13 @@ ProgramWindows::ProgramWindows(App& app, QtPrinter* printer)
       saveAs_(std::make_unique<FileDialog>(app.model.frmSaveAs, main_.get())),
       conversions_(std::make_unique<ConversionsWindow>(app.model.frmConversions, main_.get())),
       about_(std::make_unique<AboutWindow>(app.model.frmAbout, main_.get())),
-      balance_(std::make_unique<BalanceWindow>(app)) {
+      balance_(std::make_unique<BalanceWindow>(app)),
+      asBuilt_(std::make_unique<AsBuiltWindow>(app)) {
   // The windowed program prints the balance sheet with its drawing; without windows it is the
   // figures alone.
   app.model.frmTolvaneMain.mnuPrintBalance.onClick = [this] { balance_->Print(); };
-  for (ToolWindow* editor :
-       std::initializer_list<ToolWindow*>{hardware_.get(), fuselage_.get(), wing_.get(), tail_.get(), balance_.get()})
+  for (ToolWindow* editor : std::initializer_list<ToolWindow*>{hardware_.get(), fuselage_.get(), wing_.get(),
+                                                               tail_.get(), balance_.get(), asBuilt_.get()})
     editor->SetOwner(*main_);
   QApplication::setWindowIcon(ProgramIcon());
   QApplication::instance()->installEventFilter(altGuard_.get());
@@ -62,7 +64,8 @@ ProgramWindows::ProgramWindows(App& app, QtPrinter* printer)
                                                     {saveAs_.get(), DescriptionOf(app.model.frmSaveAs).name},
                                                     {conversions_.get(), DescriptionOf(app.model.frmConversions).name},
                                                     {about_.get(), DescriptionOf(app.model.frmAbout).name},
-                                                    {balance_.get(), DescriptionOf(app.model.frmBalance).name}};
+                                                    {balance_.get(), DescriptionOf(app.model.frmBalance).name},
+                                                    {asBuilt_.get(), DescriptionOf(app.model.frmAsBuilt).name}};
   for (const auto& [window, name] : names) {
     window->setObjectName(QString::fromLatin1(name));
     windows_.push_back(window);

@@ -17,6 +17,7 @@ class FileDialog;
 class ConversionsWindow;
 class AboutWindow;
 class BalanceWindow;
+class AsBuiltWindow;
 class AltLetterGuard;
 
 // Every window of the program over one App, all created at once: the main window and the windows
@@ -39,6 +40,7 @@ public:
   ConversionsWindow& Conversions() { return *conversions_; }
   AboutWindow& About() { return *about_; }
   BalanceWindow& Balance() { return *balance_; }
+  AsBuiltWindow& AsBuilt() { return *asBuilt_; }
   // Every window, each named after its window's description.
   const std::vector<QWidget*>& All() const { return windows_; }
 
@@ -53,6 +55,7 @@ private:
   std::unique_ptr<ConversionsWindow> conversions_;
   std::unique_ptr<AboutWindow> about_;
   std::unique_ptr<BalanceWindow> balance_;
+  std::unique_ptr<AsBuiltWindow> asBuilt_;
   std::vector<QWidget*> windows_;
 };
 

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "app/control_registry.h"
+#include "app/as_built_window.h"
 #include "app/recalculate.h"
 #include "gui/balance_drawing.h"
 #include "gui/main_window.h"
@@ -141,6 +142,37 @@ TEST_F(BalanceWindowTest, DrawingPaintsSurfacesSparsBandAndCGAtTheirPlaces) {
   const double r = std::min(image.width(), image.height()) * 0.018;
   EXPECT_EQ(at(0, *figures.cg, QPointF(r / 2, -r / 2)), BalanceDrawing::kCGInk);
   EXPECT_EQ(at(0, *figures.cg, QPointF(-r / 2, -r / 2)), QColor(Qt::white));
+}
+
+// The loading cases' CG range is a bar beside the band, just outside the span, from the rearmost
+// case's CG to the foremost's; without cases there is none.
+TEST_F(BalanceWindowTest, DrawingShowsTheLoadingCasesRangeBesideTheBand) {
+  const auto paint = [this](QImage& image) {
+    const BalanceDrawing drawing(app);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawing.Paint(painter, QRectF(image.rect()));
+    return drawing;
+  };
+  FrmAsBuilt& w = app.model.frmAsBuilt;
+  for (auto [name, weight] : {std::pair{"ballast", "6"}, {"tank", "2"}}) {
+    w.tbCaseName.SetText(name);
+    w.tbCaseItem.SetText(name);
+    w.tbCaseWeight.SetText(weight);
+    w.tbCasePos.SetText("30");
+    w.cmdCaseAdd.Click();
+  }
+  const AsBuiltState state = CurrentAsBuiltState(app);
+  ASSERT_TRUE(state.range);
+  const double middle =
+      (*state.cases[state.range->rearmost].model->Cg() + *state.cases[state.range->foremost].model->Cg()) / 2.0;
+  QImage image(800, 600, QImage::Format_ARGB32);
+  // The wing's half span, 30, is the drawing's widest; the bar stands 12 % beyond it.
+  const QPoint bar = paint(image).Map(1.12 * 30, middle, QRectF(image.rect())).toPoint();
+  EXPECT_EQ(image.pixelColor(bar), BalanceDrawing::kCaseInk);
+  w.lstCases.Clear();
+  paint(image);
+  EXPECT_NE(image.pixelColor(bar), BalanceDrawing::kCaseInk);
 }
 
 // An outboard panel of 10 beyond the wing's 30, its tip chord 4 with its front edge 3 behind the

@@ -16,10 +16,16 @@ namespace {
 bool IsQtPiece(std::string_view name) {
   static const std::set<std::string_view> kPieces = {"axisNote",   "scrollArea",  "body",          "statusBar",
                                                      "messageBar", "messageText", "messageClose",  "balanceView",
-
                                                      "lbFileName", "lbDrives",    "lbDirectories", "lbFiles"};
   return name.starts_with("qt_") || name.starts_with("_") || name.starts_with("mnuRecent(") ||
          name.ends_with("Materials") || name.ends_with("Units") || kPieces.contains(name);
+}
+
+// The controls that keep a window's state without an entry of their own: the As Built window
+// shows each group's weighed weight and measured CG in its table, and sets them through the
+// entries of the selected row.
+bool IsShownInATable(std::string_view name) {
+  return name.starts_with("tbGroupWeighed(") || name.starts_with("tbGroupCG(");
 }
 
 // The names of a window's widgets, menus and menu items, without those of the windows it owns.
@@ -52,7 +58,8 @@ TEST_F(WindowsTest, EveryWindowShowsTheControlsOfItsDescriptionUnderTheirNames) 
       if (IsQtPiece(name)) continue;
       EXPECT_TRUE(controls.contains(name) || mainControls.contains(name)) << name << " in " << windowName;
     }
-    for (const std::string& name : controls) EXPECT_TRUE(shown.contains(name)) << name << " of " << windowName;
+    for (const std::string& name : controls)
+      EXPECT_TRUE(shown.contains(name) || IsShownInATable(name)) << name << " of " << windowName;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/as_built_window.h"
 #include "app/balance_window.h"
 #include "app/conversions.h"
 #include "app/desktop_commands.h"
@@ -25,6 +26,7 @@ App::App(Host& appHost, Printer& appPrinter) : host(appHost), printer(appPrinter
   WireEditorCommands(session);
   WireDocumentCommands(session);
   WireBalanceWindow(*this);
+  WireAsBuiltWindow(*this);
   WireEntryReadings(*this);
   WireDesktopCommands(*this);
   WireRecentFiles(session);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "app/as_built_window.h"
 #include "calc/line_fields.h"
 #include "calc/surface_planform.h"
 #include "model/numbers.h"
@@ -223,6 +224,13 @@ std::optional<double> OptionalNumber(const TextBox& box) {
 
 // A length as a builder measures it at the model: whole millimetres in a metric model, inches to a
 // hundredth in an imperial one.
+// The advice on the model as it is, then, when it flies in loading cases, their range and the case
+// that limits it.
+std::string WithLoadingCases(const App& app, std::string advice) {
+  if (app.model.frmAsBuilt.lstCases.ListCount() == 0) return advice;
+  return advice + ". " + CaseRangeText(app, CurrentAsBuiltState(app));
+}
+
 std::string BuilderLength(const AircraftModel& model, double length) {
   if (ImperialInForce(model)) return FormatFixed(length, 2);
   constexpr double kMillimetresPerCentimetre = 10.0;
@@ -331,6 +339,11 @@ BalanceState CurrentBalance(const App& app) {
   inputs.settings = ReadBalanceSettings(app.model.frmBalance);
   inputs.weight = app.calc.TotalWeight;
   inputs.cg = app.calc.AircraftCG;
+  if (BalanceFollowsAsBuilt(app.model)) {
+    const MassPoint built = CurrentAsBuiltFigures(app).asBuilt;
+    inputs.weight = built.Cg() ? built.weight : 0.0;
+    inputs.cg = built.Cg().value_or(0.0);
+  }
   inputs.foremostHardware = hardware.foremost;
   inputs.foremostSheet = fuselage.foremostSheet;
   inputs.fuselage = fuselage.parts;
@@ -373,8 +386,8 @@ std::string BalanceAdvice(const App& app, const BalanceState& balance) {
   std::string text(VerdictName(*f.verdict));
   switch (*f.verdict) {
     case Verdict::InBand:
-      return text + ": static margin " + Amount(margin, 1, " % MAC") + ", within the band of " +
-             FormatPlain(settings.bandMin) + " to " + FormatPlain(settings.bandMax) + " %";
+      return WithLoadingCases(app, text + ": static margin " + Amount(margin, 1, " % MAC") + ", within the band of " +
+                                       FormatPlain(settings.bandMin) + " to " + FormatPlain(settings.bandMax) + " %");
     case Verdict::NoseHeavy:
       text += ": " + Amount(margin - settings.bandMax, 1, " % MAC") + " in front of the band";
       break;
@@ -397,7 +410,14 @@ std::string BalanceAdvice(const App& app, const BalanceState& balance) {
   for (std::size_t i = 0; i < remedies.size(); ++i) text += (i == 0 ? "; " : ", or ") + remedies[i];
   const std::string_view wanted = TrimBlanks(app.model.frmBalance.tbMoveHW.Text());
   if (!balance.moved && !wanted.empty()) text += "; no hardware line is called " + std::string(wanted);
-  return text;
+  return WithLoadingCases(app, text);
+}
+
+std::string FromLeadingEdgeText(const App& app, const BalanceFigures& f, double from) {
+  const AircraftModel& model = app.model;
+  return BuilderLength(model, std::abs(from)) + std::string(BuilderLengthUnit(model)) +
+         (from < 0.0 ? " ahead of the leading edge" : " behind the leading edge") +
+         (f.fuselageWidth ? " at the fuselage side" : " at the root");
 }
 
 std::string BalancePointText(const App& app, const BalanceFigures& f) {
@@ -405,11 +425,8 @@ std::string BalancePointText(const App& app, const BalanceFigures& f) {
   if (!f.balanceFromLE || !f.sideLeadingEdge || !f.cgTargetPercentMac) return std::string(kCaption) + "-";
   const AircraftModel& model = app.model;
   const std::string_view unit = BuilderLengthUnit(model);
-  const double from = *f.balanceFromLE;
   std::string text(kCaption);
-  text += BuilderLength(model, std::abs(from)) + std::string(unit) +
-          (from < 0.0 ? " ahead of the leading edge" : " behind the leading edge");
-  text += f.fuselageWidth ? " at the fuselage side" : " at the root";
+  text += FromLeadingEdgeText(app, f, *f.balanceFromLE);
   text += " (" + FormatFixed(*f.cgTargetPercentMac, 0) + " % MAC)";
   if (f.cgBandForward && f.cgBandAft) {
     const double forward = *f.sideLeadingEdge - *f.cgBandForward;

@@ -104,6 +104,9 @@ std::string BalanceAdvice(const App& app, const BalanceState& balance);
 // Where to hold the model, in the builder's terms: "Balance point: 61 mm behind the leading edge
 // at the fuselage side (29 % MAC); band 48 to 73 mm; for a first flight keep to the forward half."
 std::string BalancePointText(const App& app, const BalanceFigures& figures);
+// A distance `from` behind the leading edge where the balance holds the model, in the builder's
+// terms: "61 mm behind the leading edge at the fuselage side".
+std::string FromLeadingEdgeText(const App& app, const BalanceFigures& figures, double from);
 // The fuselage's width and length as the model's parts give them, for the window to show beside
 // the entries that override them.
 std::string FuselageFromPartsText(const App& app, const BalanceState& balance);

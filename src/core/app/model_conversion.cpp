@@ -103,12 +103,19 @@ public:
   }
 
   void ConvertBox(TextBox& box, std::string_view what, Quantity quantity = Quantity::Length) {
-    const std::string typed = box.Text();
+    if (std::optional<std::string> text = ConvertText(box.Text(), what, quantity, box.MaxLength()))
+      box.SetText(std::move(*text));
+  }
+
+  // A number held as typed, in no more than `width` characters (0: any); none when it reads as 0
+  // and stays as it is.
+  std::optional<std::string> ConvertText(const std::string& typed, std::string_view what, Quantity quantity,
+                                         int width = 0) {
     const double value = ParseNumber(typed);
-    if (value == 0.0 || !std::isfinite(value)) return;
-    const FittedNumber fitted = FitConverted(typed, Change(quantity), box.MaxLength());
-    box.SetText(fitted.text);
-    if (!fitted.exact) NoteRounded(what, TrimBlanks(typed), fitted.text, quantity, box.MaxLength());
+    if (value == 0.0 || !std::isfinite(value)) return std::nullopt;
+    const FittedNumber fitted = FitConverted(typed, Change(quantity), width);
+    if (!fitted.exact) NoteRounded(what, TrimBlanks(typed), fitted.text, quantity, width);
+    return fitted.text;
   }
 
   const std::vector<std::string>& Rounded() const { return rounded_; }
@@ -141,6 +148,29 @@ void ConvertSurface(Converter& converter, FlyingSurface& s) {
                             {&s.tbTipFr, &s.lbTipFr},
                             {&s.tbTipWd, &s.lbTipWd}})
     converter.ConvertBox(*box, name + ", " + label->Caption());
+}
+
+// What the builder weighed and read off the scales, and the loading cases.
+void ConvertAsBuilt(Converter& converter, AircraftModel& model) {
+  for (const auto& [group, key, list] : WeighableLists(model))
+    for (int i = 0; i < list->ListCount(); ++i)
+      if (std::optional<std::string> text = converter.ConvertText(
+              list->Weighed(i), "As built, " + std::string(key) + " line " + std::to_string(i + 1), Quantity::Weight))
+        list->SetWeighed(static_cast<std::int16_t>(i), std::move(*text));
+  FrmAsBuilt& w = model.frmAsBuilt;
+  converter.ConvertLines(w, w.lstCases, kCaseLine, "Loading cases");
+  converter.ConvertBox(w.tbWeighed, "As built, " + w.lbWeighed.Caption(), Quantity::Weight);
+  converter.ConvertBox(w.tbMeasuredCG, "As built, " + w.lbMeasuredCG.Caption());
+  for (std::size_t g = 0; g < kWeighedGroupCount; ++g) {
+    const std::string group = std::string("As built, ") + kGroupNames[g];
+    converter.ConvertBox(w.tbGroupWeighed[g], group + " weighed", Quantity::Weight);
+    converter.ConvertBox(w.tbGroupCG[g], group + " CG");
+  }
+  for (std::size_t i = 0; i < kMostSupports; ++i) {
+    const std::string support = "As built, support " + std::to_string(i + 1);
+    converter.ConvertBox(w.tbSupportPos[i], support + " position");
+    converter.ConvertBox(w.tbSupportReading[i], support + " reading", Quantity::Weight);
+  }
 }
 
 }  // namespace
@@ -200,6 +230,7 @@ void ConvertModel(App& app) {
   ConvertSurface(converter, app.model.frmTail);
   converter.ConvertBox(app.model.frmFus.tbRefPos, "Fuselage, " + app.model.frmFus.lbRefPos.Caption());
   converter.ConvertBox(app.model.frmBalance.tbBallastAt, "Balance, " + app.model.frmBalance.lbBallastAt.Caption());
+  ConvertAsBuilt(converter, app.model);
   // The switch converts the material densities and the coverings and recalculates.
   (toMetric ? app.model.frmTolvaneMain.rdMetric : app.model.frmTolvaneMain.rdImperial).Select();
 

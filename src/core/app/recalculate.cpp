@@ -1,6 +1,7 @@
 #include "app/recalculate.h"
 
 #include "app/app.h"
+#include "app/as_built_window.h"
 #include "app/balance_window.h"
 #include "app/unit_switch.h"
 #include "calc/line_marks.h"
@@ -16,6 +17,7 @@ void DoCalcs(App& app) {
   RecalculateModel(app.model, app.calc, app.reporter);
   ShowLineMarks(app.model, app.calc);
   ShowBalance(app);
+  ShowAsBuilt(app);
 }
 
 void RecalculateRestored(App& app) {

@@ -47,6 +47,8 @@ std::map<const Label*, std::string> StepNames(App& app) {
         {"Rib", "Ribs", &s->cmdRibAdd, &s->cmdRibReplace, &s->cmdRibDelete, &s->cmdClearRib, &s->cmdRibCopy});
     lists.push_back({"Panel", "Panels", &s->cmdPanelAdd, &s->cmdPanelReplace, &s->cmdPanelDelete, nullptr, nullptr});
   }
+  FrmAsBuilt& built = app.model.frmAsBuilt;
+  lists.push_back({"Case", "Cases", &built.cmdCaseAdd, &built.cmdCaseReplace, &built.cmdCaseDelete, nullptr, nullptr});
   std::map<const Label*, std::string> names;
   for (const ListButtons& l : lists) {
     const std::string kind(l.kind);

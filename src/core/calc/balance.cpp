@@ -147,7 +147,23 @@ std::optional<double> Smaller(std::optional<double> a, std::optional<double> b) 
   return std::min(*a, *b);
 }
 
+double PercentMacOf(const SurfaceFigures& wing, double cg) { return (wing.macLE - cg) / wing.mac * kPercent; }
+
+double StaticMarginOf(double neutralPoint, double mac, double cg) { return (cg - neutralPoint) / mac * kPercent; }
+
 }  // namespace
+
+CGPlacement PlaceCG(const BalanceFigures& figures, const BalanceSettings& settings, double cg) {
+  CGPlacement place;
+  if (!figures.wing || !std::isfinite(cg)) return place;
+  place.percentMac = Finite(PercentMacOf(*figures.wing, cg));
+  if (figures.neutralPoint) place.staticMargin = Finite(StaticMarginOf(*figures.neutralPoint, figures.wing->mac, cg));
+  // A verdict needs a band and a target that can be used, as the balance's own does.
+  if (place.staticMargin && figures.cgTarget)
+    place.verdict = JudgeStaticMargin(*place.staticMargin, settings.bandMin, settings.bandMax);
+  if (figures.sideLeadingEdge) place.fromLE = Finite(*figures.sideLeadingEdge - cg);
+  return place;
+}
 
 BalanceFigures CalcBalance(const BalanceInputs& in) {
   BalanceFigures out;
@@ -167,7 +183,7 @@ BalanceFigures CalcBalance(const BalanceInputs& in) {
   const SurfaceFigures& wing = *out.wing;
   const double mac = wing.mac;
   out.method = s.method;
-  if (out.weight) out.cgPercentMac = Finite((wing.macLE - in.cg) / mac * kPercent);
+  if (out.weight) out.cgPercentMac = Finite(PercentMacOf(wing, in.cg));
   const std::vector<BalanceSettingFault> faults = CheckBalanceSettings(s);
   const auto atFault = [&faults](BalanceSetting setting) {
     return std::ranges::any_of(faults, [setting](const BalanceSettingFault& f) { return f.setting == setting; });
@@ -243,7 +259,7 @@ BalanceFigures CalcBalance(const BalanceInputs& in) {
   if (!std::isfinite(np)) return out;
   out.neutralPoint = np;
   out.neutralPointPercentMac = Finite(hn * kPercent);
-  if (out.weight) out.staticMargin = Finite((in.cg - np) / mac * kPercent);
+  if (out.weight) out.staticMargin = Finite(StaticMarginOf(np, mac, in.cg));
   if (!atFault(BalanceSetting::Band)) {
     out.cgBandForward = Finite(np + s.bandMax / kPercent * mac);
     out.cgBandAft = Finite(np + s.bandMin / kPercent * mac);

@@ -167,6 +167,17 @@ struct BalanceFigures {
 
 BalanceFigures CalcBalance(const BalanceInputs& inputs);
 
+// Where another CG of the same aircraft lies, against the wing and the neutral point that the
+// figures found: in % MAC, its static margin, the verdict, and how far it is behind the wing's
+// leading edge at the fuselage side. Absent what the figures lack.
+struct CGPlacement {
+  std::optional<double> percentMac;
+  std::optional<double> staticMargin;
+  std::optional<Verdict> verdict;
+  std::optional<double> fromLE;
+};
+CGPlacement PlaceCG(const BalanceFigures& figures, const BalanceSettings& settings, double cg);
+
 // The verdict for a static margin in percent of the MAC and the band around the target.
 Verdict JudgeStaticMargin(double staticMargin, double bandMin, double bandMax);
 

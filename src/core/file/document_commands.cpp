@@ -39,6 +39,7 @@ void NewAircraft(const Session& session) {
     ResetSurface(session.model.frmWing);
     ResetSurface(session.model.frmTail);
     ResetBalanceSettings(session.model.frmBalance);
+    ResetAsBuilt(session.model);
     session.model.CurrentModelFile = "";
   }
   // The covering lines go blank also when the user kept the model.

@@ -50,6 +50,7 @@ constexpr auto kFormerFields = kFirstEntries<kFormerLine>;
 constexpr auto kSparFields = kFirstEntries<kSparLine>;
 constexpr auto kRibFields = kFirstEntries<kRibLine>;
 constexpr auto kPanelFields = kFirstEntries<kPanelLine>;
+constexpr auto kCaseFields = kFirstEntries<kCaseLine>;
 // The balance settings, after the end marker: the key record, then one entry record.
 constexpr std::string_view kBalanceKey = "balanceTB";
 constexpr std::string_view kBalanceLabel = "settings";
@@ -65,6 +66,23 @@ constexpr std::string_view kVersionKey = "version";
 constexpr int kFirstVersion = 1;
 // The version that brought the panels and the balance's shape settings.
 constexpr int kPanelsAndShapeVersion = kPanelLine.since;
+// The version that brought the as-built records.
+constexpr int kAsBuiltVersion = 3;
+// What the builder weighed and read off the scales, and the loading cases, each a record of its
+// own after the end marker, written only when it holds something:
+//   "weighed",LIST,LINE,"WEIGHT"           a line of a component list (LINE counted from 0), as typed
+//   "weighedGroup",GROUP,"WEIGHT","CG"     a group weighed whole, with its measured CG or ""
+//   "scale","POS","READING",... (three)    the supports on the scales, "" where none
+//   "loadingCases",COUNT then the lines    the changes of the loading cases, as a list section
+//   "balanceBasis","as built"              the balance follows the model as built
+constexpr std::string_view kWeighedKey = "weighed";
+constexpr std::string_view kWeighedGroupKey = "weighedGroup";
+constexpr std::string_view kScaleKey = "scale";
+constexpr std::string_view kCasesKey = "loadingCases";
+constexpr std::string_view kBasisKey = "balanceBasis";
+//   "asBuiltTB" then "entries",WEIGHED,CG,CASE,CHANGE,ITEM,WEIGHT,POSITION   the window's entries
+constexpr std::string_view kAsBuiltEntriesKey = "asBuiltTB";
+constexpr std::string_view kAsBuiltBasis = "as built";
 
 template <typename Window, std::size_t N>
 void WriteFields(ModelFileWriter& file, const Window& window, const Fields<Window, N>& fields) {
@@ -180,6 +198,102 @@ bool ReadBalanceSettings(FrmBalance& balance, ModelFileReader& file,
   return true;
 }
 
+void WriteAsBuiltSections(const AircraftModel& model, ModelFileWriter& file) {
+  for (const auto& [group, key, list] : WeighableLists(model))
+    for (int i = 0; i < list->ListCount(); ++i)
+      if (!list->Weighed(i).empty()) file.Text(kWeighedKey).Text(key).WholeNumber(i).Text(list->Weighed(i)).EndRecord();
+  const FrmAsBuilt& w = model.frmAsBuilt;
+  for (std::size_t g = 0; g < kWeighedGroupCount; ++g)
+    if (!w.tbGroupWeighed[g].Text().empty() || !w.tbGroupCG[g].Text().empty())
+      file.TextRecord({kWeighedGroupKey, kGroupNames[g], w.tbGroupWeighed[g].Text(), w.tbGroupCG[g].Text()});
+  const auto given = [](const TextBox& box) { return !box.Text().empty(); };
+  if (std::ranges::any_of(w.tbSupportPos, given) || std::ranges::any_of(w.tbSupportReading, given)) {
+    file.Text(kScaleKey);
+    for (std::size_t i = 0; i < kMostSupports; ++i)
+      file.Text(w.tbSupportPos[i].Text()).Text(w.tbSupportReading[i].Text());
+    file.EndRecord();
+  }
+  if (w.lstCases.ListCount() > 0) {
+    file.TextRecord({kCasesKey});
+    WriteListLines(w.lstCases, file);
+  }
+  if (model.frmBalance.rdAsBuilt.Selected()) file.TextRecord({kBasisKey, kAsBuiltBasis});
+  if (!AsBuiltEntriesAreDefault(w)) {
+    file.TextRecord({kAsBuiltEntriesKey});
+    file.Text(kEntriesLabel);
+    WriteFields(file, w, kWeighingEntries);
+    WriteFields(file, w, kCaseFields);
+    file.EndRecord();
+  }
+}
+
+// One as-built record after its key, whole or not at all: false, with the model untouched, when it
+// names no list, line or group, or the file ends inside it.
+bool ReadAsBuiltRecord(AircraftModel& model, std::string_view key, ModelFileReader& file) {
+  FrmAsBuilt& w = model.frmAsBuilt;
+  try {
+    if (key == kWeighedKey) {
+      const std::string listKey = file.ReadItem();
+      const int line = file.ReadCount();
+      std::string weighed = file.ReadItem();
+      for (const auto& [group, name, list] : WeighableLists(model)) {
+        if (listKey != name) continue;
+        if (line < 0 || line >= list->ListCount()) return false;
+        list->SetWeighed(static_cast<std::int16_t>(line), std::move(weighed));
+        return true;
+      }
+      return false;
+    }
+    if (key == kWeighedGroupKey) {
+      const std::string name = file.ReadItem();
+      std::string weighed = file.ReadItem();
+      std::string cg = file.ReadItem();
+      const auto group = std::ranges::find(kGroupNames, name);
+      if (group == kGroupNames.end()) return false;
+      const auto g = static_cast<std::size_t>(group - kGroupNames.begin());
+      w.tbGroupWeighed[g].SetText(std::move(weighed));
+      w.tbGroupCG[g].SetText(std::move(cg));
+      return true;
+    }
+    if (key == kScaleKey) {
+      std::array<std::string, 2 * kMostSupports> texts;
+      for (std::string& text : texts) text = file.ReadItem();
+      for (std::size_t i = 0; i < kMostSupports; ++i) {
+        w.tbSupportPos[i].SetText(std::move(texts[2 * i]));
+        w.tbSupportReading[i].SetText(std::move(texts[2 * i + 1]));
+      }
+      return true;
+    }
+    if (key == kCasesKey) {
+      const int count = file.ReadCount();
+      std::vector<std::string> lines;
+      for (int i = 0; i < count; ++i) lines.push_back(file.ReadItem());
+      w.lstCases.Clear();
+      for (std::string& line : lines) w.lstCases.AddItem(std::move(line));
+      return true;
+    }
+    if (key == kAsBuiltEntriesKey) {
+      if (file.ReadItem() != kEntriesLabel) return false;
+      std::array<std::string, kWeighingEntries.size() + kCaseFields.size()> texts;
+      for (std::string& text : texts) text = file.ReadItem();
+      std::size_t i = 0;
+      for (auto entry : kWeighingEntries) (w.*entry).SetText(std::move(texts[i++]));
+      for (auto entry : kCaseFields) (w.*entry).SetText(std::move(texts[i++]));
+      return true;
+    }
+    const bool asBuilt = file.ReadItem() == kAsBuiltBasis;
+    (asBuilt ? model.frmBalance.rdAsBuilt : model.frmBalance.rdEstimate).Select();
+    return true;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+bool IsAsBuiltKey(std::string_view key) {
+  return key == kWeighedKey || key == kWeighedGroupKey || key == kScaleKey || key == kCasesKey || key == kBasisKey ||
+         key == kAsBuiltEntriesKey;
+}
+
 // Anything but exactly "Imperial" means metric. A change of the system converts the values that
 // are in the fields at that moment, as the unit switch does; in a file the program wrote, the
 // materials and coverings come later and replace them. Only these ten values are converted and
@@ -241,6 +355,26 @@ auto StoredTextBoxes(Model& model) {
   return boxes;
 }
 
+// The as-built values of a loaded model; its weighed lines come with the lists.
+void TakeLoadedAsBuilt(AircraftModel& model, AircraftModel& loaded) {
+  FrmAsBuilt& to = model.frmAsBuilt;
+  FrmAsBuilt& from = loaded.frmAsBuilt;
+  for (std::size_t g = 0; g < kWeighedGroupCount; ++g) {
+    to.tbGroupWeighed[g].RestoreText(from.tbGroupWeighed[g].Text());
+    to.tbGroupCG[g].RestoreText(from.tbGroupCG[g].Text());
+  }
+  for (std::size_t i = 0; i < kMostSupports; ++i) {
+    to.tbSupportPos[i].RestoreText(from.tbSupportPos[i].Text());
+    to.tbSupportReading[i].RestoreText(from.tbSupportReading[i].Text());
+  }
+  to.lstCases.RestoreLines(from.lstCases.TakeLines(), -1, 0);
+  for (auto entry : kWeighingEntries) (to.*entry).RestoreText((from.*entry).Text());
+  for (auto entry : kCaseFields) (to.*entry).RestoreText((from.*entry).Text());
+  const bool asBuilt = loaded.frmBalance.rdAsBuilt.Selected();
+  model.frmBalance.rdAsBuilt.RestoreSelected(asBuilt);
+  model.frmBalance.rdEstimate.RestoreSelected(!asBuilt);
+}
+
 }  // namespace
 
 void StartLoadFrom(AircraftModel& loaded, const AircraftModel& open) {
@@ -268,13 +402,18 @@ void TakeLoadedModel(AircraftModel& model, AircraftModel& loaded) {
   main.rdMetric.RestoreSelected(!ImperialInForce(loaded));
   model.frmFus.chCovered.SetValue(loaded.frmFus.chCovered.Value());
   std::vector<std::vector<std::string>> lines;
-  ForEachLineList(loaded, [&lines](std::string_view, auto&, ComponentList& list, const auto&) {
+  std::vector<std::vector<std::string>> weighed;
+  ForEachLineList(loaded, [&](std::string_view, auto&, ComponentList& list, const auto&) {
+    weighed.push_back(list.TakeWeighed());
     lines.push_back(list.TakeLines());
   });
-  auto next = lines.begin();
-  ForEachLineList(model, [&next](std::string_view, auto&, ComponentList& list, const auto&) {
-    list.RestoreLines(std::move(*next++), -1, 0);
+  auto nextLines = lines.begin();
+  auto nextWeighed = weighed.begin();
+  ForEachLineList(model, [&](std::string_view, auto&, ComponentList& list, const auto&) {
+    list.RestoreLines(std::move(*nextLines++), -1, 0);
+    list.RestoreWeighed(std::move(*nextWeighed++));
   });
+  TakeLoadedAsBuilt(model, loaded);
 }
 
 void ClearAllLists(AircraftModel& model) {
@@ -373,6 +512,7 @@ void WriteTailSections(const AircraftModel& model, ModelFileWriter& file) {
   ForEachLineList(model, [&version](std::string_view, const auto& editor, const ComponentList& list, const auto& kind) {
     version = std::max(version, VersionOfAddedFields(editor, list, kind));
   });
+  if (!AsBuiltIsEmpty(model)) version = std::max(version, kAsBuiltVersion);
   if (version > kFirstVersion) file.TextRecord({kVersionKey, std::to_string(version)});
   // The shape settings always come with the section before them, as the first reader of them
   // expected.
@@ -388,6 +528,7 @@ void WriteTailSections(const AircraftModel& model, ModelFileWriter& file) {
   WritePanelSection(model.frmTail, file);
   ForEachLineList(model, [&file](std::string_view key, const auto& editor, const ComponentList& list,
                                  const auto& kind) { WriteAddedFields(key, editor, list, kind, file); });
+  WriteAsBuiltSections(model, file);
 }
 
 TailReading ReadTailSections(AircraftModel& model, ModelFileReader& file) {
@@ -438,6 +579,11 @@ TailReading ReadTailSections(AircraftModel& model, ModelFileReader& file) {
       FlyingSurface& surface = key == PanelKey(model.frmWing) ? model.frmWing : model.frmTail;
       if (!ReadPanelSection(surface, file)) {
         reading.damaged = surface.IsWing() ? "wing panels" : "tail panels";
+        return reading;
+      }
+    } else if (IsAsBuiltKey(key)) {
+      if (!ReadAsBuiltRecord(model, key, file)) {
+        reading.damaged = "as-built records";
         return reading;
       }
     } else {

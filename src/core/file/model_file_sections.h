@@ -47,7 +47,7 @@ void WriteModel(const AircraftModel& model, ModelFileWriter& file);
 void WriteTailSections(const AircraftModel& model, ModelFileWriter& file);
 
 // The newest version of the model file this program reads.
-inline constexpr int kFileVersion = 2;
+inline constexpr int kFileVersion = 3;
 
 // A version record above kFileVersion: the version it names and where its line begins (the offset
 // of the reader before its key), so that the refusal can name the line.

@@ -1,5 +1,6 @@
 #include "model/component_list.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -48,6 +49,7 @@ void ComponentList::AddItem(std::string line, std::int16_t index) {
   if (index < 0 || index > ListCount()) throw Failure(kErrSubscript);
   if (Recording()) history_->RecordInsert(*this, index);
   lines_.insert(lines_.begin() + index, std::move(line));
+  if (!weighed_.empty()) weighed_.insert(weighed_.begin() + index, std::string());
   Restamp();
   Notify({ListChange::Kind::Inserted, index, index});
   if (index_ >= index) {
@@ -58,8 +60,11 @@ void ComponentList::AddItem(std::string line, std::int16_t index) {
 
 void ComponentList::RemoveItem(std::int16_t index) {
   if (index < 0 || index >= ListCount()) throw Failure(kErrSubscript);
+  // The weighing goes first, so that an undo puts the line back before its weighing.
+  if (!Weighed(index).empty()) SetWeighed(index, {});
   if (Recording()) history_->RecordRemove(*this, index, lines_[static_cast<std::size_t>(index)]);
   lines_.erase(lines_.begin() + index);
+  if (!weighed_.empty()) weighed_.erase(weighed_.begin() + index);
   Restamp();
   Notify({ListChange::Kind::Removed, index, index});
   if (index_ >= index) {
@@ -70,6 +75,7 @@ void ComponentList::RemoveItem(std::int16_t index) {
 }
 
 void ComponentList::Clear() {
+  RestoreWeighed({});
   if (Recording())
     history_->RecordAllLines(*this, std::exchange(lines_, {}));
   else
@@ -91,6 +97,7 @@ void ComponentList::ReplaceItem(std::int16_t index, std::string line) {
 std::vector<std::string> ComponentList::TakeLines() {
   if (Recording()) history_->RecordAllLines(*this, lines_);
   std::vector<std::string> lines = std::exchange(lines_, {});
+  weighed_.clear();
   index_ = -1;
   top_ = 0;
   Notify({ListChange::Kind::Reset, 0, 0});
@@ -98,6 +105,7 @@ std::vector<std::string> ComponentList::TakeLines() {
 }
 
 void ComponentList::RestoreLines(std::vector<std::string> lines, std::int16_t index, std::int16_t top) {
+  RestoreWeighed({});
   if (Recording()) history_->RecordAllLines(*this, std::move(lines_));
   lines_ = std::move(lines);
   Restamp();
@@ -106,6 +114,32 @@ void ComponentList::RestoreLines(std::vector<std::string> lines, std::int16_t in
   Notify({ListChange::Kind::Reset, 0, 0});
   Notify({ListChange::Kind::Selection, index_, index_});
   Notify({ListChange::Kind::Top, top_, top_});
+}
+
+const std::string& ComponentList::Weighed(int i) const {
+  static const std::string kNotWeighed;
+  return weighed_.empty() ? kNotWeighed : weighed_[static_cast<std::size_t>(i)];
+}
+
+void ComponentList::SetWeighed(std::int16_t index, std::string text) {
+  if (index < 0 || index >= ListCount()) throw Failure(kErrSubscript);
+  if (text == Weighed(index)) return;
+  if (Recording()) history_->RecordWeighed(*this, index, Weighed(index));
+  if (weighed_.empty()) weighed_.resize(lines_.size());
+  weighed_[static_cast<std::size_t>(index)] = std::move(text);
+  Notify({ListChange::Kind::Rewritten, index, index});
+}
+
+bool ComponentList::AnyWeighed() const {
+  return std::ranges::any_of(weighed_, [](const std::string& text) { return !text.empty(); });
+}
+
+void ComponentList::RestoreWeighed(std::vector<std::string> weighed) {
+  if (weighed.empty() && weighed_.empty()) return;
+  if (!weighed.empty()) weighed.resize(lines_.size());
+  if (Recording()) history_->RecordAllWeighed(*this, weighed_);
+  weighed_ = std::move(weighed);
+  if (!lines_.empty()) Notify({ListChange::Kind::Rewritten, 0, ListCount() - 1});
 }
 
 bool ComponentList::Recording() const { return history_ && history_->Recording(); }

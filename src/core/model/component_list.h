@@ -48,6 +48,20 @@ public:
   const std::string& Line(int i) const { return lines_[static_cast<std::size_t>(i)]; }
   std::uint64_t EditStamp() const { return stamp_; }
 
+  // What line i weighed on the scales, as the user typed it; empty while it is not weighed. The
+  // weighed weight belongs to its line: a new line is not weighed, Replace keeps it, Delete and
+  // Clear drop it, and undo puts it back with its line. It is no part of the line's text, so a
+  // weighing changes no edit stamp: the calculation does not read it.
+  const std::string& Weighed(int i) const;
+  void SetWeighed(std::int16_t index, std::string text);
+  bool AnyWeighed() const;
+  // Every line's weighed weight (empty: none is weighed), for a model that takes its lines.
+  std::vector<std::string> TakeWeighed() { return std::exchange(weighed_, {}); }
+  // Puts them all back at once: as many as there are lines, or none.
+  void RestoreWeighed(std::vector<std::string> weighed);
+  // Where the history keeps the weighed weights apart from the lines.
+  const void* WeighedIdentity() const { return &weighed_; }
+
   // Appends; a full list refuses with failure 6 (a count beyond 16 bits).
   void AddItem(std::string line);
   // Inserts so that the new line has the given index (0 to ListCount).
@@ -103,6 +117,8 @@ private:
   std::int16_t top_ = 0;
   UndoHistory* history_ = nullptr;
   std::uint64_t stamp_ = NewEditStamp();
+  // Empty while no line has been weighed; otherwise one text per line.
+  std::vector<std::string> weighed_;
 
   static std::uint64_t NewEditStamp();
 };

@@ -76,6 +76,8 @@ std::string BuildRibBuffer(FlyingSurface& s) { return BuildLine(s, kRibLine, !s.
 
 std::string BuildPanelBuffer(FlyingSurface& s) { return BuildLine(s, kPanelLine, true); }
 
+std::string BuildCaseBuffer(FrmAsBuilt& w) { return BuildLine(w, kCaseLine, true); }
+
 std::string_view NameOfLine(std::string_view line) { return line.substr(0, kNameCopyLength); }
 
 }  // namespace tolvane

@@ -217,6 +217,21 @@ inline constexpr LineKind<FlyingSurface, kPanelFieldCount> kPanelLine{
 static_assert(AddedFieldsCloseTheLine(kHardwareLine) && AddedFieldsCloseTheLine(kSheetLine) &&
               AddedFieldsCloseTheLine(kFormerLine) && AddedFieldsCloseTheLine(kSparLine) &&
               AddedFieldsCloseTheLine(kRibLine) && AddedFieldsCloseTheLine(kPanelLine));
+
+// One change of a loading case: the case's name, what it does to the hardware ("add", "remove" or
+// "change"), the hardware item's name, and its weight and position (for "change" either may be
+// left empty to keep the item's own).
+enum CaseField { kCaseName, kCaseChange, kCaseItem, kCaseWeight, kCasePos, kCaseFieldCount };
+inline constexpr LineKind<FrmAsBuilt, kCaseFieldCount> kCaseLine{
+    58,
+    {{{"tbCaseName", &FrmAsBuilt::tbCaseName, {1, 16, 1, 15}, 15, "Case", Quantity::Text},
+      {"tbCaseChange", &FrmAsBuilt::tbCaseChange, {17, 8, 17, 7}, 7, "Change", Quantity::Text},
+      {"tbCaseItem", &FrmAsBuilt::tbCaseItem, {25, 16, 25, 15}, 15, "Item", Quantity::Text},
+      {"tbCaseWeight", &FrmAsBuilt::tbCaseWeight, {41, 9, 41, 8}, 8, "Item Weight", Quantity::Weight},
+      {"tbCasePos", &FrmAsBuilt::tbCasePos, {50, 9, 50, 8}, 8, "Item Position", Quantity::Length}}}};
+inline constexpr LineLayout<kCaseFieldCount> kCaseLayout = LayoutOf(kCaseLine);
+static_assert(AddedFieldsCloseTheLine(kCaseLine));
+
 // A surface holds its root panel and at most this many outboard panels.
 inline constexpr int kMaxOutboardPanels = 7;
 
@@ -301,6 +316,7 @@ std::string BuildSparBuffer(FlyingSurface& surface);
 std::string BuildRibBuffer(FlyingSurface& surface);
 // A panel line takes its entries trimmed in both editors.
 std::string BuildPanelBuffer(FlyingSurface& surface);
+std::string BuildCaseBuffer(FrmAsBuilt& window);
 
 // The first 15 characters of a line, where the editors' Copy takes the name from.
 std::string_view NameOfLine(std::string_view line);

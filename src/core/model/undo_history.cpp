@@ -116,6 +116,16 @@ void UndoHistory::RecordAllLines(ComponentList& list, std::vector<std::string> o
   building_->records.emplace_back(AllLinesRecord{&list, std::move(oldLines), list.ListIndex(), list.TopIndex()});
 }
 
+void UndoHistory::RecordWeighed(ComponentList& list, std::int16_t index, std::string oldText) {
+  if (!Recording() || seen_.contains(list.WeighedIdentity())) return;
+  building_->records.emplace_back(WeighedRecord{&list, index, std::move(oldText)});
+}
+
+void UndoHistory::RecordAllWeighed(ComponentList& list, std::vector<std::string> oldWeighed) {
+  if (!Recording() || !FirstInStep(list.WeighedIdentity())) return;
+  building_->records.emplace_back(AllWeighedRecord{&list, std::move(oldWeighed)});
+}
+
 bool UndoHistory::Undo(const std::function<void()>& settle) { return Revert(undo_, redo_, settle); }
 
 bool UndoHistory::Redo(const std::function<void()>& settle) { return Revert(redo_, undo_, settle); }
@@ -160,6 +170,8 @@ void UndoHistory::Restore(Record& record) {
     void operator()(CaptionRecord& r) const { r.option->SetCaption(std::move(r.caption)); }
     void operator()(DocumentRecord&) const {}
     void operator()(AllLinesRecord& r) const { r.list->RestoreLines(std::move(r.lines), r.selected, r.top); }
+    void operator()(WeighedRecord& r) const { r.list->SetWeighed(r.index, std::move(r.text)); }
+    void operator()(AllWeighedRecord& r) const { r.list->RestoreWeighed(std::move(r.weighed)); }
     void operator()(LineRecord& r) const {
       ComponentList& list = *r.list;
       switch (r.kind) {
@@ -185,6 +197,9 @@ std::size_t UndoHistory::Bytes(const Step& step) {
     if (const auto* r = std::get_if<DocumentRecord>(&record)) bytes += text(r->fileName) - sizeof(std::string);
     if (const auto* r = std::get_if<AllLinesRecord>(&record))
       for (const std::string& line : r->lines) bytes += text(line);
+    if (const auto* r = std::get_if<WeighedRecord>(&record)) bytes += text(r->text) - sizeof(std::string);
+    if (const auto* r = std::get_if<AllWeighedRecord>(&record))
+      for (const std::string& weighed : r->weighed) bytes += text(weighed);
   }
   return bytes;
 }

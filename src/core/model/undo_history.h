@@ -102,6 +102,9 @@ public:
   void RecordSelection(ComponentList& list);
   void RecordAllLines(ComponentList& list, std::vector<std::string> oldLines);
   void RecordCaption(OptionButton& option, const std::string& oldCaption);
+  // A line's weighed weight, and all of a list's at once, are kept apart from its lines.
+  void RecordWeighed(ComponentList& list, std::int16_t index, std::string oldText);
+  void RecordAllWeighed(ComponentList& list, std::vector<std::string> oldWeighed);
   // The file the model belongs to and its modified flag are no controls: a command that replaces
   // or resets the whole model (Open, New) records them in its step.
   void RecordDocument(ObservableValue<std::string>& file, ObservableValue<bool>& modified);
@@ -149,8 +152,17 @@ private:
     std::int16_t selected;
     std::int16_t top;
   };
-  using Record =
-      std::variant<TextRecord, CheckRecord, OptionRecord, CaptionRecord, LineRecord, AllLinesRecord, DocumentRecord>;
+  struct WeighedRecord {
+    ComponentList* list;
+    std::int16_t index;
+    std::string text;
+  };
+  struct AllWeighedRecord {
+    ComponentList* list;
+    std::vector<std::string> weighed;
+  };
+  using Record = std::variant<TextRecord, CheckRecord, OptionRecord, CaptionRecord, LineRecord, AllLinesRecord,
+                              DocumentRecord, WeighedRecord, AllWeighedRecord>;
 
   struct Step {
     std::string name;

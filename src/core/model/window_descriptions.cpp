@@ -57,6 +57,7 @@ const WindowDescription<FrmTolvaneMain>& DescriptionOf(const FrmTolvaneMain&) {
           {"mnuSave", &W::mnuSave, Undo::Yes, "Save"},
           {"mnuBalance", &W::mnuBalance, Undo::Yes, "Balance"},
           {"mnuPrintBalance", &W::mnuPrintBalance, Undo::Yes, "Print Balance Sheet"},
+          {"mnuAsBuilt", &W::mnuAsBuilt, Undo::Yes, "As Built"},
           {"mnuPrintPreview", &W::mnuPrintPreview, Undo::No, "Print Preview"},
           {"mnuExportPdf", &W::mnuExportPdf, Undo::No, "Export PDF .."},
           {"mnuOpenRecent", &W::mnuOpenRecent, Undo::No, "Open Recent"},
@@ -293,6 +294,52 @@ const WindowDescription<FrmBalance>& DescriptionOf(const FrmBalance&) {
           {"lbAdvice", &W::lbAdvice, Undo::No, ""},
           {"cmdHide", &W::cmdHide, Undo::Yes, "Hide Form"},
           {"cmdSavePng", &W::cmdSavePng, Undo::No, "Save as PNG ..."},
+          {"frBasis", &W::frBasis, Undo::No, "Weight and CG"},
+          {"rdEstimate", &W::rdEstimate, Undo::Yes},
+          {"rdAsBuilt", &W::rdAsBuilt, Undo::Yes},
+      }};
+  return description;
+}
+
+const WindowDescription<FrmAsBuilt>& DescriptionOf(const FrmAsBuilt&) {
+  using W = FrmAsBuilt;
+  static const WindowDescription<W> description{
+      "frmAsBuilt",
+      "As Built",
+      {
+          {"lbTableHead", &W::lbTableHead, Undo::No,
+           "Group / line                 Estimate    Weighed       Diff     Diff %"},
+          {"lstTable", &W::lstTable, Undo::Yes},
+          {"lbWeighed", &W::lbWeighed, Undo::No, "Weighed weight"},
+          {"tbWeighed", &W::tbWeighed, Undo::Yes},
+          {"lbMeasuredCG", &W::lbMeasuredCG, Undo::No, "Measured CG (group)"},
+          {"tbMeasuredCG", &W::tbMeasuredCG, Undo::Yes},
+          {"cmdSetWeighed", &W::cmdSetWeighed, Undo::Yes, "Set Weighed"},
+          {"cmdClearWeighed", &W::cmdClearWeighed, Undo::Yes, "Clear Weighed"},
+          {"tbGroupWeighed", &W::tbGroupWeighed, Undo::Yes},
+          {"tbGroupCG", &W::tbGroupCG, Undo::Yes},
+          {"headEstimate", &W::headEstimate, Undo::No, "Estimate"},
+          {"lbEstimate", &W::lbEstimate, Undo::No, "-"},
+          {"headAsBuilt", &W::headAsBuilt, Undo::No, "As built"},
+          {"lbAsBuilt", &W::lbAsBuilt, Undo::No, "-"},
+          {"frScale", &W::frScale, Undo::No, "CG from the scales"},
+          {"lbSupport", &W::lbSupport, Undo::No, "Support"},
+          {"lbSupportPos", &W::lbSupportPos, Undo::No, "Position"},
+          {"lbSupportReading", &W::lbSupportReading, Undo::No, "Reading"},
+          {"tbSupportPos", &W::tbSupportPos, Undo::Yes},
+          {"tbSupportReading", &W::tbSupportReading, Undo::Yes},
+          {"lbScale", &W::lbScale, Undo::No, "-"},
+          {"lbScaleBalance", &W::lbScaleBalance, Undo::No, "-"},
+          {"frCases", &W::frCases, Undo::No, "Loading cases"},
+          {"lbCaseHead", &W::lbCaseHead, Undo::No, "     Case       Change         Item     Weight Position"},
+          ControlRow<W>(kCaseLine),
+          {"lstCases", &W::lstCases, Undo::Yes},
+          {"cmdCaseAdd", &W::cmdCaseAdd, Undo::Yes, "Add"},
+          {"cmdCaseReplace", &W::cmdCaseReplace, Undo::Yes, "Replace"},
+          {"cmdCaseDelete", &W::cmdCaseDelete, Undo::Yes, "Delete"},
+          {"lstCaseFigures", &W::lstCaseFigures, Undo::Yes},
+          {"lbCaseRange", &W::lbCaseRange, Undo::No, "-"},
+          {"cmdHide", &W::cmdHide, Undo::Yes, "Hide Form"},
       }};
   return description;
 }

@@ -120,6 +120,7 @@ const WindowDescription<FrmConversions>& DescriptionOf(const FrmConversions& win
 const WindowDescription<FrmAbout>& DescriptionOf(const FrmAbout& window);
 // The balance window's settings and texts; its figures, one a row of the balance, are the app's.
 const WindowDescription<FrmBalance>& DescriptionOf(const FrmBalance& window);
+const WindowDescription<FrmAsBuilt>& DescriptionOf(const FrmAsBuilt& window);
 
 // Calls `visit` with every window of the model.
 template <typename Visit>
@@ -133,6 +134,7 @@ void ForEachWindow(AircraftModel& model, Visit&& visit) {
   visit(model.frmConversions);
   visit(model.frmAbout);
   visit(model.frmBalance);
+  visit(model.frmAsBuilt);
 }
 
 // Gives the window and its labels, buttons and frames the captions its description starts them

@@ -1,6 +1,7 @@
 #include "model/windows.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/line_formats.h"
 #include "model/window_descriptions.h"
@@ -38,7 +39,59 @@ FrmConversions::FrmConversions() { StartCaptions(*this); }
 
 FrmAbout::FrmAbout() { StartCaptions(*this); }
 
-FrmBalance::FrmBalance() { StartCaptions(*this); }
+FrmBalance::FrmBalance() {
+  StartCaptions(*this);
+  basisGroup.Add(rdEstimate);
+  basisGroup.Add(rdAsBuilt);
+}
+
+FrmAsBuilt::FrmAsBuilt() {
+  StartCaptions(*this);
+  LimitEntries(*this, kCaseLine);
+}
+
+namespace {
+
+const FrmAsBuilt& DefaultAsBuilt() {
+  static const FrmAsBuilt defaults;
+  return defaults;
+}
+
+// The weighing's and the case change's entries.
+std::vector<TextBox FrmAsBuilt::*> AsBuiltEntries() {
+  std::vector<TextBox FrmAsBuilt::*> entries(kWeighingEntries.begin(), kWeighingEntries.end());
+  for (const auto& field : kCaseLine.fields) entries.push_back(field.entry);
+  return entries;
+}
+
+}  // namespace
+
+bool AsBuiltEntriesAreDefault(const FrmAsBuilt& w) {
+  return std::ranges::all_of(AsBuiltEntries(),
+                             [&](auto entry) { return (w.*entry).Text() == (DefaultAsBuilt().*entry).Text(); });
+}
+
+bool AsBuiltIsEmpty(const AircraftModel& model) {
+  const FrmAsBuilt& w = model.frmAsBuilt;
+  if (!AsBuiltEntriesAreDefault(w)) return false;
+  const auto empty = [](const auto& boxes) {
+    return std::ranges::all_of(boxes, [](const TextBox& box) { return box.Text().empty(); });
+  };
+  return empty(w.tbGroupWeighed) && empty(w.tbGroupCG) && empty(w.tbSupportPos) && empty(w.tbSupportReading) &&
+         w.lstCases.ListCount() == 0 && !model.frmBalance.rdAsBuilt.Selected() &&
+         std::ranges::none_of(WeighableLists(model), [](const auto& l) { return l.list->AnyWeighed(); });
+}
+
+void ResetAsBuilt(AircraftModel& model) {
+  FrmAsBuilt& w = model.frmAsBuilt;
+  for (auto* boxes : {&w.tbGroupWeighed, &w.tbGroupCG})
+    for (TextBox& box : *boxes) box.SetText("");
+  for (auto* boxes : {&w.tbSupportPos, &w.tbSupportReading})
+    for (TextBox& box : *boxes) box.SetText("");
+  w.lstCases.Clear();
+  for (auto entry : AsBuiltEntries()) (w.*entry).SetText((DefaultAsBuilt().*entry).Text());
+  model.frmBalance.rdEstimate.Select();
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <type_traits>
 
 #include "model/component_list.h"
 #include "model/controls.h"
@@ -68,6 +69,7 @@ struct FrmTolvaneMain {
   Button mnuSave;
   Button mnuBalance;
   Button mnuPrintBalance;
+  Button mnuAsBuilt;
   // The items that lean on the desktop through the host (a file to write, a preview). They change
   // nothing of the document.
   Button mnuPrintPreview;
@@ -340,6 +342,12 @@ struct FrmBalance {
   Button cmdHide;
   // Renders the drawing into an image file the host lets the user choose.
   Button cmdSavePng;
+  // Whose weight and CG the verdict and the advice follow: the estimate from the parts, or the
+  // model as built (weighed parts where it has them). Saved with the model only as built.
+  Frame frBasis;
+  OptionGroup basisGroup;
+  OptionButton rdEstimate{"Estimate", true};
+  OptionButton rdAsBuilt{"As built"};
 
   FrmBalance();
   FrmBalance(const FrmBalance&) = delete;
@@ -362,6 +370,81 @@ bool BalanceShapeSettingsAreDefault(const FrmBalance& balance);
 // Puts the start texts back into the settings.
 void ResetBalanceSettings(FrmBalance& balance);
 
+struct AircraftModel;
+
+// The groups a builder weighs whole, in the order the as-built window lists them.
+enum class WeighedGroup { Hardware, Fuselage, Wing, Tail };
+inline constexpr std::size_t kWeighedGroupCount = 4;
+// A model stands on two or three supports on the scales: its wheels, or two pegs under the wing.
+inline constexpr std::size_t kLeastSupports = 2;
+inline constexpr std::size_t kMostSupports = 3;
+
+// The as-built window: what the builder weighed and what the scales read, set against the
+// estimate, and the loading cases the model flies in. The weighed weight of a line is kept by its
+// list (ComponentList::Weighed); a whole group's, its measured CG, the supports and the cases are
+// here, saved with the model.
+struct FrmAsBuilt {
+  FrmAsBuilt();
+  FrmAsBuilt(const FrmAsBuilt&) = delete;
+  FrmAsBuilt& operator=(const FrmAsBuilt&) = delete;
+
+  Window frm;
+  Label lbTableHead;
+  // One line a group, then one a line of its lists: rewritten by every recalculation.
+  ComponentList lstTable;
+  Label lbWeighed;
+  TextBox tbWeighed{"", 10};
+  Label lbMeasuredCG;
+  TextBox tbMeasuredCG{"", 10};
+  Button cmdSetWeighed;
+  Button cmdClearWeighed;
+  // Each group's weighed weight and measured CG; empty: not weighed, not measured.
+  std::array<TextBox, kWeighedGroupCount> tbGroupWeighed;
+  std::array<TextBox, kWeighedGroupCount> tbGroupCG;
+  Label headEstimate;
+  Label lbEstimate;
+  Label headAsBuilt;
+  Label lbAsBuilt;
+
+  Frame frScale;
+  Label lbSupport;
+  Label lbSupportPos;
+  Label lbSupportReading;
+  std::array<TextBox, kMostSupports> tbSupportPos;
+  std::array<TextBox, kMostSupports> tbSupportReading;
+  Label lbScale;
+  Label lbScaleBalance;
+
+  Frame frCases;
+  Label lbCaseHead;
+  TextBox tbCaseName{""};
+  TextBox tbCaseChange{"add"};
+  TextBox tbCaseItem{""};
+  TextBox tbCaseWeight{""};
+  TextBox tbCasePos{""};
+  // One change a line; the lines of one case name make the case.
+  ComponentList lstCases;
+  Button cmdCaseAdd;
+  Button cmdCaseReplace;
+  Button cmdCaseDelete;
+  // Each case's weight, CG, static margin and verdict: rewritten by every recalculation.
+  ComponentList lstCaseFigures;
+  Label lbCaseRange;
+  Button cmdHide;
+};
+
+// The groups by the names the model file and the command line give them.
+inline constexpr std::array<const char*, kWeighedGroupCount> kGroupNames{"hardware", "fuselage", "wing", "tail"};
+// The entries of the weighing; those of a case change are in its line kind's table. Like every
+// editor's entries, they are saved with the model.
+inline constexpr std::array kWeighingEntries{&FrmAsBuilt::tbWeighed, &FrmAsBuilt::tbMeasuredCG};
+// True when nothing is weighed, measured, read off the scales or put in a case, the entries hold
+// their start texts and the balance follows the estimate: such a model saves no as-built record.
+bool AsBuiltIsEmpty(const AircraftModel& model);
+bool AsBuiltEntriesAreDefault(const FrmAsBuilt& window);
+// Empties what the as-built window stores and lets the balance follow the estimate again.
+void ResetAsBuilt(AircraftModel& model);
+
 // The one document: every window's controls, the unit factors in force, the modified flag and
 // the file the model belongs to.
 struct AircraftModel {
@@ -380,6 +463,30 @@ struct AircraftModel {
   FrmConversions frmConversions;
   FrmAbout frmAbout;
   FrmBalance frmBalance;
+  FrmAsBuilt frmAsBuilt;
 };
+
+// A component list whose lines can be weighed, the group it belongs to and its name in the model
+// file.
+template <typename List>
+struct WeighableList {
+  WeighedGroup group;
+  const char* key;
+  List* list;
+};
+
+// The seven component lists, group by group, in the order a save writes them.
+template <typename Model>
+auto WeighableLists(Model& model) {
+  using List = std::conditional_t<std::is_const_v<Model>, const ComponentList, ComponentList>;
+  using G = WeighedGroup;
+  return std::array<WeighableList<List>, 7>{{{G::Hardware, "HWList", &model.frmDefineHW.lstHWList},
+                                             {G::Fuselage, "FusList", &model.frmFus.lstFusList},
+                                             {G::Fuselage, "FormList", &model.frmFus.lstFormList},
+                                             {G::Wing, "SparList", &model.frmWing.lstSparList},
+                                             {G::Wing, "RibList", &model.frmWing.lstRibList},
+                                             {G::Tail, "TailSparList", &model.frmTail.lstSparList},
+                                             {G::Tail, "TailRibList", &model.frmTail.lstRibList}}};
+}
 
 }  // namespace tolvane

@@ -117,8 +117,8 @@ TEST_F(PanelSections, ANewerVersionIsRefusedNamingItsLine) {
   app.model.frmWing.lstPanels.Clear();
   app.model.frmTolvaneMain.tbTitle.SetText("Open");
   for (const auto& [tail, line] : std::vector<std::pair<std::string, int>>{
-           {"\"version\",\"3\"\r\n" + std::string(kWingPanels), 46},
-           {std::string(kVersion) + "\r\n\"version\",\"2.5\"\r\n" + std::string(kWingPanels), 48}}) {
+           {"\"version\",\"4\"\r\n" + std::string(kWingPanels), 46},
+           {std::string(kVersion) + "\r\n\"version\",\"3.5\"\r\n" + std::string(kWingPanels), 48}}) {
     WriteFile("model.txt", WithTail(tail));
     host.boxes.clear();
     EXPECT_EQ(LoadModelFile(app.session, "model.txt"), LoadOutcome::NewerVersion);
@@ -126,7 +126,7 @@ TEST_F(PanelSections, ANewerVersionIsRefusedNamingItsLine) {
               (std::vector<std::string>{"Line " + std::to_string(line) +
                                             " of this file says it was saved by a newer version of the program (file "
                                             "version " +
-                                            (line == 46 ? "3" : "2.5") + "); this version reads files up to version 2",
+                                            (line == 46 ? "4" : "3.5") + "); this version reads files up to version 3",
                                         " File Not Loaded"}));
     EXPECT_EQ(app.model.frmWing.lstPanels.ListCount(), 0);
     EXPECT_EQ(app.model.frmTolvaneMain.tbTitle.Text(), "Open");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/component_list.h"
 #include "model/controls.h"
 
@@ -205,6 +208,48 @@ TEST_F(UndoHistoryTest, KeepsTheNewestStepsWithinTheByteBound) {
 
   b.SetText(std::string(UndoHistory::kMaxBytes + 1, 'x'));
   EXPECT_TRUE(history.CanUndo()) << "the newest step is kept whatever its size";
+}
+
+// The weighed weight of a line goes with its line: a new line is not weighed, Replace keeps it,
+// Delete and Clear drop it, and each undo and redo puts line and weighing back together.
+TEST_F(UndoHistoryTest, AWeighingFollowsItsLineThroughEditsUndoAndRedo) {
+  AddLines({"engine", "battery", "servo"});
+  const auto weighed = [this] {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list.ListCount(); ++i) texts.push_back(list.Line(i) + "=" + list.Weighed(i));
+    return texts;
+  };
+  const auto step = [this](auto&& change) {
+    const UndoHistory::Action action(&history, "Step");
+    change();
+  };
+  step([this] { list.SetWeighed(1, "120"); });
+  step([this] { list.AddItem("receiver", 1); });
+  step([this] { list.ReplaceItem(2, "battery 3S"); });
+  EXPECT_EQ(weighed(), (std::vector<std::string>{"engine=", "receiver=", "battery 3S=120", "servo="}));
+  step([this] { list.RemoveItem(2); });
+  EXPECT_EQ(weighed(), (std::vector<std::string>{"engine=", "receiver=", "servo="}));
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(weighed(), (std::vector<std::string>{"engine=", "receiver=", "battery 3S=120", "servo="}));
+  ASSERT_TRUE(history.Redo());
+  ASSERT_TRUE(history.Undo());
+  step([this] { list.Clear(); });
+  EXPECT_FALSE(list.AnyWeighed());
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(weighed(), (std::vector<std::string>{"engine=", "receiver=", "battery 3S=120", "servo="}));
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ(list.ListCount(), 0);
+  ASSERT_TRUE(history.Undo());
+  // A whole new set of lines (a load) comes with its own weighings and gives the old ones back.
+  step([this] {
+    list.RestoreLines({"glider", "ballast"}, -1, 0);
+    list.RestoreWeighed({"", "250"});
+  });
+  EXPECT_EQ(weighed(), (std::vector<std::string>{"glider=", "ballast=250"}));
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(weighed(), (std::vector<std::string>{"engine=", "receiver=", "battery 3S=120", "servo="}));
+  ASSERT_TRUE(history.Redo());
+  EXPECT_EQ(weighed(), (std::vector<std::string>{"glider=", "ballast=250"}));
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/as_built.h"
+#include "calc/balance.h"
+
+namespace tolvane {
+
+class App;
+struct AircraftModel;
+
+// The model as the recalculation estimated it and as built, group by group, from the weighed
+// weights the model holds.
+AsBuiltFigures CurrentAsBuiltFigures(const App& app);
+
+// True when the balance follows the model as built rather than the estimate.
+bool BalanceFollowsAsBuilt(const AircraftModel& model);
+
+// Everything the as-built window and `tolvane-cli asbuilt` show.
+struct AsBuiltState {
+  AsBuiltFigures figures;
+  BalanceFigures balance;  // of the basis the balance window follows; its neutral point is everyone's
+  BalanceSettings settings;
+  bool scaleGiven = false;  // some support has a position or a reading
+  ScaleFigures scale;
+  std::optional<std::size_t> halfSupport;  // a support with a position or a reading alone
+  bool casesAsBuilt = false;               // the cases start from the model as built
+  std::vector<CaseFigures> cases;
+  std::optional<CaseRange> range;
+};
+AsBuiltState CurrentAsBuiltState(const App& app);
+
+// A weight and CG in words with their units ("1234.00 g at 45.20 cm"), "-" when it has no CG.
+std::string MassText(const AircraftModel& model, const MassPoint& mass);
+// The scale readings' result in words, or why there is none; "-" without readings.
+std::string ScaleText(const App& app, const AsBuiltState& state);
+// Where the scales put the balance point, as the balance window's first line says it.
+std::string ScaleBalanceText(const App& app, const AsBuiltState& state);
+// One case's figures in words, or what is wrong with it.
+std::string CaseText(const App& app, const AsBuiltState& state, const CaseFigures& figures);
+// The CG range over the cases and the case that limits it; empty without cases.
+std::string CaseRangeText(const App& app, const AsBuiltState& state);
+// The case nearest to, or furthest beyond, an edge of the band; none without a case whose CG is
+// known or without a band.
+std::optional<std::size_t> LimitingCase(const AsBuiltState& state);
+// The verdict of a case in the balance window's words; "-" without one.
+std::string CaseVerdict(const AsBuiltState& state, const CaseFigures& figures);
+
+// Rewrites the as-built window's table, totals, scale result and case figures while the window is
+// shown; every recalculation ends with it, and so does every change of a support and showing it.
+void ShowAsBuilt(App& app);
+
+// Tools > As Built shows the window; Set Weighed and Clear Weighed weigh the selected group or
+// line, the case buttons edit the loading cases.
+void WireAsBuiltWindow(App& app);
+
+}  // namespace tolvane

@@ -1,0 +1,1 @@
+asbuilt weighed.txt --scale 45 150 45 -152

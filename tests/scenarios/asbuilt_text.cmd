@@ -1,0 +1,1 @@
+asbuilt weighed.txt

@@ -1,0 +1,1 @@
+balance weighed.txt --as-built --json
