@@ -43,7 +43,10 @@ AsBuiltWindow::AsBuiltWindow(App& app, QWidget* parent) : ToolWindow(app.model.f
   auto* top = new QHBoxLayout;
   auto* table = new QVBoxLayout;
   table->addWidget(MakeHeading(w, w.lbTableHead, this));
-  table->addWidget(Shortened(MakeList(w, w.lstTable, this, QStringLiteral("Groups and lines"))), 1);
+  QWidget* groupsAndLines = Shortened(MakeList(w, w.lstTable, this, QStringLiteral("Groups and lines")));
+  table->addWidget(groupsAndLines, 1);
+  // The window opens with the table to choose from.
+  setFocusProxy(groupsAndLines);
   top->addLayout(table, 3);
   auto* side = new QVBoxLayout;
   side->addLayout(CreateWeighing());
@@ -63,6 +66,8 @@ QLayout* AsBuiltWindow::CreateWeighing() {
     QLabel* caption = MakeLabel(w, *label, this);
     QLineEdit* entry = MakeEntry(w, *box, this, kWeighingColumns);
     caption->setBuddy(entry);
+    // Enter sets the weighing, as Enter in an editor's entry row adds the line.
+    QObject::connect(entry, &QLineEdit::returnPressed, entry, [&w] { w.cmdSetWeighed.Click(); });
     grid->addWidget(caption, row, 0);
     grid->addWidget(entry, row++, 1);
   }

@@ -55,6 +55,16 @@ TEST_F(AsBuiltWindowTest, AWeighingTypedAndSetShowsTheModelAsBuilt) {
   EXPECT_TRUE(app.model.frmBalance.rdAsBuilt.Selected());
 }
 
+// Enter in a weighing's entry sets it, as Enter in an editor's entry row adds the line.
+TEST_F(AsBuiltWindowTest, EnterSetsTheWeighing) {
+  app.model.frmTolvaneMain.mnuAsBuilt.Click();
+  app.model.frmAsBuilt.lstTable.ClickLine(1);  // the engine
+  QLineEdit* weighed = Find<QLineEdit>(Window(), QStringLiteral("tbWeighed"));
+  QTest::keyClicks(weighed, QStringLiteral("21"));
+  QTest::keyClick(weighed, Qt::Key_Return);
+  EXPECT_EQ(app.model.frmDefineHW.lstHWList.Weighed(0), "21");
+}
+
 // The window fits a 1024 x 600 screen as it opens, its whole height in sight without scrolling.
 TEST_F(AsBuiltWindowTest, FitsASmallScreen) {
   app.model.frmAsBuilt.frm.Show();
