@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/control_registry.h"
 #include "app/as_built_window.h"
+#include "app/control_registry.h"
 #include "app/recalculate.h"
 #include "gui/balance_drawing.h"
 #include "gui/main_window.h"
