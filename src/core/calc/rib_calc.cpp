@@ -117,7 +117,8 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
   try {
     if (remembered.Replay(s.lstRibList, ribs, surfaceSum)) return;
     WalkList(s.lstRibList, &calc.walking, [&](int i, std::string_view text) {
-      const LineFields f(text, kRibLayout, &calc.numbers);
+      const LineFields f(text, kRibLayout, &calc.numbers,
+                         KeptLine(s.lstRibList, i, kRibLayout, kRibNumbers, calc.numbers));
       const auto line = static_cast<std::size_t>(i);
       const std::int16_t n = f.Count(kRibNum);
       const double arealWeight = CheckFinite(f.Number(kRibThick) * f.Density(kRibDensity, materials));

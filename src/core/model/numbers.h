@@ -53,27 +53,41 @@ inline std::size_t SlotOf(std::uint64_t word, int bits) {
   return static_cast<std::size_t>((word * kMix) >> (64 - bits));
 }
 
+// How an entry's text is read as a number: the value the lenient parse gives it, and whether the
+// text is a plain number, which that parse reads to its end. Blanks around the number are fine,
+// and a blank or empty text is plain and reads as 0; "12,5" reads as 12 and is not plain, nor is a
+// text without digits such as "abc" or "-".
+struct NumberReading {
+  double value = 0.0;
+  bool plain = true;
+};
+
 // The numbers of the short texts read lately, kept by their characters as LoadChars packs them: a
 // model repeats its dimensions and densities over and over, and finding a text's number here
 // costs a fraction of parsing it. A zero byte ends a number just as the end of the text does, so
 // the texts that share a word all read as the same number; the empty slots hold the word of the
-// empty text with its number, 0. One text a slot, the latest.
+// empty text with its reading, a plain 0. One text a slot, the latest.
 class NumberCache {
 public:
-  // ParseNumber(text), where `chars` is LoadChars of exactly the characters of `text`.
-  double Parse(std::uint64_t chars, std::string_view text) const {
+  // ReadNumberText(text), where `chars` is LoadChars of exactly the characters of `text`.
+  NumberReading Read(std::uint64_t chars, std::string_view text) const {
     Slot& slot = slots_[SlotOf(chars, kSlotBits)];
-    return slot.chars == chars ? slot.value : Fill(slot, chars, text);
+    return slot.chars == chars && slot.length == text.size() ? slot.reading : Fill(slot, chars, text);
   }
+  // ParseNumber(text), the same way.
+  double Parse(std::uint64_t chars, std::string_view text) const { return Read(chars, text).value; }
 
 private:
   static constexpr int kSlotBits = 12;
+  // The length tells texts apart that differ only in zero bytes at their end, which read as the
+  // same number but are not all plain.
   struct Slot {
     std::uint64_t chars = 0;
-    double value = 0.0;
+    NumberReading reading;
+    std::size_t length = 0;
   };
   // Out of line, so that the look-up stays small enough to go inline into every reader.
-  static double Fill(Slot& slot, std::uint64_t chars, std::string_view text);
+  static NumberReading Fill(Slot& slot, std::uint64_t chars, std::string_view text);
 
   // What the cache holds never changes what it gives: a reader that may not change anything may
   // still fill it.
@@ -84,14 +98,6 @@ private:
 // grammar above; anything else (the empty text included) gives no value.
 std::optional<double> ParseStrictNumber(std::string_view text);
 
-// How an entry's text is read as a number: the value the lenient parse gives it, and whether the
-// text is a plain number, which that parse reads to its end. Blanks around the number are fine,
-// and a blank or empty text is plain and reads as 0; "12,5" reads as 12 and is not plain, nor is a
-// text without digits such as "abc" or "-".
-struct NumberReading {
-  double value = 0.0;
-  bool plain = true;
-};
 NumberReading ReadNumberText(std::string_view text);
 // Whether a text is plain as ReadNumberText tells, without working out its number.
 bool IsPlainNumber(std::string_view text);
