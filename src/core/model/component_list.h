@@ -133,6 +133,8 @@ public:
     const auto at = static_cast<std::size_t>(i);
     return at < keptWords_.size() ? keptWords_[at] & ~kKept : 0;
   }
+  // Drops what is kept for every line, so that the next reader reads every line afresh.
+  void ForgetKeptNumbers() { DropAllKept(); }
   // Keeps `width` numbers and a word (below 2^31) for line i; a width other than the one kept so
   // far drops everything kept for the other lines.
   void KeepNumbers(int i, std::size_t width, std::uint32_t word, const double* numbers);
