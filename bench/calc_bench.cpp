@@ -59,6 +59,7 @@ void BM_SurfaceKeystroke(benchmark::State& state) {
   const std::string texts[] = {"31", "30"};
   std::size_t next = 0;
   for (auto _ : state) {
+    const Collected collected;
     length.SetText(texts[next]);
     next = 1 - next;
     benchmark::DoNotOptimize(app.calc.TotalWeight);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <initializer_list>
 #include <iterator>
 #include <span>
@@ -140,10 +141,11 @@ public:
     std::uint32_t numbered = 0;
     for (std::size_t f = 0; f < N; ++f)
       if (kind.fields[f].quantity != Quantity::Text) numbered |= std::uint32_t{1} << f;
+    const int numberFields = NumberFieldsOf(kind);
     std::array<double, ReadFields> values{};
     for (int i = 0; i < list.ListCount(); ++i) {
       const std::string_view line = list.Line(i);
-      const KeptReading kept = KeptOrRead(list, i, layout, NumberFieldsOf(kind), numbers_, values);
+      const KeptReading kept = KeptOrRead(list, i, layout, numberFields, numbers_, values);
       const LineFields<ReadFields> fields(line, layout, &numbers_, kept);
       const auto field = [&](int f) -> const LineField<Editor>& { return kind.fields[static_cast<std::size_t>(f)]; };
       const auto text = [&](int f) { return TrimBlanks(RawField(line, field(f).column)); };
@@ -155,12 +157,11 @@ public:
         marks_.push_back({std::string(name), i, field(f).caption, std::move(reason)});
       };
 
-      for (int f = 0; f < static_cast<int>(N) && (kept.plain & numbered) != numbered; ++f) {
+      // Blanks around a number leave it plain, so the untrimmed field tells; only a field that is
+      // not a plain number is trimmed to be named.
+      for (std::uint32_t notPlain = numbered & ~kept.plain; notPlain != 0; notPlain &= notPlain - 1) {
+        const int f = std::countr_zero(notPlain);
         const Quantity quantity = field(f).quantity;
-        if (quantity == Quantity::Text) continue;
-        // Blanks around a number leave it plain, so the untrimmed field tells; only a field that
-        // is not a plain number is trimmed to be named.
-        if (fields.Plain(f)) continue;
         const std::string_view t = quantity == Quantity::Density ? densityText(f) : text(f);
         if (quantity == Quantity::Density && IsMaterialName(t)) continue;
         if (quantity == Quantity::Density && !StartsWithNumber(t))

@@ -92,6 +92,7 @@ void AddRibLine(CalcState& calc, const ErrorReporter& reporter, const RibRun& ru
   const double sum = surfaceSum;
   const double lineWeight = ribs.weights[line];
   const double lineMoment = ribs.moments[line];
+  if (calc.partLog) calc.partLog->StartLine(line);
   const PartLog::Mark logged = calc.partLog ? calc.partLog->Position() : PartLog::Mark{};
   AddRibRun<false>(calc, reporter, run, ref, ribs, line, surfaceSum);
   if (std::isfinite(calc.TotalWeight) && std::isfinite(calc.TotalMoment) && std::isfinite(surfaceSum) &&

@@ -102,15 +102,19 @@ public:
         std::array<char, Length> end;
         fill(i, end.data());
         std::string& line = lines_[static_cast<std::size_t>(i)];
-        if (line.size() == from + Length &&
-            std::equal(end.begin(), end.end(), line.begin() + static_cast<std::ptrdiff_t>(from)))
-          continue;
+        const bool inPlace = line.size() == from + Length;
+        const auto lineEnd = line.begin() + static_cast<std::ptrdiff_t>(inPlace ? from : 0);
+        if (inPlace && std::equal(end.begin(), end.end(), lineEnd)) continue;
         if (changedFirst > last) {
           changedFirst = i;
           Restamp();
         }
         changedLast = i;
         if (Recording()) RecordRewrite(i, i);
+        if (inPlace) {
+          std::copy(end.begin(), end.end(), lineEnd);
+          continue;
+        }
         if (line.size() < from) DropKept(i);
         line.resize(from, ' ');
         line.append(end.data(), Length);
