@@ -100,6 +100,8 @@ void MeasureLoads(benchmark::State& state, LineVariety variety) {
     state.PauseTiming();
     if (host->boxes.size() != 1) state.SkipWithError("the load reported a failure");
     app.reset();
+    // What the model held goes back to the system, as it would be in a program just started.
+    ::malloc_trim(0);
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
