@@ -102,36 +102,6 @@ NumberReading ReadNumberText(std::string_view text);
 // Whether a text is plain as ReadNumberText tells, without working out its number.
 bool IsPlainNumber(std::string_view text);
 
-// IsPlainNumber of a text of `count` characters (at most a word) that `chars` holds as LoadChars
-// packs them, all its characters told apart at once: the marks ask it of every number field.
-inline bool IsPlainNumberChars(std::uint64_t chars, std::size_t count) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
-  constexpr std::uint64_t kHigh = 0x8080808080808080;
-  const std::uint64_t inText =
-      count >= number_parse::kWordChars ? kHigh : kHigh & ((std::uint64_t{1} << (8 * count)) - 1);
-  // The high bit of every byte of the text that is zero; the sum stays inside each byte.
-  const auto zeros = [&](std::uint64_t bytes) { return ~(((bytes & kLow7) + kLow7) | bytes) & inText; };
-  const auto equal = [&](char c) { return zeros(chars ^ (kOnes * static_cast<unsigned char>(c))); };
-  // One bit a character, the first character in the lowest: the multiplication gathers the
-  // bytes' high bits into the top byte without a carry.
-  const auto gathered = [](std::uint64_t high) {
-    return static_cast<unsigned>(((high >> 7) * 0x0102040810204080) >> 56);
-  };
-  // A digit differs from '0' only in its low four bits, by less than ten.
-  const std::uint64_t offset = chars ^ (kOnes * static_cast<unsigned char>('0'));
-  const unsigned digits = gathered(~(((offset & kLow7) + kOnes * (0x80 - 10)) | offset) & inText);
-  const unsigned points = gathered(equal('.'));
-  const unsigned signs = gathered(equal('+') | equal('-'));
-  const unsigned filled = gathered(inText & ~(equal(' ') | equal('\t')));
-  if (filled == 0) return true;
-  const unsigned first = filled & (0u - filled);
-  // One run of characters between the blanks, each a digit, a point or a sign; the sign first,
-  // one point at most, a digit somewhere.
-  return (filled & ~(digits | points | signs)) == 0 && ((filled + first) & filled) == 0 && (signs & ~first) == 0 &&
-         (points & (points - 1)) == 0 && digits != 0;
-}
-
 // A count: rounded to the nearest integer, halves to the even neighbour, into a 16-bit signed
 // integer. Beyond that range (or not a number) it fails with error 6.
 std::int16_t RoundToCount(double value);
