@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/recalculate.h"
+#include "collected.h"
 #include "support/fake_host.h"
 #include "support/large_model.h"
 
@@ -26,6 +27,7 @@ void MeasureWholeRuns(benchmark::State& state, LineVariety variety) {
     state.PauseTiming();
     app.calc.memory.Forget();
     state.ResumeTiming();
+    const Collected collected;
     DoCalcs(app);
     benchmark::DoNotOptimize(app.calc.TotalWeight);
   }
@@ -57,6 +59,7 @@ void BM_SurfaceKeystroke(benchmark::State& state) {
   const std::string texts[] = {"31", "30"};
   std::size_t next = 0;
   for (auto _ : state) {
+    const Collected collected;
     length.SetText(texts[next]);
     next = 1 - next;
     benchmark::DoNotOptimize(app.calc.TotalWeight);
@@ -64,6 +67,33 @@ void BM_SurfaceKeystroke(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SurfaceKeystroke)->Arg(1000)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
+// A keystroke in the density of the one material that every line of the six lists with a density
+// names, on lines whose numbers are all their own: every one of those lines weighs something new
+// and is worked out afresh, every line's columns change, and the line marks follow as after every
+// run. The density takes two texts in turn.
+void BM_DensityKeystroke(benchmark::State& state) {
+  FakeHost host;
+  FakePrinter printer;
+  App app(host, printer);
+  const auto lines = static_cast<int>(state.range(0));
+  FillLargeModel(app, lines, LineVariety::DistinctOneMaterial);
+  DoCalcs(app);
+  if (!host.boxes.empty()) state.SkipWithError("the generated model reports a failure");
+  TextBox& density = app.model.frmTolvaneMain.tbDensityValue[0];
+  const std::string texts[] = {"5", "4"};
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const Collected collected;
+    density.SetText(texts[next]);
+    next = 1 - next;
+    benchmark::DoNotOptimize(app.calc.TotalWeight);
+  }
+  state.counters["per_line"] =
+      benchmark::Counter(static_cast<double>(lines) * kComponentLists,
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DensityKeystroke)->Arg(32767)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tolvane

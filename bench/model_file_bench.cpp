@@ -14,6 +14,7 @@
 
 #include "app/app.h"
 #include "app/recalculate.h"
+#include "collected.h"
 #include "file/model_file.h"
 #include "support/fake_host.h"
 #include "support/large_model.h"
@@ -23,6 +24,7 @@ namespace tolvane {
 namespace {
 
 constexpr double kKilobytesPerMegabyte = 1024.0;
+constexpr int kComponentLists = 7;
 
 // Starts the peak memory afresh from what the process holds now, so that each benchmark gives
 // its own peak and not that of the ones before it.
@@ -46,8 +48,8 @@ double ResidentMegabytes() {
 // A program holding a model as a builder would have it: a wing and a tail with area, so that a
 // load recalculates as it sets their dimensions, and every line with its contribution columns.
 struct LargeModelProgram {
-  explicit LargeModelProgram(int lines) {
-    FillLargeModel(app, lines);
+  explicit LargeModelProgram(int lines, LineVariety variety = LineVariety::Repeating) {
+    FillLargeModel(app, lines, variety);
     DoCalcs(app);
   }
   FakeHost host;
@@ -73,10 +75,11 @@ BENCHMARK(BM_SaveModelFile)->Arg(1000)->Arg(ComponentList::kMaxLines)->Unit(benc
 // it includes every recalculation that the fields it sets run. The peak is the load's own: the
 // model that wrote the file is gone and its memory given back before it is measured from
 // baseline_MB, what the program holds without a model.
-void BM_LoadModelFile(benchmark::State& state) {
+void MeasureLoads(benchmark::State& state, LineVariety variety) {
   ScratchDirectory scratch("tolvane_bench");
+  const auto lines = static_cast<int>(state.range(0));
   {
-    LargeModelProgram program(static_cast<int>(state.range(0)));
+    LargeModelProgram program(lines, variety);
     SaveModelFile(program.app.session, "model.txt");
   }
   ::malloc_trim(0);
@@ -90,17 +93,31 @@ void BM_LoadModelFile(benchmark::State& state) {
     auto printer = std::make_unique<FakePrinter>();
     auto app = std::make_unique<App>(*host, *printer);
     state.ResumeTiming();
-    LoadModelFile(app->session, "model.txt");
+    {
+      const Collected collected;
+      LoadModelFile(app->session, "model.txt");
+    }
     state.PauseTiming();
     if (host->boxes.size() != 1) state.SkipWithError("the load reported a failure");
     app.reset();
+    // What the model held goes back to the system, as it would be in a program just started.
+    ::malloc_trim(0);
     state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(std::filesystem::file_size("model.txt")));
+  state.counters["per_line"] =
+      benchmark::Counter(static_cast<double>(lines) * kComponentLists,
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   ReportPeakMemory(state);
 }
+
+void BM_LoadModelFile(benchmark::State& state) { MeasureLoads(state, LineVariety::Repeating); }
 BENCHMARK(BM_LoadModelFile)->Arg(1000)->Arg(ComponentList::kMaxLines)->Unit(benchmark::kMillisecond);
+
+// The same with numbers of every line's own, which nothing kept by text can serve.
+void BM_LoadModelFileDistinctLines(benchmark::State& state) { MeasureLoads(state, LineVariety::Distinct); }
+BENCHMARK(BM_LoadModelFileDistinctLines)->Arg(ComponentList::kMaxLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tolvane

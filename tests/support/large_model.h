@@ -16,8 +16,9 @@ namespace tolvane {
 // Repeating lines draw their numbers from short cycles, as a model of many like parts does.
 // Distinct lines give every line numbers and thicknesses of its own, so that no line's texts or
 // results repeat those of the lines near it: the worst case for anything the calculation keeps
-// from one run to the next.
-enum class LineVariety { Repeating, Distinct };
+// from one run to the next. Distinct lines of one material are the same with every density the
+// first material's name, so that a change of that one density changes every line's weight.
+enum class LineVariety { Repeating, Distinct, DistinctOneMaterial };
 
 inline void FillLargeModel(App& app, int lines, LineVariety variety = LineVariety::Repeating) {
   app.model.frmFus.tbRefPos.SetText("12");
@@ -32,7 +33,7 @@ inline void FillLargeModel(App& app, int lines, LineVariety variety = LineVariet
   constexpr int kDistinctSteps = 997;
   auto number = [variety](int i, int modulo, double scale) {
     double value = (i % modulo + 1) * scale;
-    if (variety == LineVariety::Distinct) value += (i % kDistinctSteps) * 0.001 * scale;
+    if (variety != LineVariety::Repeating) value += (i % kDistinctSteps) * 0.001 * scale;
     return std::to_string(value).substr(0, 6);
   };
   auto thickness = [variety, &number](int i, const char* usual) {
@@ -41,7 +42,7 @@ inline void FillLargeModel(App& app, int lines, LineVariety variety = LineVariet
   const char* const materials[] = {"Lt Balsa", "Md Balsa", "Hv Balsa", "Ply", "Spruce", "9.5"};
   for (int i = 0; i < lines; ++i) {
     const std::string name = "Part " + std::to_string(i);
-    const std::string density = materials[i % 6];
+    const std::string density = variety == LineVariety::DistinctOneMaterial ? materials[0] : materials[i % 6];
 
     FrmDefineHW& hw = app.model.frmDefineHW;
     hw.tbHWName.SetText(name);

@@ -146,8 +146,10 @@ HardwareScan ScanHardware(const App& app) {
   // A line of that very name wins over the first line whose name begins with it ("Battery" for
   // "Battery 4.8V").
   bool exact = false;
+  std::array<double, kHWFieldCount> values{};
   for (int i = 0; i < list.ListCount(); ++i) {
-    const LineFields fields(list.Line(i), kHardwareLayout, &app.calc.numbers);
+    const LineFields fields(list.Line(i), kHardwareLayout, &app.calc.numbers,
+                            KeptOrRead(list, i, kHardwareLayout, kHardwareNumbers, app.calc.numbers, values));
     const double position = fields.Number(kHWPos);
     scan.foremost = std::max(scan.foremost.value_or(position), position);
     scan.rearmost = std::min(scan.rearmost.value_or(position), position);
@@ -155,14 +157,14 @@ HardwareScan ScanHardware(const App& app) {
     if (!count) continue;
     const double weight = *count * fields.Number(kHWWeight);
     const std::string_view name = fields.Text(kHWName);
-    const MovableHardware line{std::string(name), weight, position};
+    const auto take = [&] { scan.moved = MovableHardware{std::string(name), weight, position}; };
     if (wanted.empty()) {
-      if (!scan.moved || weight > scan.moved->weight) scan.moved = line;
+      if (!scan.moved || weight > scan.moved->weight) take();
     } else if (name == wanted) {
-      if (!exact) scan.moved = line;
+      if (!exact) take();
       exact = true;
     } else if (!scan.moved && name.starts_with(wanted)) {
-      scan.moved = line;
+      take();
     }
   }
   return scan;
@@ -183,16 +185,21 @@ FuselageScan ScanFuselage(const App& app, const HardwareScan& hardware) {
     parts.back = std::min(parts.back.value_or(position), position);
   };
   const FrmFus& fus = app.model.frmFus;
+  std::array<double, kSheetFieldCount> sheetValues{};
   for (int i = 0; i < fus.lstFusList.ListCount(); ++i) {
-    const LineFields fields(fus.lstFusList.Line(i), kSheetLayout, &app.calc.numbers);
+    const LineFields fields(fus.lstFusList.Line(i), kSheetLayout, &app.calc.numbers,
+                            KeptOrRead(fus.lstFusList, i, kSheetLayout, kSheetNumbers, app.calc.numbers, sheetValues));
     for (int edge : {kSheetFront, kSheetBack}) {
       const double position = fields.Number(edge);
       reach(position);
       if (std::isfinite(position)) scan.foremostSheet = std::max(scan.foremostSheet.value_or(position), position);
     }
   }
+  std::array<double, kFormFieldCount> formerValues{};
   for (int i = 0; i < fus.lstFormList.ListCount(); ++i) {
-    const LineFields fields(fus.lstFormList.Line(i), kFormerLayout, &app.calc.numbers);
+    const LineFields fields(
+        fus.lstFormList.Line(i), kFormerLayout, &app.calc.numbers,
+        KeptOrRead(fus.lstFormList, i, kFormerLayout, kFormerNumbers, app.calc.numbers, formerValues));
     reach(fields.Number(kFormPos));
     const double width = fields.Number(kFormWidth);
     if (std::isfinite(width) && width > 0.0) parts.width = std::max(parts.width.value_or(width), width);

@@ -93,7 +93,8 @@ inline void AddLine(CalcState& calc, LineResults& results, int i, double weight,
 }
 
 // Adds one part of line i (a line of several parts, as a rib run, takes them one by one) to the
-// line's results, the totals and its editor's sum; a sum that overflows fails with 6 and leaves
+// line's results, the totals and its editor's sum, and logs it as a part of the line the log
+// started last; a sum that overflows fails with 6 and leaves
 // all of them as they were.
 template <bool kChecked = true>
 void AddPart(CalcState& calc, LineResults& results, std::size_t line, const ElementResult& part, double& sum) {
@@ -104,7 +105,7 @@ void AddPart(CalcState& calc, LineResults& results, std::size_t line, const Elem
   results.weights[line] = lineWeight;
   results.moments[line] = lineMoment;
   sum = newSum;
-  if (calc.partLog) calc.partLog->Add(line, part);
+  if (calc.partLog) calc.partLog->Append(part);
 }
 
 }  // namespace tolvane

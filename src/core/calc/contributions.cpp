@@ -1,8 +1,5 @@
 #include "calc/contributions.h"
 
-#include <algorithm>
-#include <array>
-
 #include "calc/list_walk.h"
 #include "model/component_list.h"
 #include "model/line_formats.h"
@@ -31,7 +28,7 @@ bool WriteContributions(const CalcState& calc, const ErrorReporter& reporter, Co
   int reached = 0;
   bool filledOut = false;
   try {
-    list.RewriteLines(0, list.ListCount() - 1, [&](int i, std::string& line) {
+    list.RewriteLineEnds<kColumnsLength>(0, list.ListCount() - 1, base, [&](int i, char* columns) {
       reached = i;
       if (reporter.place) *reporter.place = {&list, i};
       PrefetchLine(list, i + kPrefetchDistance);
@@ -43,22 +40,13 @@ bool WriteContributions(const CalcState& calc, const ErrorReporter& reporter, Co
       const double share = CheckFinite(CheckedDivide(weight, calc.TotalWeight) * kPercent);
       // The part's CG move, m / TotalWeight, in the form whose moves add up to the aircraft's CG.
       const double move = CheckFinite(CheckedDivide(moment + calc.TotalMoment, calc.TotalWeight) - calc.AircraftCG);
-      // The line's own text up to its base length; a shorter line (only an edited file holds one)
-      // is filled out with blanks, so that its columns never fall into its own fields.
-      std::array<char, kColumnsLength> columns;
       columns[0] = ' ';
       calc.columns.Write(&columns[1], weight, kColumnWidth, kWeightDecimals);
       calc.columns.Write(&columns[1 + kColumnWidth], share, kColumnWidth, kShareDecimals);
       calc.columns.Write(&columns[1 + 2 * kColumnWidth], move, kColumnWidth, kMoveDecimals);
-      // A line that already has its columns (every run after the first) takes the new ones in
-      // place.
-      if (line.size() == base + columns.size()) {
-        std::copy(columns.begin(), columns.end(), line.begin() + static_cast<std::ptrdiff_t>(base));
-      } else {
-        filledOut = filledOut || line.size() < base;
-        line.resize(base, ' ');
-        line.append(columns.data(), columns.size());
-      }
+      // The line's own text up to its base length; a shorter line (only an edited file holds one)
+      // is filled out with blanks, so that its columns never fall into its own fields.
+      filledOut = filledOut || list.Line(i).size() < base;
     });
   } catch (const Failure& failure) {
     list.SetListIndex(static_cast<std::int16_t>(reached));

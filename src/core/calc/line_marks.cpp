@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <initializer_list>
 #include <iterator>
 #include <span>
@@ -136,9 +137,16 @@ public:
   void MarkList(std::string_view name, const ComponentList& list, const LineKind<Editor, N>& kind,
                 const LineLayout<ReadFields>& layout, const LineResults& results, const WeightShape& shape,
                 bool trimsLeadingBlanks = true) {
+    // The fields whose plainness matters: all but the texts.
+    std::uint32_t numbered = 0;
+    for (std::size_t f = 0; f < N; ++f)
+      if (kind.fields[f].quantity != Quantity::Text) numbered |= std::uint32_t{1} << f;
+    const int numberFields = NumberFieldsOf(kind);
+    std::array<double, ReadFields> values{};
     for (int i = 0; i < list.ListCount(); ++i) {
       const std::string_view line = list.Line(i);
-      const LineFields<ReadFields> fields(line, layout, &numbers_);
+      const KeptReading kept = KeptOrRead(list, i, layout, numberFields, numbers_, values);
+      const LineFields<ReadFields> fields(line, layout, &numbers_, kept);
       const auto field = [&](int f) -> const LineField<Editor>& { return kind.fields[static_cast<std::size_t>(f)]; };
       const auto text = [&](int f) { return TrimBlanks(RawField(line, field(f).column)); };
       const auto densityText = [&](int f) {
@@ -149,14 +157,13 @@ public:
         marks_.push_back({std::string(name), i, field(f).caption, std::move(reason)});
       };
 
-      for (int f = 0; f < static_cast<int>(N); ++f) {
+      // Blanks around a number leave it plain, so the untrimmed field tells; only a field that is
+      // not a plain number is trimmed to be named.
+      for (std::uint32_t notPlain = numbered & ~kept.plain; notPlain != 0; notPlain &= notPlain - 1) {
+        const int f = std::countr_zero(notPlain);
         const Quantity quantity = field(f).quantity;
-        if (quantity == Quantity::Text) continue;
-        // Blanks around a number leave it plain, so the untrimmed field tells; only a field that
-        // is not a plain number is trimmed to be named.
-        if (fields.Plain(f)) continue;
         const std::string_view t = quantity == Quantity::Density ? densityText(f) : text(f);
-        if (quantity == Quantity::Density && Material(t)) continue;
+        if (quantity == Quantity::Density && IsMaterialName(t)) continue;
         if (quantity == Quantity::Density && !StartsWithNumber(t))
           mark(f, NoMaterialReason(t));
         else
@@ -184,6 +191,16 @@ public:
   }
 
 private:
+  // Whether a density text names a material; a list names the same few materials over and over,
+  // so the last text that did is remembered (the lines do not change while they are marked).
+  bool IsMaterialName(std::string_view text) {
+    if (remembersMaterial_ && text == lastMaterialName_) return true;
+    if (!Material(text)) return false;
+    lastMaterialName_ = text;
+    remembersMaterial_ = true;
+    return true;
+  }
+
   // The material slot a density text names, the later slot first as in the calculation.
   const TextBox* Material(std::string_view text) const {
     const FrmTolvaneMain& main = model_.frmTolvaneMain;
@@ -246,6 +263,8 @@ private:
   const NumberCache& numbers_;
   std::vector<LineMark>& marks_;
   std::string_view weightUnit_;
+  std::string_view lastMaterialName_;
+  bool remembersMaterial_ = false;
 };
 
 }  // namespace

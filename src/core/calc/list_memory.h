@@ -29,12 +29,12 @@ public:
   const ElementResult& operator[](std::size_t i) const { return blocks_[i / kBlockParts][i % kBlockParts]; }
   ElementResult& operator[](std::size_t i) { return blocks_[i / kBlockParts][i % kBlockParts]; }
 
-  // Appends a part of line `line`; lines before it without parts of their own get their start.
-  void Add(std::size_t line, const ElementResult& part) {
+  // Starts the parts of line `line`; lines before it without parts of their own get their start.
+  void StartLine(std::size_t line) {
     while (lineStarts.size() <= line) lineStarts.push_back(static_cast<std::uint32_t>(size_));
-    Append(part);
   }
-  // Appends a part, for a log of one part per line that keeps no starts.
+  // Appends a part, of the line started last or, in a log of one part per line that keeps no
+  // starts, of the next line.
   void Append(const ElementResult& part) {
     if (free_ == blockEnd_) EnterBlock();
     *free_++ = part;

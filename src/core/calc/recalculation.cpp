@@ -57,7 +57,8 @@ void CalcHardware(AircraftModel& model, CalcState& calc, RunSums& sums) {
   RememberedWalk remembered = HardwareWalk(calc);
   if (remembered.Replay(list, results, sums.hardware)) return;
   WalkList(list, &calc.walking, [&](int i, std::string_view line) {
-    const LineFields f(line, kHardwareLayout, &calc.numbers);
+    const LineFields f(line, kHardwareLayout, &calc.numbers,
+                       KeptLine(list, i, kHardwareLayout, kHardwareNumbers, calc.numbers));
     const std::int16_t n = f.Count(kHWNum);
     const double weight = CheckFinite(n * f.Number(kHWWeight));
     const double moment = CheckFinite(weight * f.Number(kHWPos));
@@ -76,7 +77,8 @@ void CalcFormers(AircraftModel& model, CalcState& calc, double fusRef, RunSums& 
   RememberedWalk remembered = FormerWalk(calc, model, fusRef);
   if (remembered.Replay(list, results, sums.fuselage)) return;
   WalkList(list, &calc.walking, [&](int i, std::string_view line) {
-    const LineFields f(line, kFormerLayout, &calc.numbers);
+    const LineFields f(line, kFormerLayout, &calc.numbers,
+                       KeptLine(list, i, kFormerLayout, kFormerNumbers, calc.numbers));
     const std::int16_t n = f.Count(kFormNum);
     const double rho = f.Density(kFormDensity, materials);
     const double weight = CheckFinite(n * f.Number(kFormWidth) * f.Number(kFormHeight) * f.Number(kFormThick) * rho);
@@ -99,7 +101,7 @@ void CalcSheets(AircraftModel& model, CalcState& calc, const ErrorReporter& repo
   RememberedWalk remembered = SheetWalk(calc, model, fusRef, cover);
   if (remembered.Replay(list, results, sums.fuselage)) return;
   WalkList(list, &calc.walking, [&](int i, std::string_view line) {
-    const LineFields f(line, kSheetLayout, &calc.numbers);
+    const LineFields f(line, kSheetLayout, &calc.numbers, KeptLine(list, i, kSheetLayout, kSheetNumbers, calc.numbers));
     const std::int16_t n = f.Count(kSheetNum);
     // The density as it stands in its column, trailing blanks removed: a leading blank stays and
     // keeps the text from matching a material name.

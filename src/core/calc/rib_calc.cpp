@@ -92,6 +92,7 @@ void AddRibLine(CalcState& calc, const ErrorReporter& reporter, const RibRun& ru
   const double sum = surfaceSum;
   const double lineWeight = ribs.weights[line];
   const double lineMoment = ribs.moments[line];
+  if (calc.partLog) calc.partLog->StartLine(line);
   const PartLog::Mark logged = calc.partLog ? calc.partLog->Position() : PartLog::Mark{};
   AddRibRun<false>(calc, reporter, run, ref, ribs, line, surfaceSum);
   if (std::isfinite(calc.TotalWeight) && std::isfinite(calc.TotalMoment) && std::isfinite(surfaceSum) &&
@@ -117,7 +118,8 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
   try {
     if (remembered.Replay(s.lstRibList, ribs, surfaceSum)) return;
     WalkList(s.lstRibList, &calc.walking, [&](int i, std::string_view text) {
-      const LineFields f(text, kRibLayout, &calc.numbers);
+      const LineFields f(text, kRibLayout, &calc.numbers,
+                         KeptLine(s.lstRibList, i, kRibLayout, kRibNumbers, calc.numbers));
       const auto line = static_cast<std::size_t>(i);
       const std::int16_t n = f.Count(kRibNum);
       const double arealWeight = CheckFinite(f.Number(kRibThick) * f.Density(kRibDensity, materials));

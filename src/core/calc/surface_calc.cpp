@@ -117,7 +117,8 @@ void CalcSurfaceSpars(const AircraftModel& model, CalcState& calc, const ErrorRe
   try {
     if (remembered.Replay(s.lstSparList, spars, surfaceSum)) return;
     WalkList(s.lstSparList, &calc.walking, [&](int i, std::string_view line) {
-      const LineFields f(line, kSparLayout, &calc.numbers);
+      const LineFields f(line, kSparLayout, &calc.numbers,
+                         KeptLine(s.lstSparList, i, kSparLayout, kSparNumbers, calc.numbers));
       const std::int16_t n = f.Count(kSparNum);
       const double rho = f.Density(kSparDensity, materials);
       // The spar's own length, so that an element may stop short of the tip.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include "model/errors.h"
@@ -46,12 +47,12 @@ void ModelFileReader::SkipLineEnd() {
   if (Get() == '\r' && Peek() == '\n') Get();
 }
 
-template <typename IsStop>
-bool ModelFileReader::AppendUntil(std::string& item, IsStop isStop) {
+template <typename FindStop>
+bool ModelFileReader::AppendUntil(std::string& item, FindStop findStop) {
   while (Peek() != kEnd) {
     const char* const begin = buffer_.data() + position_;
     const char* const end = buffer_.data() + filled_;
-    const char* const stop = std::find_if(begin, end, isStop);
+    const char* const stop = findStop(begin, end);
     item.append(begin, stop);
     position_ += static_cast<std::size_t>(stop - begin);
     if (stop != end) return true;
@@ -77,11 +78,19 @@ std::string ModelFileReader::ReadItem() {
   std::string item;
   if (Peek() == kQuote) {
     Get();
-    if (AppendUntil(item, [](char c) { return c == kQuote; })) Get();
+    // A quoted item is most often a whole component line: the library's search for one byte
+    // passes over it many bytes at a time.
+    const auto findQuote = [](const char* begin, const char* end) {
+      const void* quote = std::memchr(begin, kQuote, static_cast<std::size_t>(end - begin));
+      return quote ? static_cast<const char*>(quote) : end;
+    };
+    if (AppendUntil(item, findQuote)) Get();
     PassOverRestOfItem();
     return item;
   }
-  AppendUntil(item, [](char c) { return c == ',' || IsLineEnd(c); });
+  AppendUntil(item, [](const char* begin, const char* end) {
+    return std::find_if(begin, end, [](char c) { return c == ',' || IsLineEnd(c); });
+  });
   if (Peek() == ',')
     Get();
   else if (IsLineEnd(Peek()))

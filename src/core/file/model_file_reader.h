@@ -37,10 +37,11 @@ private:
   void SkipBlanks();
   void SkipLineEnd();
   void PassOverRestOfItem();
-  // Appends the bytes up to the first one that isStop accepts, a buffer at a time, and leaves
-  // that byte to be read next; false when the file ends first.
-  template <typename IsStop>
-  bool AppendUntil(std::string& item, IsStop isStop);
+  // Appends the bytes up to the first one that findStop(begin, end) finds in the buffer (end for
+  // none), a buffer at a time, and leaves that byte to be read next; false when the file ends
+  // first.
+  template <typename FindStop>
+  bool AppendUntil(std::string& item, FindStop findStop);
 
   InputFile file_;
   std::array<char, kBufferSize> buffer_{};

@@ -50,6 +50,10 @@ void ComponentList::AddItem(std::string line, std::int16_t index) {
   if (Recording()) history_->RecordInsert(*this, index);
   lines_.insert(lines_.begin() + index, std::move(line));
   if (!weighed_.empty()) weighed_.insert(weighed_.begin() + index, std::string());
+  if (!keptWords_.empty()) {
+    keptWords_.insert(keptWords_.begin() + index, 0);
+    keptNumbers_.insert(keptNumbers_.begin() + static_cast<std::ptrdiff_t>(index * keptWidth_), keptWidth_, 0.0);
+  }
   Restamp();
   Notify({ListChange::Kind::Inserted, index, index});
   if (index_ >= index) {
@@ -65,6 +69,11 @@ void ComponentList::RemoveItem(std::int16_t index) {
   if (Recording()) history_->RecordRemove(*this, index, lines_[static_cast<std::size_t>(index)]);
   lines_.erase(lines_.begin() + index);
   if (!weighed_.empty()) weighed_.erase(weighed_.begin() + index);
+  if (!keptWords_.empty()) {
+    keptWords_.erase(keptWords_.begin() + index);
+    const auto start = keptNumbers_.begin() + static_cast<std::ptrdiff_t>(index * keptWidth_);
+    keptNumbers_.erase(start, start + static_cast<std::ptrdiff_t>(keptWidth_));
+  }
   Restamp();
   Notify({ListChange::Kind::Removed, index, index});
   if (index_ >= index) {
@@ -80,6 +89,7 @@ void ComponentList::Clear() {
     history_->RecordAllLines(*this, std::exchange(lines_, {}));
   else
     lines_.clear();
+  DropAllKept();
   Restamp();
   index_ = -1;
   top_ = 0;
@@ -89,6 +99,7 @@ void ComponentList::Clear() {
 void ComponentList::ReplaceItem(std::int16_t index, std::string line) {
   if (index < 0 || index >= ListCount()) throw Failure(kErrSubscript);
   std::string old = std::exchange(lines_[static_cast<std::size_t>(index)], std::move(line));
+  DropKept(index);
   Restamp();
   if (Recording()) history_->RecordReplace(*this, index, std::move(old));
   Notify({ListChange::Kind::Rewritten, index, index});
@@ -98,6 +109,7 @@ std::vector<std::string> ComponentList::TakeLines() {
   if (Recording()) history_->RecordAllLines(*this, lines_);
   std::vector<std::string> lines = std::exchange(lines_, {});
   weighed_.clear();
+  DropAllKept();
   index_ = -1;
   top_ = 0;
   Notify({ListChange::Kind::Reset, 0, 0});
@@ -108,6 +120,7 @@ void ComponentList::RestoreLines(std::vector<std::string> lines, std::int16_t in
   RestoreWeighed({});
   if (Recording()) history_->RecordAllLines(*this, std::move(lines_));
   lines_ = std::move(lines);
+  DropAllKept();
   Restamp();
   index_ = index;
   top_ = top;
@@ -140,6 +153,30 @@ void ComponentList::RestoreWeighed(std::vector<std::string> weighed) {
   if (Recording()) history_->RecordAllWeighed(*this, weighed_);
   weighed_ = std::move(weighed);
   if (!lines_.empty()) Notify({ListChange::Kind::Rewritten, 0, ListCount() - 1});
+}
+
+void ComponentList::KeepNumbers(int i, std::size_t width, std::uint32_t word, const double* numbers) {
+  const auto count = static_cast<std::size_t>(ListCount());
+  if (width != keptWidth_ || keptWords_.size() != count) {
+    if (width != keptWidth_) keptWords_.clear();
+    keptWidth_ = width;
+    keptWords_.resize(count, 0);
+    keptNumbers_.resize(count * width, 0.0);
+  }
+  const auto at = static_cast<std::size_t>(i);
+  keptWords_[at] = word | kKept;
+  std::copy(numbers, numbers + width, keptNumbers_.begin() + static_cast<std::ptrdiff_t>(at * width));
+}
+
+void ComponentList::DropKept(int i) {
+  const auto at = static_cast<std::size_t>(i);
+  if (at < keptWords_.size()) keptWords_[at] = 0;
+}
+
+// The memory goes back with the lines: a list emptied or given other lines keeps nothing.
+void ComponentList::DropAllKept() {
+  std::vector<std::uint32_t>().swap(keptWords_);
+  std::vector<double>().swap(keptNumbers_);
 }
 
 bool ComponentList::Recording() const { return history_ && history_->Recording(); }

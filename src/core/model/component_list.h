@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -88,13 +90,72 @@ public:
     Restamp();
     int i = first;
     try {
-      for (; i <= last; ++i) edit(i, lines_[static_cast<std::size_t>(i)]);
+      for (; i <= last; ++i) {
+        DropKept(i);
+        edit(i, lines_[static_cast<std::size_t>(i)]);
+      }
     } catch (...) {
       if (i > first) Notify({ListChange::Kind::Rewritten, first, i - 1});
       throw;
     }
     Notify({ListChange::Kind::Rewritten, first, last});
   }
+
+  // Rewrites the end of lines [first, last] from character `from` on: fill(i, end) writes line i's
+  // Length new characters at `end`. A line shorter than `from` is filled out with blanks first.
+  // Only the lines whose text changes are changed: the list takes a new stamp and the views hear
+  // of the lines from the first changed to the last only when one did, and the numbers kept beside a
+  // line stay while its first `from` characters do. When fill throws, the lines already rewritten
+  // are reported and the failure goes on to the caller.
+  template <std::size_t Length, typename Fill>
+  void RewriteLineEnds(int first, int last, std::size_t from, Fill&& fill) {
+    int changedFirst = last + 1;
+    int changedLast = first - 1;
+    try {
+      for (int i = first; i <= last; ++i) {
+        std::array<char, Length> end;
+        fill(i, end.data());
+        std::string& line = lines_[static_cast<std::size_t>(i)];
+        const bool inPlace = line.size() == from + Length;
+        const auto lineEnd = line.begin() + static_cast<std::ptrdiff_t>(inPlace ? from : 0);
+        if (inPlace && std::equal(end.begin(), end.end(), lineEnd)) continue;
+        if (changedFirst > last) {
+          changedFirst = i;
+          Restamp();
+        }
+        changedLast = i;
+        if (Recording()) RecordRewrite(i, i);
+        if (inPlace) {
+          std::copy(end.begin(), end.end(), lineEnd);
+          continue;
+        }
+        if (line.size() < from) DropKept(i);
+        line.resize(from, ' ');
+        line.append(end.data(), Length);
+      }
+    } catch (...) {
+      if (changedFirst <= changedLast) Notify({ListChange::Kind::Rewritten, changedFirst, changedLast});
+      throw;
+    }
+    if (changedFirst <= changedLast) Notify({ListChange::Kind::Rewritten, changedFirst, changedLast});
+  }
+
+  // Numbers that a reader of the lines (the calculation) worked out from a line, kept beside it
+  // with a word of the reader's own until the line changes: every operation that changes a line's
+  // text drops what was kept for it. Null, and a word of 0, when nothing is kept for line i.
+  const double* KeptNumbers(int i) const {
+    const auto at = static_cast<std::size_t>(i);
+    return at < keptWords_.size() && keptWords_[at] != 0 ? &keptNumbers_[at * keptWidth_] : nullptr;
+  }
+  std::uint32_t KeptWord(int i) const {
+    const auto at = static_cast<std::size_t>(i);
+    return at < keptWords_.size() ? keptWords_[at] & ~kKept : 0;
+  }
+  // Drops what is kept for every line, so that the next reader reads every line afresh.
+  void ForgetKeptNumbers() { DropAllKept(); }
+  // Keeps `width` numbers and a word (below 2^31) for line i; a width other than the one kept so
+  // far drops everything kept for the other lines.
+  void KeepNumbers(int i, std::size_t width, std::uint32_t word, const double* numbers);
 
   // Why lines of the list cannot be right, by line index in ascending order, as the last
   // recalculation found them; the windows tint those lines and say why.
@@ -107,6 +168,9 @@ public:
   void ClickLine(std::int16_t index);
 
 private:
+  static constexpr std::uint32_t kKept = std::uint32_t{1} << 31;
+  void DropKept(int i);
+  void DropAllKept();
   void KeepTopInRange();
   bool Recording() const;
   void RecordRewrite(int first, int last);
@@ -116,6 +180,10 @@ private:
   std::int16_t index_ = -1;
   std::int16_t top_ = 0;
   UndoHistory* history_ = nullptr;
+  // Empty, or one word a line (kKept set where numbers are kept) and keptWidth_ numbers a line.
+  std::vector<std::uint32_t> keptWords_;
+  std::vector<double> keptNumbers_;
+  std::size_t keptWidth_ = 0;
   std::uint64_t stamp_ = NewEditStamp();
   // Empty while no line has been weighed; otherwise one text per line.
   std::vector<std::string> weighed_;

@@ -163,11 +163,14 @@ std::string_view WriteFixed(FixedBuffer& buffer, double value, int decimals) {
 
 }  // namespace
 
+namespace {
+
 // One pass over the number at the start: its digits, leading zeros included, gathered into an
 // integer. When there are few enough of them, that integer and the power of ten of its decimals
 // are both exact, and one division, which rounds correctly, gives the very double of the full
-// conversion; a longer number goes the full way over the same span.
-double ParseNumber(std::string_view text) {
+// conversion; a longer number goes the full way over the same span. The same pass tells whether
+// the text is plain: only blanks after the number, and digits in it unless the text is all blank.
+NumberReading ReadNumber(std::string_view text) {
   using namespace number_parse;
   const char* const first = text.data();
   const char* const last = first + text.size();
@@ -187,21 +190,29 @@ double ParseNumber(std::string_view text) {
     decimals = static_cast<std::size_t>(p - decimalsBegin);
     count += decimals;
   }
-  if (count == 0) return 0.0;
+  const char* const end = p;
+  while (p != last && IsBlank(*p)) ++p;
+  const bool plain = begin == last || (count > 0 && p == last);
+  if (count == 0) return {0.0, plain};
   if (count <= kMaxExactDigits) {
     const double value = static_cast<double>(digits) / kExactPowersOfTen[decimals];
-    return negative ? -value : value;
+    return {negative ? -value : value, plain};
   }
-  return ConvertNumberSpan(text, static_cast<std::size_t>(begin - first), static_cast<std::size_t>(p - first));
+  return {ConvertNumberSpan(text, static_cast<std::size_t>(begin - first), static_cast<std::size_t>(end - first)),
+          plain};
 }
+
+}  // namespace
+
+double ParseNumber(std::string_view text) { return ReadNumber(text).value; }
 
 double ConvertNumberSpan(std::string_view text, std::size_t begin, std::size_t end) {
   return ConvertSpan(text, {begin, end, true});
 }
 
-double NumberCache::Fill(Slot& slot, std::uint64_t chars, std::string_view text) {
-  slot = {chars, ParseNumber(text)};
-  return slot.value;
+NumberReading NumberCache::Fill(Slot& slot, std::uint64_t chars, std::string_view text) {
+  slot = {chars, ReadNumber(text), text.size()};
+  return slot.reading;
 }
 
 std::optional<double> ParseStrictNumber(std::string_view text) {
@@ -223,7 +234,7 @@ bool IsPlainNumber(std::string_view text) {
   return rest == text.size();
 }
 
-NumberReading ReadNumberText(std::string_view text) { return {ParseNumber(text), IsPlainNumber(text)}; }
+NumberReading ReadNumberText(std::string_view text) { return ReadNumber(text); }
 
 std::int16_t RoundToCount(double value) {
   if (!(value >= -32768.5 && value < 32767.5)) throw Failure(kErrOverflow);

@@ -53,27 +53,41 @@ inline std::size_t SlotOf(std::uint64_t word, int bits) {
   return static_cast<std::size_t>((word * kMix) >> (64 - bits));
 }
 
+// How an entry's text is read as a number: the value the lenient parse gives it, and whether the
+// text is a plain number, which that parse reads to its end. Blanks around the number are fine,
+// and a blank or empty text is plain and reads as 0; "12,5" reads as 12 and is not plain, nor is a
+// text without digits such as "abc" or "-".
+struct NumberReading {
+  double value = 0.0;
+  bool plain = true;
+};
+
 // The numbers of the short texts read lately, kept by their characters as LoadChars packs them: a
 // model repeats its dimensions and densities over and over, and finding a text's number here
 // costs a fraction of parsing it. A zero byte ends a number just as the end of the text does, so
 // the texts that share a word all read as the same number; the empty slots hold the word of the
-// empty text with its number, 0. One text a slot, the latest.
+// empty text with its reading, a plain 0. One text a slot, the latest.
 class NumberCache {
 public:
-  // ParseNumber(text), where `chars` is LoadChars of exactly the characters of `text`.
-  double Parse(std::uint64_t chars, std::string_view text) const {
+  // ReadNumberText(text), where `chars` is LoadChars of exactly the characters of `text`.
+  NumberReading Read(std::uint64_t chars, std::string_view text) const {
     Slot& slot = slots_[SlotOf(chars, kSlotBits)];
-    return slot.chars == chars ? slot.value : Fill(slot, chars, text);
+    return slot.chars == chars && slot.length == text.size() ? slot.reading : Fill(slot, chars, text);
   }
+  // ParseNumber(text), the same way.
+  double Parse(std::uint64_t chars, std::string_view text) const { return Read(chars, text).value; }
 
 private:
   static constexpr int kSlotBits = 12;
+  // The length tells texts apart that differ only in zero bytes at their end, which read as the
+  // same number but are not all plain.
   struct Slot {
     std::uint64_t chars = 0;
-    double value = 0.0;
+    NumberReading reading;
+    std::size_t length = 0;
   };
   // Out of line, so that the look-up stays small enough to go inline into every reader.
-  static double Fill(Slot& slot, std::uint64_t chars, std::string_view text);
+  static NumberReading Fill(Slot& slot, std::uint64_t chars, std::string_view text);
 
   // What the cache holds never changes what it gives: a reader that may not change anything may
   // still fill it.
@@ -84,47 +98,9 @@ private:
 // grammar above; anything else (the empty text included) gives no value.
 std::optional<double> ParseStrictNumber(std::string_view text);
 
-// How an entry's text is read as a number: the value the lenient parse gives it, and whether the
-// text is a plain number, which that parse reads to its end. Blanks around the number are fine,
-// and a blank or empty text is plain and reads as 0; "12,5" reads as 12 and is not plain, nor is a
-// text without digits such as "abc" or "-".
-struct NumberReading {
-  double value = 0.0;
-  bool plain = true;
-};
 NumberReading ReadNumberText(std::string_view text);
 // Whether a text is plain as ReadNumberText tells, without working out its number.
 bool IsPlainNumber(std::string_view text);
-
-// IsPlainNumber of a text of `count` characters (at most a word) that `chars` holds as LoadChars
-// packs them, all its characters told apart at once: the marks ask it of every number field.
-inline bool IsPlainNumberChars(std::uint64_t chars, std::size_t count) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
-  constexpr std::uint64_t kHigh = 0x8080808080808080;
-  const std::uint64_t inText =
-      count >= number_parse::kWordChars ? kHigh : kHigh & ((std::uint64_t{1} << (8 * count)) - 1);
-  // The high bit of every byte of the text that is zero; the sum stays inside each byte.
-  const auto zeros = [&](std::uint64_t bytes) { return ~(((bytes & kLow7) + kLow7) | bytes) & inText; };
-  const auto equal = [&](char c) { return zeros(chars ^ (kOnes * static_cast<unsigned char>(c))); };
-  // One bit a character, the first character in the lowest: the multiplication gathers the
-  // bytes' high bits into the top byte without a carry.
-  const auto gathered = [](std::uint64_t high) {
-    return static_cast<unsigned>(((high >> 7) * 0x0102040810204080) >> 56);
-  };
-  // A digit differs from '0' only in its low four bits, by less than ten.
-  const std::uint64_t offset = chars ^ (kOnes * static_cast<unsigned char>('0'));
-  const unsigned digits = gathered(~(((offset & kLow7) + kOnes * (0x80 - 10)) | offset) & inText);
-  const unsigned points = gathered(equal('.'));
-  const unsigned signs = gathered(equal('+') | equal('-'));
-  const unsigned filled = gathered(inText & ~(equal(' ') | equal('\t')));
-  if (filled == 0) return true;
-  const unsigned first = filled & (0u - filled);
-  // One run of characters between the blanks, each a digit, a point or a sign; the sign first,
-  // one point at most, a digit somewhere.
-  return (filled & ~(digits | points | signs)) == 0 && ((filled + first) & filled) == 0 && (signs & ~first) == 0 &&
-         (points & (points - 1)) == 0 && digits != 0;
-}
 
 // A count: rounded to the nearest integer, halves to the even neighbour, into a 16-bit signed
 // integer. Beyond that range (or not a number) it fails with error 6.

@@ -23,13 +23,21 @@
 namespace tolvane {
 namespace {
 
-// A host that drops the calculation's memory whenever a recalculation begins, so that every run
-// of its program walks every list afresh.
+std::vector<ComponentList*> ListsOf(AircraftModel& m) {
+  return {&m.frmDefineHW.lstHWList, &m.frmFus.lstFusList,  &m.frmFus.lstFormList,
+          &m.frmWing.lstSparList,   &m.frmWing.lstRibList, &m.frmTail.lstSparList,
+          &m.frmTail.lstRibList,    &m.frmWing.lstCover,   &m.frmTail.lstCover};
+}
+
+// A host that drops the calculation's memory and the numbers kept beside every line whenever a
+// recalculation begins, so that every run of its program walks and reads every list afresh.
 class ForgettingHost : public FakeHost {
 public:
-  CalcMemory* memory = nullptr;
+  App* app = nullptr;
   void BeginReports() override {
-    if (memory) memory->Forget();
+    if (!app) return;
+    app->calc.memory.Forget();
+    for (ComponentList* list : ListsOf(app->model)) list->ForgetKeptNumbers();
   }
 };
 
@@ -43,7 +51,7 @@ struct Twins {
   FakePrinter scratchPrinter;
   App scratch{scratchHost, scratchPrinter};
 
-  Twins() { scratchHost.memory = &scratch.calc.memory; }
+  Twins() { scratchHost.app = &scratch; }
 
   template <typename Edit>
   void Apply(Edit&& edit) {
@@ -51,12 +59,6 @@ struct Twins {
     edit(scratch);
   }
 };
-
-std::vector<ComponentList*> ListsOf(AircraftModel& m) {
-  return {&m.frmDefineHW.lstHWList, &m.frmFus.lstFusList,  &m.frmFus.lstFormList,
-          &m.frmWing.lstSparList,   &m.frmWing.lstRibList, &m.frmTail.lstSparList,
-          &m.frmTail.lstRibList,    &m.frmWing.lstCover,   &m.frmTail.lstCover};
-}
 
 std::string Bits(double value) {
   char bytes[sizeof value];
@@ -241,9 +243,9 @@ private:
   ScratchDirectory scratch_{"tolvane_memory"};
 };
 
-// After every random edit, the program that remembers its walks shows exactly what the program
-// that walks every list anew shows: every line, label and figure to the byte, the totals and line
-// results to the bit, and the same boxes in the same order.
+// After every random edit, the program that remembers its walks and keeps each line's numbers
+// shows exactly what the program that walks and reads every list anew shows: every line, label and figure to the byte,
+// the totals and line results to the bit, and the same boxes in the same order.
 TEST_P(ListMemoryDifferential, RemembersNothingThatAFreshRunWouldNotGive) {
   Twins twins;
   EditDrawer draw(GetParam().seed);
@@ -251,7 +253,7 @@ TEST_P(ListMemoryDifferential, RemembersNothingThatAFreshRunWouldNotGive) {
   int replayedRuns = 0;
 
   for (int step = 0; step < 400; ++step) {
-    const int kind = draw.Below(21);
+    const int kind = draw.Below(22);
     const int list = draw.Below(static_cast<int>(kComponentLists));
     std::string what;
     switch (kind) {
@@ -275,6 +277,23 @@ TEST_P(ListMemoryDifferential, RemembersNothingThatAFreshRunWouldNotGive) {
         twins.Apply([&](App& app) {
           ListsOf(app.model)[static_cast<std::size_t>(list)]->ReplaceItem(static_cast<std::int16_t>(at),
                                                                           draw.Line(app, list));
+          DoCalcs(app);
+        });
+        break;
+      }
+      case 21: {
+        // A line changed and then changed back to the very text it had.
+        draw.DrawLine();
+        const int count = ListsOf(twins.remembering.model)[static_cast<std::size_t>(list)]->ListCount();
+        if (count == 0) continue;
+        const int at = draw.Below(count);
+        what = "change line " + std::to_string(at) + " of list " + std::to_string(list) + " and back";
+        twins.Apply([&](App& app) {
+          ComponentList& target = *ListsOf(app.model)[static_cast<std::size_t>(list)];
+          const std::string before = target.Line(at);
+          target.ReplaceItem(static_cast<std::int16_t>(at), draw.Line(app, list));
+          DoCalcs(app);
+          target.ReplaceItem(static_cast<std::int16_t>(at), before);
           DoCalcs(app);
         });
         break;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <string>
@@ -76,16 +77,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"BlankInside", "1 2", 1, false}, ReadingCase{"MaterialName", "Md Balsa", 0, false}),
     CaseName);
 
-// The word-wide test agrees with the scan on every text of up to five characters drawn from
-// those that matter to the grammar and their nearest neighbours in the character set (a zero
-// byte, '/' and ':' around the digits, ',' and 'e'), and on texts that fill a whole word.
-TEST(PlainNumberChars, AgreesWithThePlainNumberScan) {
+// The cache of readings, which tells the calculation whether a field is plain as it reads its
+// number, agrees with the plain number scan and the parse on every text of up to five characters
+// drawn from those that matter to the grammar and their nearest neighbours in the character set
+// (a zero byte, '/' and ':' around the digits, ',' and 'e'), and on texts that fill a whole word.
+// One cache reads them all, so that texts that differ only in zero bytes at their end, which share
+// a word, meet in it.
+TEST(NumberCacheReading, AgreesWithThePlainNumberScanAndTheParse) {
   constexpr std::string_view kAlphabet{" \t0159.+-,/:e\0\x80", 16};
-  const auto check = [](const std::string& text) {
+  NumberCache cache;
+  const auto check = [&](const std::string& text) {
     const std::string padded = text + std::string(number_parse::kWordChars, 'x');
     const auto chars = LoadChars(padded, 0, text.size());
     ASSERT_TRUE(chars.has_value());
-    ASSERT_EQ(IsPlainNumberChars(*chars, text.size()), IsPlainNumber(text)) << "\"" << text << "\"";
+    const NumberReading reading = cache.Read(*chars, text);
+    ASSERT_EQ(reading.plain, IsPlainNumber(text)) << "\"" << text << "\"";
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(reading.value), std::bit_cast<std::uint64_t>(ParseNumber(text)))
+        << "\"" << text << "\"";
   };
   std::string text;
   const auto all = [&](const auto& self, std::size_t length) -> void {
@@ -97,6 +105,8 @@ TEST(PlainNumberChars, AgreesWithThePlainNumberScan) {
       text.pop_back();
     }
   };
+  // Twice, so that the second pass reads what the first left in the cache.
+  all(all, 5);
   all(all, 5);
   for (const char* word : {"12345678", "-1234567", "  -0.125", "1234567.", ".1234567", "1234 678", "-.      ",
                            "       5", "5       ", "1.2.3456", "\t\t\t\t\t\t\t\t", "+-123456"})
