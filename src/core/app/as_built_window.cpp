@@ -25,7 +25,7 @@ constexpr int kTableNameWidth = 26;
 constexpr int kTableNumberWidth = 11;
 
 // The results of each weighable list's lines, in the order of WeighableLists.
-std::array<const LineResults*, 7> ResultsOfLists(const CalcState& calc) {
+std::array<const LineResults*, kPartListCount> ResultsOfLists(const CalcState& calc) {
   return {&calc.hardware,  &calc.sheets,     &calc.formers,  &calc.wing.spars,
           &calc.wing.ribs, &calc.tail.spars, &calc.tail.ribs};
 }

@@ -231,13 +231,6 @@ std::optional<double> OptionalNumber(const TextBox& box) {
 
 // A length as a builder measures it at the model: whole millimetres in a metric model, inches to a
 // hundredth in an imperial one.
-// The advice on the model as it is, then, when it flies in loading cases, their range and the case
-// that limits it.
-std::string WithLoadingCases(const App& app, std::string advice) {
-  if (app.model.frmAsBuilt.lstCases.ListCount() == 0) return advice;
-  return advice + ". " + CaseRangeText(app, CurrentAsBuiltState(app));
-}
-
 std::string BuilderLength(const AircraftModel& model, double length) {
   if (ImperialInForce(model)) return FormatFixed(length, 2);
   constexpr double kMillimetresPerCentimetre = 10.0;
@@ -245,6 +238,13 @@ std::string BuilderLength(const AircraftModel& model, double length) {
 }
 
 std::string_view BuilderLengthUnit(const AircraftModel& model) { return ImperialInForce(model) ? " in" : " mm"; }
+
+// The advice on the model as it is, then, when it flies in loading cases, their range and the case
+// that limits it.
+std::string WithLoadingCases(const App& app, std::string advice) {
+  if (app.model.frmAsBuilt.lstCases.ListCount() == 0) return advice;
+  return advice + ". " + CaseRangeText(app, CurrentAsBuiltState(app));
+}
 
 }  // namespace
 

@@ -126,13 +126,9 @@ std::string_view PanelKey(const FlyingSurface& surface) { return surface.IsWing(
 // sections of the first version in the order a save writes them, then each surface's panels.
 template <typename Model, typename Visit>
 void ForEachLineList(Model& model, Visit visit) {
-  visit("HWList", model.frmDefineHW, model.frmDefineHW.lstHWList, kHardwareLine);
-  visit("FusList", model.frmFus, model.frmFus.lstFusList, kSheetLine);
-  visit("FormList", model.frmFus, model.frmFus.lstFormList, kFormerLine);
-  visit("SparList", model.frmWing, model.frmWing.lstSparList, kSparLine);
-  visit("RibList", model.frmWing, model.frmWing.lstRibList, kRibLine);
-  visit("TailSparList", model.frmTail, model.frmTail.lstSparList, kSparLine);
-  visit("TailRibList", model.frmTail, model.frmTail.lstRibList, kRibLine);
+  ForEachPartList(model, [&visit](const char* key, WeighedGroup, auto& editor, auto& list, const auto& kind) {
+    visit(key, editor, list, kind);
+  });
   visit(PanelKey(model.frmWing), model.frmWing, model.frmWing.lstPanels, kPanelLine);
   visit(PanelKey(model.frmTail), model.frmTail, model.frmTail.lstPanels, kPanelLine);
 }

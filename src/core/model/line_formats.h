@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "model/windows.h"
 
@@ -231,6 +232,44 @@ inline constexpr LineKind<FrmAsBuilt, kCaseFieldCount> kCaseLine{
       {"tbCasePos", &FrmAsBuilt::tbCasePos, {50, 9, 50, 8}, 8, "Item Position", Quantity::Length}}}};
 inline constexpr LineLayout<kCaseFieldCount> kCaseLayout = LayoutOf(kCaseLine);
 static_assert(AddedFieldsCloseTheLine(kCaseLine));
+
+// The seven lists of parts, group by group, with the key the model file keeps each by, its editor
+// and its line kind, in the order a save writes them: the one table the file, the weighing and the
+// unit conversion walk.
+template <typename Model, typename Visit>
+void ForEachPartList(Model& model, Visit visit) {
+  using G = WeighedGroup;
+  visit("HWList", G::Hardware, model.frmDefineHW, model.frmDefineHW.lstHWList, kHardwareLine);
+  visit("FusList", G::Fuselage, model.frmFus, model.frmFus.lstFusList, kSheetLine);
+  visit("FormList", G::Fuselage, model.frmFus, model.frmFus.lstFormList, kFormerLine);
+  visit("SparList", G::Wing, model.frmWing, model.frmWing.lstSparList, kSparLine);
+  visit("RibList", G::Wing, model.frmWing, model.frmWing.lstRibList, kRibLine);
+  visit("TailSparList", G::Tail, model.frmTail, model.frmTail.lstSparList, kSparLine);
+  visit("TailRibList", G::Tail, model.frmTail, model.frmTail.lstRibList, kRibLine);
+}
+
+// A component list whose lines can be weighed, the group it belongs to and its name in the model
+// file.
+template <typename List>
+struct WeighableList {
+  WeighedGroup group;
+  const char* key;
+  List* list;
+};
+
+inline constexpr std::size_t kPartListCount = 7;
+
+// The lists of parts as ForEachPartList gives them, for the code that indexes them.
+template <typename Model>
+auto WeighableLists(Model& model) {
+  using List = std::conditional_t<std::is_const_v<Model>, const ComponentList, ComponentList>;
+  std::array<WeighableList<List>, kPartListCount> lists{};
+  std::size_t next = 0;
+  ForEachPartList(model, [&](const char* key, WeighedGroup group, auto&, List& list, const auto&) {
+    lists[next++] = {group, key, &list};
+  });
+  return lists;
+}
 
 // A surface holds its root panel and at most this many outboard panels.
 inline constexpr int kMaxOutboardPanels = 7;

@@ -3,7 +3,6 @@
 #include <array>
 #include <deque>
 #include <string>
-#include <type_traits>
 
 #include "model/component_list.h"
 #include "model/controls.h"
@@ -465,28 +464,5 @@ struct AircraftModel {
   FrmBalance frmBalance;
   FrmAsBuilt frmAsBuilt;
 };
-
-// A component list whose lines can be weighed, the group it belongs to and its name in the model
-// file.
-template <typename List>
-struct WeighableList {
-  WeighedGroup group;
-  const char* key;
-  List* list;
-};
-
-// The seven component lists, group by group, in the order a save writes them.
-template <typename Model>
-auto WeighableLists(Model& model) {
-  using List = std::conditional_t<std::is_const_v<Model>, const ComponentList, ComponentList>;
-  using G = WeighedGroup;
-  return std::array<WeighableList<List>, 7>{{{G::Hardware, "HWList", &model.frmDefineHW.lstHWList},
-                                             {G::Fuselage, "FusList", &model.frmFus.lstFusList},
-                                             {G::Fuselage, "FormList", &model.frmFus.lstFormList},
-                                             {G::Wing, "SparList", &model.frmWing.lstSparList},
-                                             {G::Wing, "RibList", &model.frmWing.lstRibList},
-                                             {G::Tail, "TailSparList", &model.frmTail.lstSparList},
-                                             {G::Tail, "TailRibList", &model.frmTail.lstRibList}}};
-}
 
 }  // namespace tolvane
