@@ -61,7 +61,8 @@ struct CalcState {
   CalcMemory memory;
   // The line the walk going on is at, for the boxes it shows.
   LinePlace walking;
-  // Where the walk going on logs each part it adds, while one is being remembered part by part.
+  // Where the walk going on logs the shape of each part it adds, while one is being remembered part
+  // by part.
   PartLog* partLog = nullptr;
 };
 
@@ -93,8 +94,7 @@ inline void AddLine(CalcState& calc, LineResults& results, int i, double weight,
 }
 
 // Adds one part of line i (a line of several parts, as a rib run, takes them one by one) to the
-// line's results, the totals and its editor's sum, and logs it as a part of the line the log
-// started last; a sum that overflows fails with 6 and leaves
+// line's results, the totals and its editor's sum; a sum that overflows fails with 6 and leaves
 // all of them as they were.
 template <bool kChecked = true>
 void AddPart(CalcState& calc, LineResults& results, std::size_t line, const ElementResult& part, double& sum) {
@@ -105,7 +105,6 @@ void AddPart(CalcState& calc, LineResults& results, std::size_t line, const Elem
   results.weights[line] = lineWeight;
   results.moments[line] = lineMoment;
   sum = newSum;
-  if (calc.partLog) calc.partLog->Append(part);
 }
 
 }  // namespace tolvane

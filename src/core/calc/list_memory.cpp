@@ -78,34 +78,28 @@ RememberedWalk::~RememberedWalk() {
   if (memory_ && calc_.partLog == &memory_->log) calc_.partLog = nullptr;
 }
 
-bool RememberedWalk::Holds(const ComponentList& list) const {
-  const ListMemory& memory = *memory_;
-  return memory.held && memory.linesStamp == list.EditStamp() && memory.inputs == inputs_;
+bool RememberedWalk::HoldsLines(const ComponentList& list) const {
+  return memory_->held && memory_->linesStamp == list.EditStamp();
+}
+
+void RememberedWalk::WalkAfresh() {
+  memory_->Forget();
+  if (adds_ == Adds::Parts) calc_.partLog = &memory_->log;
 }
 
 bool RememberedWalk::Replay(ComponentList& list, LineResults& results, double& sum) {
   if (!memory_) return false;
-  if (!Holds(list)) {
-    memory_->Forget();
-    if (adds_ == Adds::Parts) calc_.partLog = &memory_->log;
+  if (!HoldsLines(list) || memory_->inputs != inputs_) {
+    WalkAfresh();
     return false;
   }
   const PartLog& log = memory_->log;
   try {
-    if (adds_ == Adds::WholeLines) {
-      WalkList(list, [&](int i, std::string_view) {
-        const ElementResult& line = log[static_cast<std::size_t>(i)];
-        AddLine(calc_, results, i, line.weight, line.moment, sum);
-        return WalkStep::Next;
-      });
-    } else {
-      WalkList(list, [&](int i, std::string_view) {
-        const auto line = static_cast<std::size_t>(i);
-        for (std::uint32_t part = log.lineStarts[line]; part < log.lineStarts[line + 1]; ++part)
-          AddPart(calc_, results, line, log[part], sum);
-        return WalkStep::Next;
-      });
-    }
+    WalkList(list, [&](int i, std::string_view) {
+      const ElementResult& line = log[static_cast<std::size_t>(i)];
+      AddLine(calc_, results, i, line.weight, line.moment, sum);
+      return WalkStep::Next;
+    });
   } catch (...) {
     // A failure comes through as it would from the walk; the memory is kept only for clean walks.
     memory_->Forget();
@@ -113,6 +107,24 @@ bool RememberedWalk::Replay(ComponentList& list, LineResults& results, double& s
   }
   memory_->run = calc_.memory.runs;
   return true;
+}
+
+const PartLog* RememberedWalk::Shapes(const ComponentList& list) {
+  if (!memory_) return nullptr;
+  if (!HoldsLines(list)) {
+    WalkAfresh();
+    return nullptr;
+  }
+  return &memory_->log;
+}
+
+void RememberedWalk::ShapesAdded() {
+  ListMemory& memory = *memory_;
+  if (memory.inputs != inputs_) {
+    memory.inputs = std::move(inputs_);
+    ++memory.generation;
+  }
+  memory.run = calc_.memory.runs;
 }
 
 void RememberedWalk::Keep(const ComponentList& list, const LineResults& results) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,6 +30,19 @@ public:
   const ElementResult& operator[](std::size_t i) const { return blocks_[i / kBlockParts][i % kBlockParts]; }
   ElementResult& operator[](std::size_t i) { return blocks_[i / kBlockParts][i % kBlockParts]; }
 
+  // Calls visit(part) for the parts of line `line` in order, a block at a time.
+  template <typename Visit>
+  void VisitPartsOf(std::size_t line, Visit&& visit) const {
+    std::size_t part = lineStarts[line];
+    const std::size_t end = lineStarts[line + 1];
+    while (part < end) {
+      const std::size_t block = part / kBlockParts;
+      const std::size_t blockEnd = std::min(end, (block + 1) * kBlockParts);
+      const ElementResult* const first = blocks_[block].data() + part % kBlockParts;
+      for (const ElementResult* p = first; p != first + (blockEnd - part); ++p) visit(*p);
+      part = blockEnd;
+    }
+  }
   // Starts the parts of line `line`; lines before it without parts of their own get their start.
   void StartLine(std::size_t line) {
     while (lineStarts.size() <= line) lineStarts.push_back(static_cast<std::uint32_t>(size_));
@@ -82,7 +96,9 @@ private:
 // list's edit stamp as the walk found it, everything else the walk read (the inputs) as they were,
 // and the parts it added to the totals. A run that finds the list with that stamp, so with the
 // very lines it walked, and the same inputs adds those parts again instead of walking the lines:
-// every result and every sum comes out bit for bit the same.
+// every result and every sum comes out bit for bit the same. A list of rib runs keeps its parts'
+// shapes instead, which follow from the lines alone, and weighs them at whatever inputs the run
+// finds.
 struct ListMemory {
   bool held = false;
   std::uint64_t linesStamp = 0;
@@ -90,7 +106,7 @@ struct ListMemory {
   PartLog log;
 
   // Counts what the memory has held: a list whose memory is held with the same count has the
-  // lines and inputs it had then.
+  // lines and inputs it had then (new inputs for the same shapes count too).
   std::uint64_t generation = 0;
   // The run (CalcMemory::runs) whose results for the list came last from this memory, walked or
   // replayed: a run that failed before it came to the list left other results.
@@ -171,8 +187,9 @@ private:
 
 // One list's walk with its memory: Replay adds what the remembered walk left when the list and
 // its inputs are still those it walked; otherwise the caller walks the list and calls Keep after
-// a walk that ended normally. A list whose lines add part by part (the ribs) has its parts logged
-// while it is walked.
+// a walk that ended normally. A list whose lines add part by part (the ribs) has the shapes of its
+// parts logged while it is walked, and the caller weighs the shapes again (Shapes) instead of
+// walking while the lines are those it walked.
 class RememberedWalk {
 public:
   enum class Adds { WholeLines, Parts };
@@ -183,15 +200,22 @@ public:
   RememberedWalk(const RememberedWalk&) = delete;
   RememberedWalk& operator=(const RememberedWalk&) = delete;
 
-  // Adds the remembered parts to the results, the totals and the sum, line by line as the walk
-  // did, and returns true; false, with the memory dropped and the part log started, when the list
-  // or its inputs differ from the remembered walk's. A failure comes through as the walk's would.
+  // A walk of whole lines: adds the remembered lines to the results, the totals and the sum, line
+  // by line as the walk did, and returns true; false, with the memory dropped, when the list or
+  // its inputs differ from the remembered walk's. A failure comes through as the walk's would.
   bool Replay(ComponentList& list, LineResults& results, double& sum);
+  // A walk of parts: the shapes its remembered walk logged, when the list holds the very lines
+  // it walked, whatever the inputs; null, with the memory dropped and the log started, otherwise.
+  const PartLog* Shapes(const ComponentList& list);
+  // The shapes were added at this run's inputs: the memory stands for them from now on.
+  void ShapesAdded();
+  // Drops the memory and starts the log, for a walk after all.
+  void WalkAfresh();
   // Remembers the walk just ended when it showed no box.
   void Keep(const ComponentList& list, const LineResults& results);
 
 private:
-  bool Holds(const ComponentList& list) const;
+  bool HoldsLines(const ComponentList& list) const;
 
   CalcState& calc_;
   ListMemory* memory_;

@@ -45,9 +45,11 @@ template <bool kChecked>
                                           double arealWeight, double ref, LineResults& ribs, std::size_t line,
                                           double& surfaceSum) {
   const auto addPart = [&](double x1, double x2, double h2, double h1) {
-    const ElementResult part = kChecked ? CalcTrapezoid(reporter, 1, x1, x2, h2, h1, arealWeight)
-                                        : TrapezoidValues(1, x1, x2, h2, h1, arealWeight);
+    const ElementResult shape = TrapezoidShape(x1, x2, h2, h1);
+    const ElementResult part =
+        kChecked ? CalcTrapezoid(reporter, shape, 1, arealWeight) : ScaledTrapezoid(shape, 1, arealWeight);
     AddPart<kChecked>(calc, ribs, line, {part.weight, Checked<kChecked>(part.moment + part.weight * ref)}, surfaceSum);
+    if (calc.partLog) calc.partLog->Append(shape);
   };
   addPart(rib.front, rib.middle, rib.middleHeight, rib.frontHeight);
   addPart(rib.middle, rib.back, rib.backHeight, rib.middleHeight);
@@ -107,6 +109,48 @@ void AddRibLine(CalcState& calc, const ErrorReporter& reporter, const RibRun& ru
   AddRibRun<true>(calc, reporter, run, ref, ribs, line, surfaceSum);
 }
 
+// The ribs of the walk remembered for these very lines, weighed again at this run's areal weights
+// and reference position: their shapes follow from the lines alone, and the same products and
+// sums in the same order give every result and total a walk would. False, with the results, the
+// totals and the sum as they were, where a value is not finite: the walk then works the list out
+// and reports what failed where it failed.
+bool AddRibShapes(CalcState& calc, ComponentList& list, const PartLog& shapes, MaterialTable& materials, double ref,
+                  LineResults& ribs, double& surfaceSum) {
+  // The sums run in locals, in the order AddPart takes them, and go back only when all are finite.
+  double totalWeight = calc.TotalWeight;
+  double totalMoment = calc.TotalMoment;
+  double sum = surfaceSum;
+  bool finite = true;
+  WalkList(list, [&](int i, std::string_view text) {
+    const LineFields f(text, kRibLayout, &calc.numbers, KeptLine(list, i, kRibLayout, kRibNumbers, calc.numbers));
+    const auto line = static_cast<std::size_t>(i);
+    const double arealWeight = f.Number(kRibThick) * f.Density(kRibDensity, materials);
+    double lineWeight = ribs.weights[line];
+    double lineMoment = ribs.moments[line];
+    shapes.VisitPartsOf(line, [&](const ElementResult& shape) {
+      const ElementResult rib = ScaledTrapezoid(shape, 1, arealWeight);
+      const double moment = rib.moment + rib.weight * ref;
+      lineWeight += rib.weight;
+      lineMoment += moment;
+      sum += rib.weight;
+      totalWeight += rib.weight;
+      totalMoment += moment;
+    });
+    ribs.weights[line] = lineWeight;
+    ribs.moments[line] = lineMoment;
+    finite = finite && std::isfinite(arealWeight) && std::isfinite(lineWeight) && std::isfinite(lineMoment);
+    return WalkStep::Next;
+  });
+  if (!(finite && std::isfinite(totalWeight) && std::isfinite(totalMoment) && std::isfinite(sum))) {
+    ribs.Reset(static_cast<std::size_t>(list.ListCount()));
+    return false;
+  }
+  calc.TotalWeight = totalWeight;
+  calc.TotalMoment = totalMoment;
+  surfaceSum = sum;
+  return true;
+}
+
 }  // namespace
 
 void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorReporter& reporter, FlyingSurface& s,
@@ -116,7 +160,13 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
   MaterialTable materials(model);
   RememberedWalk remembered = RibWalk(calc, model, s, ref);
   try {
-    if (remembered.Replay(s.lstRibList, ribs, surfaceSum)) return;
+    if (const PartLog* shapes = remembered.Shapes(s.lstRibList)) {
+      if (AddRibShapes(calc, s.lstRibList, *shapes, materials, ref, ribs, surfaceSum)) {
+        remembered.ShapesAdded();
+        return;
+      }
+      remembered.WalkAfresh();
+    }
     WalkList(s.lstRibList, &calc.walking, [&](int i, std::string_view text) {
       const LineFields f(text, kRibLayout, &calc.numbers,
                          KeptLine(s.lstRibList, i, kRibLayout, kRibNumbers, calc.numbers));

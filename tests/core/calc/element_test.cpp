@@ -20,7 +20,7 @@ class Trapezoid : public ::testing::TestWithParam<TrapezoidCase> {};
 
 TEST_P(Trapezoid, GivesWeightAndMomentAboutZero) {
   const TrapezoidCase& c = GetParam();
-  const ElementResult r = TrapezoidValues(c.n, c.x1, c.x2, c.h2, c.h1, c.a);
+  const ElementResult r = ScaledTrapezoid(TrapezoidShape(c.x1, c.x2, c.h2, c.h1), c.n, c.a);
   EXPECT_NEAR(r.weight, c.weight, 1e-12);
   EXPECT_NEAR(r.moment, c.moment, 1e-12);
 }

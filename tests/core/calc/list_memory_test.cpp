@@ -516,7 +516,8 @@ struct ReplayCase {
 class ListMemoryReplay : public AppTest, public ::testing::WithParamInterface<ReplayCase> {};
 
 // Which lists a change walks again: each list's remembered first part is marked with a weight no
-// line has, which only a replay brings back into the line's results.
+// line has, which stays only while the memory is used instead of a walk (a rib list weighs its
+// remembered shapes at whatever inputs the run finds, so it walks again only for new lines).
 TEST_P(ListMemoryReplay, WalksAgainOnlyTheListsWhoseInputsChanged) {
   FillLargeModel(app, 10);
   DoCalcs(app);
@@ -531,11 +532,10 @@ TEST_P(ListMemoryReplay, WalksAgainOnlyTheListsWhoseInputsChanged) {
     list->log[0].weight += kMark;
   }
   GetParam().edit(app);
-  const std::array<const LineResults*, kComponentLists> results{
-      &app.calc.hardware,  &app.calc.sheets,     &app.calc.formers,  &app.calc.wing.spars,
-      &app.calc.wing.ribs, &app.calc.tail.spars, &app.calc.tail.ribs};
-  for (std::size_t list = 0; list < kComponentLists; ++list)
-    EXPECT_EQ(results[list]->weights[0] < kMark / 2, GetParam().walkedAgain[list]) << "list " << list;
+  for (std::size_t list = 0; list < kComponentLists; ++list) {
+    const PartLog& log = memories[list]->log;
+    EXPECT_EQ(log.Size() == 0 || log[0].weight < kMark / 2, GetParam().walkedAgain[list]) << "list " << list;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -545,10 +545,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplayCase{"WingCovering", [](App& a) { a.model.frmTolvaneMain.tbWingCover.SetText("3"); }, {}},
                       ReplayCase{"WingReference",
                                  [](App& a) { a.model.frmWing.tbRef.SetText("2"); },
-                                 {false, false, false, true, true, false, false}},
+                                 {false, false, false, true, false, false, false}},
                       ReplayCase{"TailReference",
                                  [](App& a) { a.model.frmTail.tbRef.SetText("-31"); },
-                                 {false, false, false, false, false, true, true}},
+                                 {false, false, false, false, false, true, false}},
                       ReplayCase{"FuselageReference",
                                  [](App& a) { a.model.frmFus.tbRefPos.SetText("11"); },
                                  {false, true, true, false, false, false, false}},
@@ -557,19 +557,25 @@ INSTANTIATE_TEST_SUITE_P(
                                  {false, true, false, false, false, false, false}},
                       ReplayCase{"Density",
                                  [](App& a) { a.model.frmTolvaneMain.tbDensityValue[0].SetText("5"); },
-                                 {false, true, true, true, true, true, true}},
+                                 {false, true, true, true, false, true, false}},
                       ReplayCase{"MaterialName",
                                  [](App& a) {
                                    a.model.frmTolvaneMain.rdDensity1[0].SetCaption("Pine");
                                    DoCalcs(a);
                                  },
-                                 {false, true, true, true, true, true, true}},
+                                 {false, true, true, true, false, true, false}},
                       ReplayCase{"OneHardwareLine",
                                  [](App& a) {
                                    a.model.frmDefineHW.lstHWList.RemoveItem(5);
                                    DoCalcs(a);
                                  },
                                  {true, false, false, false, false, false, false}},
+                      ReplayCase{"OneWingRibLine",
+                                 [](App& a) {
+                                   a.model.frmWing.lstRibList.RemoveItem(5);
+                                   DoCalcs(a);
+                                 },
+                                 {false, false, false, false, true, false, false}},
                       ReplayCase{"Forgotten",
                                  [](App& a) {
                                    a.calc.memory.Forget();
