@@ -44,7 +44,7 @@ template <bool kChecked>
 [[gnu::always_inline]] inline void AddRib(CalcState& calc, const ErrorReporter& reporter, const RibOutline& rib,
                                           double arealWeight, double ref, LineResults& ribs, std::size_t line,
                                           double& surfaceSum) {
-  const auto addPart = [&](double x1, double x2, double h2, double h1) {
+  const auto addPart = [&](double x1, double x2, double h2, double h1) __attribute__((always_inline)) {
     const ElementResult shape = TrapezoidShape(x1, x2, h2, h1);
     const ElementResult part =
         kChecked ? CalcTrapezoid(reporter, shape, 1, arealWeight) : ScaledTrapezoid(shape, 1, arealWeight);

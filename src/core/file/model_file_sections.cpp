@@ -428,6 +428,7 @@ void WriteList(const ComponentList& list, std::string_view key, ModelFileWriter&
 
 void ReadList(ComponentList& list, ModelFileReader& file) {
   const int count = file.ReadCount();
+  list.Reserve(list.ListCount() + count);
   for (int i = 0; i < count; ++i) list.AddItem(file.ReadItem());
 }
 

@@ -64,6 +64,9 @@ public:
   // Where the history keeps the weighed weights apart from the lines.
   const void* WeighedIdentity() const { return &weighed_; }
 
+  // Makes room for `count` lines in all, so that appending that many moves none (a load knows
+  // how many lines come).
+  void Reserve(int count) { lines_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
   // Appends; a full list refuses with failure 6 (a count beyond 16 bits).
   void AddItem(std::string line);
   // Inserts so that the new line has the given index (0 to ListCount).
