@@ -166,33 +166,35 @@ public:
     for (std::size_t f = 0; f < N; ++f)
       if (kind.fields[f].quantity != Quantity::Text) numbered |= std::uint32_t{1} << f;
     const int numberFields = NumberFieldsOf(kind);
+    // Read through a span, whose type leaves out the count: a release build folds the kinds' code
+    // that does not depend on it, and warns of a table read at another kind's size.
+    const std::span<const LineField<Editor>> fieldsOf(kind.fields);
+    const auto field = [&](int f) -> const LineField<Editor>& { return fieldsOf[static_cast<std::size_t>(f)]; };
     std::array<double, ReadFields> values{};
     for (int i = 0; i < list.ListCount(); ++i) {
       const std::string_view line = list.Line(i);
       const KeptReading kept = KeptOrRead(list, i, layout, numberFields, numbers, values);
       const LineFields<ReadFields> fields(line, layout, &numbers, kept);
-      const auto text = [&](int f) {
-        return FieldText(line, kind.fields[static_cast<std::size_t>(f)], trimsLeadingBlanks);
-      };
+      const auto text = [&](int f) { return FieldText(line, field(f), trimsLeadingBlanks); };
 
       // Blanks around a number leave it plain, so the untrimmed field tells; only a field that is
       // not a plain number is trimmed to be named.
       for (std::uint32_t notPlain = numbered & ~kept.plain; notPlain != 0; notPlain &= notPlain - 1) {
         const int f = std::countr_zero(notPlain);
         const std::string_view t = text(f);
-        const bool density = kind.fields[static_cast<std::size_t>(f)].quantity == Quantity::Density;
+        const bool density = field(f).quantity == Quantity::Density;
         if (density && IsMaterialName(t)) continue;
         if (density && !StartsWithNumber(t))
-          Mark(i, kind, f, NoMaterialReason(t));
+          Mark(i, field(f).caption, NoMaterialReason(t));
         else
-          Mark(i, kind, f, Worded(kNotPlain, {{"text", t}, {"value", FormatPlain(ParseNumber(t))}}));
+          Mark(i, field(f).caption, Worded(kNotPlain, {{"text", t}, {"value", FormatPlain(ParseNumber(t))}}));
       }
 
       bool behind = false;
       for (const Span& chord : shape.chords) {
         if (chord.runsOnly && RoundedCount(fields) == 1) continue;
         if (!(fields.Number(chord.front) < fields.Number(chord.back))) continue;
-        Mark(i, kind, chord.front,
+        Mark(i, field(chord.front).caption,
              Worded(kChordBehind, {{"front", chord.frontWord},
                                    {"a", text(chord.front)},
                                    {"back", chord.backWord},
@@ -209,6 +211,7 @@ public:
   void MarkWeights(const ComponentList& list, const LineKind<Editor, N>& kind, const LineResults& results,
                    const WeightShape& shape, bool trimsLeadingBlanks, std::span<const int> chordLines) {
     const std::size_t count = std::min(results.weights.size(), static_cast<std::size_t>(list.ListCount()));
+    const std::span<const LineField<Editor>> fieldsOf(kind.fields);  // as in MarkLines
     auto chord = chordLines.begin();
     for (std::size_t at = 0; at < count; ++at) {
       if (!(results.weights[at] < 0.0)) continue;
@@ -218,16 +221,15 @@ public:
       const std::string weight = FormatFixed(results.weights[at], 2) + std::string(weightUnit_);
       const std::string_view line = list.Line(i);
       const auto [f, reason] = WhyBelowZero(shape, weight, [&](int k) {
-        return FieldText(line, kind.fields[static_cast<std::size_t>(k)], trimsLeadingBlanks);
+        return FieldText(line, fieldsOf[static_cast<std::size_t>(k)], trimsLeadingBlanks);
       });
-      Mark(i, kind, f, reason);
+      Mark(i, fieldsOf[static_cast<std::size_t>(f)].caption, reason);
     }
   }
 
 private:
-  template <typename Editor, std::size_t N>
-  void Mark(int i, const LineKind<Editor, N>& kind, int f, std::string reason) {
-    marks_.push_back({std::string(name_), i, kind.fields[static_cast<std::size_t>(f)].caption, std::move(reason)});
+  void Mark(int i, const char* caption, std::string reason) {
+    marks_.push_back({std::string(name_), i, caption, std::move(reason)});
   }
 
   // Whether a density text names a material; a list names the same few materials over and over,
