@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/element.h"
+#include "calc/line_marks.h"
 #include "calc/list_memory.h"
 #include "model/errors.h"
 #include "model/numbers.h"
@@ -46,15 +47,8 @@ struct CalcState {
   SurfaceResults wing;
   SurfaceResults tail;
 
-  // For each of the seven component lists, the memory of its walk when its marks were last shown
-  // (line_marks.h): while the walk's memory stays the same, so do the marks. `held`: whether the
-  // marks were worked out from that memory's results.
-  struct MarkedWalk {
-    bool held = false;
-    std::uint64_t generation = 0;
-    bool imperial = false;
-  };
-  std::array<MarkedWalk, 7> markedWalks;
+  // For each of the seven component lists, the marks that follow from its lines alone (line_marks.h).
+  std::array<KeptLineMarks, 7> keptMarks;
 
   NumberCache numbers;
   FieldCache columns;

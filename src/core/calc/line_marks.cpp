@@ -122,75 +122,116 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 // Every line kind has its count in field 1, after the name.
 constexpr int kCountField = 1;
 
+// Calls read(kind, layout, results, shape, trimsLeadingBlanks) with list l of ListsOf's line kind,
+// its columns as the calculation reads them (a sheet's have its cover flag besides), its results
+// from the last run, what its weight is a product of, and whether the calculation trims a density
+// text at its start as well as at its end (a sheet's density keeps a leading blank and then names
+// no material).
+template <typename Read>
+void ReadList(const CalcState& calc, std::size_t l, Read&& read) {
+  switch (l) {
+    case 0: read(kHardwareLine, kHardwareLayout, calc.hardware, WeightShape{kHWFactors}, true); break;
+    case 1: read(kSheetLine, kSheetLayout, calc.sheets, WeightShape{kSheetFactors, kSheetSpans}, false); break;
+    case 2: read(kFormerLine, kFormerLayout, calc.formers, WeightShape{kFormerFactors}, true); break;
+    // A spar weighs its size whatever the signs of its entries.
+    case 3: read(kSparLine, kSparLayout, calc.wing.spars, WeightShape{}, true); break;
+    case 4: read(kRibLine, kRibLayout, calc.wing.ribs, WeightShape{kRibFactors, kRibSpans, kRibChords}, true); break;
+    case 5: read(kSparLine, kSparLayout, calc.tail.spars, WeightShape{}, true); break;
+    default: read(kRibLine, kRibLayout, calc.tail.ribs, WeightShape{kRibFactors, kRibSpans, kRibChords}, true); break;
+  }
+}
+
+// A field of a line as the calculation reads it, blanks trimmed.
+template <typename Editor>
+std::string_view FieldText(std::string_view line, const LineField<Editor>& field, bool trimsLeadingBlanks) {
+  const std::string_view raw = RawField(line, field.column);
+  return field.quantity == Quantity::Density && !trimsLeadingBlanks ? TrimTrailingBlanks(raw) : TrimBlanks(raw);
+}
+
 class Marker {
 public:
-  Marker(const AircraftModel& model, const NumberCache& numbers, std::vector<LineMark>& marks)
-      : model_(model), numbers_(numbers), marks_(marks), weightUnit_(ImperialInForce(model) ? " oz" : " gr") {}
+  Marker(const AircraftModel& model, std::string_view name, std::vector<LineMark>& marks)
+      : model_(model), name_(name), marks_(marks), weightUnit_(ImperialInForce(model) ? " oz" : " gr") {}
 
-  // `trimsLeadingBlanks`: whether the calculation trims a density text at its start as well as
-  // at its end (a sheet's density keeps a leading blank and then names no material). The
-  // numbers come through the recalculation's cache of the texts it has just read, so that a line
-  // it walked is not parsed a second time.
-  // The layout is the kind's columns as the calculation reads them (a sheet's has its cover flag
-  // besides).
+  // The marks that follow from the lines alone: fields that are not plain numbers, densities that
+  // name no material, chords behind; the lines with a chord behind go to `chordLines`. The numbers
+  // come through the recalculation's cache of the texts it has just read, so that a line it walked
+  // is not parsed a second time.
   template <typename Editor, std::size_t N, std::size_t ReadFields>
-  void MarkList(std::string_view name, const ComponentList& list, const LineKind<Editor, N>& kind,
-                const LineLayout<ReadFields>& layout, const LineResults& results, const WeightShape& shape,
-                bool trimsLeadingBlanks = true) {
+  void MarkLines(const ComponentList& list, const LineKind<Editor, N>& kind, const LineLayout<ReadFields>& layout,
+                 const NumberCache& numbers, const WeightShape& shape, bool trimsLeadingBlanks,
+                 std::vector<int>& chordLines) {
     // The fields whose plainness matters: all but the texts.
     std::uint32_t numbered = 0;
     for (std::size_t f = 0; f < N; ++f)
       if (kind.fields[f].quantity != Quantity::Text) numbered |= std::uint32_t{1} << f;
     const int numberFields = NumberFieldsOf(kind);
+    // Read through a span, whose type leaves out the count: a release build folds the kinds' code
+    // that does not depend on it, and warns of a table read at another kind's size.
+    const std::span<const LineField<Editor>> fieldsOf(kind.fields);
+    const auto field = [&](int f) -> const LineField<Editor>& { return fieldsOf[static_cast<std::size_t>(f)]; };
     std::array<double, ReadFields> values{};
     for (int i = 0; i < list.ListCount(); ++i) {
       const std::string_view line = list.Line(i);
-      const KeptReading kept = KeptOrRead(list, i, layout, numberFields, numbers_, values);
-      const LineFields<ReadFields> fields(line, layout, &numbers_, kept);
-      const auto field = [&](int f) -> const LineField<Editor>& { return kind.fields[static_cast<std::size_t>(f)]; };
-      const auto text = [&](int f) { return TrimBlanks(RawField(line, field(f).column)); };
-      const auto densityText = [&](int f) {
-        const std::string_view raw = RawField(line, field(f).column);
-        return trimsLeadingBlanks ? TrimBlanks(raw) : TrimTrailingBlanks(raw);
-      };
-      const auto mark = [&](int f, std::string reason) {
-        marks_.push_back({std::string(name), i, field(f).caption, std::move(reason)});
-      };
+      const KeptReading kept = KeptOrRead(list, i, layout, numberFields, numbers, values);
+      const LineFields<ReadFields> fields(line, layout, &numbers, kept);
+      const auto text = [&](int f) { return FieldText(line, field(f), trimsLeadingBlanks); };
 
       // Blanks around a number leave it plain, so the untrimmed field tells; only a field that is
       // not a plain number is trimmed to be named.
       for (std::uint32_t notPlain = numbered & ~kept.plain; notPlain != 0; notPlain &= notPlain - 1) {
         const int f = std::countr_zero(notPlain);
-        const Quantity quantity = field(f).quantity;
-        const std::string_view t = quantity == Quantity::Density ? densityText(f) : text(f);
-        if (quantity == Quantity::Density && IsMaterialName(t)) continue;
-        if (quantity == Quantity::Density && !StartsWithNumber(t))
-          mark(f, NoMaterialReason(t));
+        const std::string_view t = text(f);
+        const bool density = field(f).quantity == Quantity::Density;
+        if (density && IsMaterialName(t)) continue;
+        if (density && !StartsWithNumber(t))
+          Mark(i, field(f).caption, NoMaterialReason(t));
         else
-          mark(f, Worded(kNotPlain, {{"text", t}, {"value", FormatPlain(ParseNumber(t))}}));
+          Mark(i, field(f).caption, Worded(kNotPlain, {{"text", t}, {"value", FormatPlain(ParseNumber(t))}}));
       }
 
       bool behind = false;
       for (const Span& chord : shape.chords) {
         if (chord.runsOnly && RoundedCount(fields) == 1) continue;
         if (!(fields.Number(chord.front) < fields.Number(chord.back))) continue;
-        const std::string_view a = text(chord.front);
-        const std::string_view b = text(chord.back);
-        mark(chord.front,
-             Worded(kChordBehind, {{"front", chord.frontWord}, {"a", a}, {"back", chord.backWord}, {"b", b}}));
+        Mark(i, field(chord.front).caption,
+             Worded(kChordBehind, {{"front", chord.frontWord},
+                                   {"a", text(chord.front)},
+                                   {"back", chord.backWord},
+                                   {"b", text(chord.back)}}));
         behind = true;
       }
+      if (behind) chordLines.push_back(i);
+    }
+  }
 
-      const auto index = static_cast<std::size_t>(i);
-      if (behind || index >= results.weights.size() || !(results.weights[index] < 0.0)) continue;
-      const std::string weight = FormatFixed(results.weights[index], 2) + std::string(weightUnit_);
-      const auto [f, reason] = WhyBelowZero(
-          shape, weight, [&](int k) { return field(k).quantity == Quantity::Density ? densityText(k) : text(k); });
-      mark(f, reason);
+  // The marks of the lines that weigh below zero in `results`, but for the lines with a chord
+  // behind (ascending), whose chord is their mark whatever they weigh.
+  template <typename Editor, std::size_t N>
+  void MarkWeights(const ComponentList& list, const LineKind<Editor, N>& kind, const LineResults& results,
+                   const WeightShape& shape, bool trimsLeadingBlanks, std::span<const int> chordLines) {
+    const std::size_t count = std::min(results.weights.size(), static_cast<std::size_t>(list.ListCount()));
+    const std::span<const LineField<Editor>> fieldsOf(kind.fields);  // as in MarkLines
+    auto chord = chordLines.begin();
+    for (std::size_t at = 0; at < count; ++at) {
+      if (!(results.weights[at] < 0.0)) continue;
+      const int i = static_cast<int>(at);
+      chord = std::lower_bound(chord, chordLines.end(), i);
+      if (chord != chordLines.end() && *chord == i) continue;
+      const std::string weight = FormatFixed(results.weights[at], 2) + std::string(weightUnit_);
+      const std::string_view line = list.Line(i);
+      const auto [f, reason] = WhyBelowZero(shape, weight, [&](int k) {
+        return FieldText(line, fieldsOf[static_cast<std::size_t>(k)], trimsLeadingBlanks);
+      });
+      Mark(i, fieldsOf[static_cast<std::size_t>(f)].caption, reason);
     }
   }
 
 private:
+  void Mark(int i, const char* caption, std::string reason) {
+    marks_.push_back({std::string(name_), i, caption, std::move(reason)});
+  }
+
   // Whether a density text names a material; a list names the same few materials over and over,
   // so the last text that did is remembered (the lines do not change while they are marked).
   bool IsMaterialName(std::string_view text) {
@@ -260,46 +301,58 @@ private:
   }
 
   const AircraftModel& model_;
-  const NumberCache& numbers_;
+  std::string_view name_;
   std::vector<LineMark>& marks_;
   std::string_view weightUnit_;
   std::string_view lastMaterialName_;
   bool remembersMaterial_ = false;
 };
 
-}  // namespace
+using Reasons = std::vector<std::pair<int, std::string>>;
 
-namespace {
-
-// The marks of list `l` of ListsOf.
-std::vector<LineMark> MarksOfList(const AircraftModel& model, const CalcState& calc, std::size_t l) {
-  std::vector<LineMark> marks;
-  Marker marker(model, calc.numbers, marks);
-  const ComponentList& list = *ListsOf(model)[l];
-  const std::string_view name = kListNames[l];
-  switch (l) {
-    case 0: marker.MarkList(name, list, kHardwareLine, kHardwareLayout, calc.hardware, {kHWFactors}); break;
-    // A sheet's density keeps a leading blank, as the calculation reads it.
-    case 1:
-      marker.MarkList(name, list, kSheetLine, kSheetLayout, calc.sheets, {kSheetFactors, kSheetSpans}, false);
-      break;
-    case 2: marker.MarkList(name, list, kFormerLine, kFormerLayout, calc.formers, {kFormerFactors}); break;
-    // A spar weighs its size whatever the signs of its entries.
-    case 3: marker.MarkList(name, list, kSparLine, kSparLayout, calc.wing.spars, {}); break;
-    case 4:
-      marker.MarkList(name, list, kRibLine, kRibLayout, calc.wing.ribs, {kRibFactors, kRibSpans, kRibChords});
-      break;
-    case 5: marker.MarkList(name, list, kSparLine, kSparLayout, calc.tail.spars, {}); break;
-    default:
-      marker.MarkList(name, list, kRibLine, kRibLayout, calc.tail.ribs, {kRibFactors, kRibSpans, kRibChords});
-      break;
+// One entry a marked line, its marks one a line of the text.
+Reasons Grouped(const std::vector<LineMark>& marks) {
+  Reasons reasons;
+  for (const LineMark& mark : marks) {
+    const std::string said = mark.field + ": " + mark.reason;
+    if (!reasons.empty() && reasons.back().first == mark.line)
+      reasons.back().second += "\n" + said;
+    else
+      reasons.emplace_back(mark.line, said);
   }
-  return marks;
+  return reasons;
 }
 
-std::array<const ListMemory*, kListNames.size()> MemoriesOf(const CalcState& calc) {
-  const CalcMemory& m = calc.memory;
-  return {&m.hardware, &m.sheets, &m.formers, &m.wing.spars, &m.wing.ribs, &m.tail.spars, &m.tail.ribs};
+// The reasons of both, a line's reasons in `first` ahead of its reasons in `then`.
+Reasons Merged(const Reasons& first, const Reasons& then) {
+  Reasons merged;
+  merged.reserve(first.size() + then.size());
+  auto a = first.begin();
+  auto b = then.begin();
+  while (a != first.end() || b != then.end()) {
+    if (b == then.end() || (a != first.end() && a->first < b->first)) {
+      merged.push_back(*a++);
+    } else if (a == first.end() || b->first < a->first) {
+      merged.push_back(*b++);
+    } else {
+      merged.emplace_back(a->first, a->second + "\n" + b->second);
+      ++a;
+      ++b;
+    }
+  }
+  return merged;
+}
+
+bool SameNames(const std::vector<std::string>& names, const AircraftModel& model) {
+  return std::ranges::equal(
+      names, model.frmTolvaneMain.rdDensity1,
+      [](const std::string& name, const OptionButton& material) { return name == material.Caption(); });
+}
+
+std::vector<std::string> NamesOf(const AircraftModel& model) {
+  std::vector<std::string> names;
+  for (const OptionButton& material : model.frmTolvaneMain.rdDensity1) names.push_back(material.Caption());
+  return names;
 }
 
 }  // namespace
@@ -307,8 +360,22 @@ std::array<const ListMemory*, kListNames.size()> MemoriesOf(const CalcState& cal
 std::vector<LineMark> FindLineMarks(const AircraftModel& model, const CalcState& calc) {
   std::vector<LineMark> marks;
   for (std::size_t l = 0; l < kListNames.size(); ++l) {
-    std::vector<LineMark> ofList = MarksOfList(model, calc, l);
-    marks.insert(marks.end(), std::make_move_iterator(ofList.begin()), std::make_move_iterator(ofList.end()));
+    const ComponentList& list = *ListsOf(model)[l];
+    std::vector<LineMark> ofLines;
+    std::vector<LineMark> ofWeights;
+    ReadList(calc, l,
+             [&](const auto& kind, const auto& layout, const LineResults& results, const WeightShape& shape,
+                 bool trimsLeadingBlanks) {
+               std::vector<int> chordLines;
+               Marker(model, kListNames[l], ofLines)
+                   .MarkLines(list, kind, layout, calc.numbers, shape, trimsLeadingBlanks, chordLines);
+               Marker(model, kListNames[l], ofWeights)
+                   .MarkWeights(list, kind, results, shape, trimsLeadingBlanks, chordLines);
+             });
+    // A line's weight mark comes after its other marks.
+    std::ranges::merge(std::make_move_iterator(ofLines.begin()), std::make_move_iterator(ofLines.end()),
+                       std::make_move_iterator(ofWeights.begin()), std::make_move_iterator(ofWeights.end()),
+                       std::back_inserter(marks), [](const LineMark& a, const LineMark& b) { return a.line < b.line; });
   }
   return marks;
 }
@@ -323,32 +390,44 @@ std::string MarkedLinesText(std::size_t lines) {
   return Worded(kLines, {{"count", std::to_string(lines)}});
 }
 
-// A list whose walk the recalculation replayed has the marks it had: they follow from its lines
-// and the walk's inputs alone, and the weights the units are told in. A list that the run did not
-// come to (it failed before) has results of its own, and its marks are worked out from them.
+void KeepMarksThroughColumns(std::span<KeptLineMarks> kept, std::uint64_t stampBefore, const ComponentList& list) {
+  for (KeptLineMarks& marks : kept)
+    if (marks.held && marks.linesStamp == stampBefore) marks.linesStamp = list.EditStamp();
+}
+
+// A list keeps the marks of its lines while its lines and the material names are those they were
+// worked out from; its lines that weigh below zero are looked for in every run's results. A list
+// shows its marks anew only when they changed.
 void ShowLineMarks(AircraftModel& model, CalcState& calc) {
-  const bool imperial = ImperialInForce(model);
   const auto lists = ListsOf(model);
-  const auto memories = MemoriesOf(calc);
   std::size_t lines = 0;
   for (std::size_t l = 0; l < lists.size(); ++l) {
-    const ListMemory& memory = *memories[l];
-    CalcState::MarkedWalk& shown = calc.markedWalks[l];
-    const bool fromMemory = memory.held && memory.run == calc.memory.runs;
-    if (!fromMemory || !shown.held || shown.generation != memory.generation || shown.imperial != imperial) {
-      // One entry a line, its marks one a line of the text.
-      std::vector<std::pair<int, std::string>> reasons;
-      for (const LineMark& mark : MarksOfList(model, calc, l)) {
-        const std::string said = mark.field + ": " + mark.reason;
-        if (!reasons.empty() && reasons.back().first == mark.line)
-          reasons.back().second += "\n" + said;
-        else
-          reasons.emplace_back(mark.line, said);
-      }
-      lists[l]->lineMarks = std::move(reasons);
-      shown = {fromMemory, memory.generation, imperial};
+    ComponentList& list = *lists[l];
+    KeptLineMarks& kept = calc.keptMarks[l];
+    const bool stale = !kept.held || kept.linesStamp != list.EditStamp() || !SameNames(kept.materialNames, model);
+    std::vector<LineMark> ofWeights;
+    ReadList(calc, l,
+             [&](const auto& kind, const auto& layout, const LineResults& results, const WeightShape& shape,
+                 bool trimsLeadingBlanks) {
+               if (stale) {
+                 std::vector<LineMark> ofLines;
+                 kept.chordLines.clear();
+                 Marker(model, kListNames[l], ofLines)
+                     .MarkLines(list, kind, layout, calc.numbers, shape, trimsLeadingBlanks, kept.chordLines);
+                 kept.reasons = Grouped(ofLines);
+                 kept.held = true;
+                 kept.linesStamp = list.EditStamp();
+                 kept.materialNames = NamesOf(model);
+               }
+               Marker(model, kListNames[l], ofWeights)
+                   .MarkWeights(list, kind, results, shape, trimsLeadingBlanks, kept.chordLines);
+             });
+    Reasons weightReasons = Grouped(ofWeights);
+    if (stale || weightReasons != kept.weightReasons) {
+      list.lineMarks = Merged(kept.reasons, weightReasons);
+      kept.weightReasons = std::move(weightReasons);
     }
-    lines += lists[l]->lineMarks.Value().size();
+    lines += list.lineMarks.Value().size();
   }
   model.frmTolvaneMain.lbMarks.SetCaption(MarkedLinesText(lines));
 }

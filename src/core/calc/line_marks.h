@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvane {
 
+class ComponentList;
 struct AircraftModel;
 struct CalcState;
 
@@ -30,9 +34,30 @@ std::string MarkText(const LineMark& mark);
 // "3 lines need a look", "1 line needs a look", or empty when no line does.
 std::string MarkedLinesText(std::size_t lines);
 
+// A list's marks that follow from its lines alone (a field that is not a plain number, a density
+// that names no material, a chord behind) and what they were worked out from: the list's lines up to
+// their contribution columns, known by its edit stamp, and the material names. The weights' marks
+// follow from each run's results and are worked out afresh, line by line only where a line weighs
+// below zero.
+struct KeptLineMarks {
+  bool held = false;
+  std::uint64_t linesStamp = 0;
+  std::vector<std::string> materialNames;
+  // One entry a marked line, in ascending order, its marks one a line of the text.
+  std::vector<std::pair<int, std::string>> reasons;
+  // The lines with a chord behind, in ascending order: whatever they weigh, that is their mark.
+  std::vector<int> chordLines;
+  // The weights' marks shown with them last, in the same form as the reasons.
+  std::vector<std::pair<int, std::string>> weightReasons;
+};
+
+// The contribution columns lie behind every field the kept marks follow from. After they were
+// rewritten, and nothing but them since `stampBefore`, the marks kept for the list hold for its
+// lines as they are now.
+void KeepMarksThroughColumns(std::span<KeptLineMarks> kept, std::uint64_t stampBefore, const ComponentList& list);
+
 // Finds the marks and shows them: their count in the main window's lbMarks, and each list's marked
-// lines with their reasons. Run after each recalculation, whose memory of the lists' walks it
-// shares.
+// lines with their reasons. Run after each recalculation.
 void ShowLineMarks(AircraftModel& model, CalcState& calc);
 
 }  // namespace tolvane

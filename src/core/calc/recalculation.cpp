@@ -151,11 +151,14 @@ void ShowPanelSize(const AircraftModel& model, FlyingSurface& s) {
   s.lbPanelsArea.SetCaption(Result(size.area, units.area));
 }
 
-// A list's memory outlives the rewrite of its columns, which lie behind everything its walk reads.
+// A list's memory and its kept marks outlive the rewrite of its columns, which lie behind
+// everything its walk reads.
 void WriteRememberedContributions(CalcState& calc, const ErrorReporter& reporter, ComponentList& list, int baseLength,
                                   const LineResults& results, ListMemory& memory) {
   const std::uint64_t stampBefore = list.EditStamp();
-  if (WriteContributions(calc, reporter, list, baseLength, results)) KeepThroughColumns(memory, stampBefore, list);
+  if (!WriteContributions(calc, reporter, list, baseLength, results)) return;
+  KeepThroughColumns(memory, stampBefore, list);
+  KeepMarksThroughColumns(calc.keptMarks, stampBefore, list);
 }
 
 void WriteAllContributions(AircraftModel& model, CalcState& calc, const ErrorReporter& reporter) {
