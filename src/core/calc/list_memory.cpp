@@ -105,7 +105,6 @@ bool RememberedWalk::Replay(ComponentList& list, LineResults& results, double& s
     memory_->Forget();
     throw;
   }
-  memory_->run = calc_.memory.runs;
   return true;
 }
 
@@ -116,15 +115,6 @@ const PartLog* RememberedWalk::Shapes(const ComponentList& list) {
     return nullptr;
   }
   return &memory_->log;
-}
-
-void RememberedWalk::ShapesAdded() {
-  ListMemory& memory = *memory_;
-  if (memory.inputs != inputs_) {
-    memory.inputs = std::move(inputs_);
-    ++memory.generation;
-  }
-  memory.run = calc_.memory.runs;
 }
 
 void RememberedWalk::Keep(const ComponentList& list, const LineResults& results) {
@@ -142,7 +132,6 @@ void RememberedWalk::Keep(const ComponentList& list, const LineResults& results)
     while (log.lineStarts.size() <= count) log.lineStarts.push_back(static_cast<std::uint32_t>(log.Size()));
   }
   memory.held = true;
-  memory.run = calc_.memory.runs;
 }
 
 RememberedWalk HardwareWalk(CalcState& calc) {
@@ -169,11 +158,8 @@ RememberedWalk SparWalk(CalcState& calc, const AircraftModel& model, const Flyin
           RememberedWalk::Adds::WholeLines};
 }
 
-RememberedWalk RibWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface, double ref) {
-  std::string inputs = MaterialInputs(model);
-  AddValue(inputs, ref);
-  return {calc, SurfaceListMemory(calc, model, surface, &SurfaceMemory::ribs), std::move(inputs),
-          RememberedWalk::Adds::Parts};
+RememberedWalk RibWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface) {
+  return {calc, SurfaceListMemory(calc, model, surface, &SurfaceMemory::ribs), {}, RememberedWalk::Adds::Parts};
 }
 
 void KeepThroughColumns(ListMemory& memory, std::uint64_t stampBefore, const ComponentList& list) {

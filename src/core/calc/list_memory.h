@@ -105,15 +105,7 @@ struct ListMemory {
   std::string inputs;
   PartLog log;
 
-  // Counts what the memory has held: a list whose memory is held with the same count has the
-  // lines and inputs it had then (new inputs for the same shapes count too).
-  std::uint64_t generation = 0;
-  // The run (CalcMemory::runs) whose results for the list came last from this memory, walked or
-  // replayed: a run that failed before it came to the list left other results.
-  std::uint64_t run = 0;
-
   void Forget() {
-    ++generation;
     held = false;
     inputs.clear();
     log.Clear();
@@ -135,9 +127,6 @@ struct CalcMemory {
   SurfaceMemory tail;
   // The boxes the run going on has shown so far; null outside such a run.
   const int* boxesShown = nullptr;
-  // Counts the runs that watched their boxes, the one going on included.
-  std::uint64_t runs = 0;
-
   // Drops everything remembered, so that the next run walks every list.
   void Forget();
 };
@@ -174,7 +163,6 @@ class RememberingRun {
 public:
   RememberingRun(CalcMemory& memory, const BoxCountingHost& counted) : memory_(memory), outer_(memory.boxesShown) {
     memory_.boxesShown = &counted.ShownCounter();
-    ++memory_.runs;
   }
   ~RememberingRun() { memory_.boxesShown = outer_; }
   RememberingRun(const RememberingRun&) = delete;
@@ -207,8 +195,6 @@ public:
   // A walk of parts: the shapes its remembered walk logged, when the list holds the very lines
   // it walked, whatever the inputs; null, with the memory dropped and the log started, otherwise.
   const PartLog* Shapes(const ComponentList& list);
-  // The shapes were added at this run's inputs: the memory stands for them from now on.
-  void ShapesAdded();
   // Drops the memory and starts the log, for a walk after all.
   void WalkAfresh();
   // Remembers the walk just ended when it showed no box.
@@ -232,9 +218,10 @@ RememberedWalk HardwareWalk(CalcState& calc);
 RememberedWalk FormerWalk(CalcState& calc, const AircraftModel& model, double fusRef);
 // The sheets: as the formers, and the fuselage covering's weight per square length unit.
 RememberedWalk SheetWalk(CalcState& calc, const AircraftModel& model, double fusRef, double cover);
-// A surface's spars and ribs: the materials and the surface's reference position.
+// A surface's spars: the materials and the surface's reference position.
 RememberedWalk SparWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface, double ref);
-RememberedWalk RibWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface, double ref);
+// A surface's ribs: nothing besides the lines, whose part shapes are weighed at the run's inputs.
+RememberedWalk RibWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface);
 
 // The contribution columns lie behind every column a walk reads. After they were rewritten, and
 // nothing but them since `stampBefore`, the memory of the list's walk holds for the lines as they

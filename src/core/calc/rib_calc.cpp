@@ -158,13 +158,10 @@ void CalcSurfaceRibs(const AircraftModel& model, CalcState& calc, const ErrorRep
   ribs.Reset(static_cast<std::size_t>(s.lstRibList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
   MaterialTable materials(model);
-  RememberedWalk remembered = RibWalk(calc, model, s, ref);
+  RememberedWalk remembered = RibWalk(calc, model, s);
   try {
     if (const PartLog* shapes = remembered.Shapes(s.lstRibList)) {
-      if (AddRibShapes(calc, s.lstRibList, *shapes, materials, ref, ribs, surfaceSum)) {
-        remembered.ShapesAdded();
-        return;
-      }
+      if (AddRibShapes(calc, s.lstRibList, *shapes, materials, ref, ribs, surfaceSum)) return;
       remembered.WalkAfresh();
     }
     WalkList(s.lstRibList, &calc.walking, [&](int i, std::string_view text) {
