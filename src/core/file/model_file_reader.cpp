@@ -53,7 +53,12 @@ bool ModelFileReader::AppendUntil(std::string& item, FindStop findStop) {
     const char* const begin = buffer_.data() + position_;
     const char* const end = buffer_.data() + filled_;
     const char* const stop = findStop(begin, end);
-    item.append(begin, stop);
+    // Most items lie whole in one buffer: built at their size at once, they take one allocation
+    // and one copy.
+    if (item.empty())
+      item = std::string(begin, stop);
+    else
+      item.append(begin, stop);
     position_ += static_cast<std::size_t>(stop - begin);
     if (stop != end) return true;
   }
