@@ -151,11 +151,8 @@ RememberedWalk SheetWalk(CalcState& calc, const AircraftModel& model, double fus
   return {calc, &calc.memory.sheets, std::move(inputs), RememberedWalk::Adds::WholeLines};
 }
 
-RememberedWalk SparWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface, double ref) {
-  std::string inputs = MaterialInputs(model);
-  AddValue(inputs, ref);
-  return {calc, SurfaceListMemory(calc, model, surface, &SurfaceMemory::spars), std::move(inputs),
-          RememberedWalk::Adds::WholeLines};
+RememberedWalk SparWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface) {
+  return {calc, SurfaceListMemory(calc, model, surface, &SurfaceMemory::spars), {}, RememberedWalk::Adds::Parts};
 }
 
 RememberedWalk RibWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface) {

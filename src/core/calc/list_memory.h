@@ -218,9 +218,9 @@ RememberedWalk HardwareWalk(CalcState& calc);
 RememberedWalk FormerWalk(CalcState& calc, const AircraftModel& model, double fusRef);
 // The sheets: as the formers, and the fuselage covering's weight per square length unit.
 RememberedWalk SheetWalk(CalcState& calc, const AircraftModel& model, double fusRef, double cover);
-// A surface's spars: the materials and the surface's reference position.
-RememberedWalk SparWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface, double ref);
-// A surface's ribs: nothing besides the lines, whose part shapes are weighed at the run's inputs.
+// A surface's spars and ribs: nothing besides the lines, whose shapes are weighed at the run's
+// inputs (a spar line has one part, a rib run two a rib).
+RememberedWalk SparWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface);
 RememberedWalk RibWalk(CalcState& calc, const AircraftModel& model, const FlyingSurface& surface);
 
 // The contribution columns lie behind every column a walk reads. After they were rewritten, and

@@ -29,7 +29,7 @@ constexpr double kPanels = 2.0;
 
 }  // namespace
 
-ElementResult SpanElementResult(std::int16_t n, double ref, const SpanElement& e, double rho) {
+ElementResult SpanElementShape(const SpanElement& e) {
   const double length = e.length;
   const double sweep = e.f1 - e.f0;
   // The slopes of the front edge, the back edge and the thickness along the span.
@@ -46,22 +46,25 @@ ElementResult SpanElementResult(std::int16_t n, double ref, const SpanElement& e
   const double l3 = l2 * length;
   const double l4 = l3 * length;
 
-  // -V, the volume negated; the weight is its size whatever the signs of the entries.
+  // -V, the volume negated.
   const double negVolume = p0 * length + p1 * l2 / 2 + p2 * l3 / 3;
-  const double w = std::abs(n * rho * negVolume);
-
   // front(y) + back(y) = -w0 + k y; g is -2 Q, twice the first moment about f0, negated.
   const double k = kFront + kBack;
   const double g =
       p0 * (-e.w0) * length + (p0 * k - e.w0 * p1) * l2 / 2 + (p1 * k - e.w0 * p2) * l3 / 3 + p2 * k * l4 / 4;
-  const double m = w * ref + (w * e.f0 - n * rho * g / 2);
-  return {CheckFinite(w), CheckFinite(m)};
+  return {negVolume, g};
+}
+
+ElementResult SpanElementResult(std::int16_t n, double ref, const SpanElement& e, double rho) {
+  return WeighSpanElement(n, ref, e.f0, SpanElementShape(e), rho);
 }
 
 ElementResult CalcSpanElement(const ErrorReporter& reporter, std::int16_t n, double ref, const SpanElement& element,
-                              double rho) {
+                              double rho, ElementResult* shape) {
   try {
-    return SpanElementResult(n, ref, element, rho);
+    const ElementResult elementShape = SpanElementShape(element);
+    if (shape) *shape = elementShape;
+    return WeighSpanElement(n, ref, element.f0, elementShape, rho);
   } catch (const Failure& failure) {
     reporter.ShowError(failure.Number(), kSpanElementContext, kSpanElementTitle);
     return {};
@@ -108,14 +111,60 @@ void CalcSurfaceCovering(const AircraftModel& model, CalcState& calc, const Erro
   }
 }
 
+namespace {
+
+// The spars of the walk remembered for these very lines, weighed again at this run's densities and
+// reference position: their shapes follow from the lines alone, and the same products and sums in
+// the same order give every result and total a walk would. False, with the results, the totals and
+// the sum as they were, where a value is not finite: the walk then works the list out and reports
+// what failed where it failed.
+bool AddSparShapes(CalcState& calc, ComponentList& list, const PartLog& shapes, MaterialTable& materials, double ref,
+                   LineResults& spars, double& surfaceSum) {
+  // The sums run in locals, in the order AddLine takes them, and go back only when all are finite.
+  double totalWeight = calc.TotalWeight;
+  double totalMoment = calc.TotalMoment;
+  double sum = surfaceSum;
+  bool finite = true;
+  WalkList(list, [&](int i, std::string_view line) {
+    const LineFields f(line, kSparLayout, &calc.numbers, KeptLine(list, i, kSparLayout, kSparNumbers, calc.numbers));
+    const auto at = static_cast<std::size_t>(i);
+    // The walk that logged the shapes counted every line.
+    const std::int16_t n = f.Count(kSparNum);
+    const double rho = f.Density(kSparDensity, materials);
+    shapes.VisitPartsOf(at, [&](const ElementResult& shape) {
+      const ElementResult spar = WeighSpanElement<false>(n, ref, f.Number(kSparRootFr), shape, rho);
+      spars.weights[at] = spar.weight;
+      spars.moments[at] = spar.moment;
+      sum += spar.weight;
+      totalWeight += spar.weight;
+      totalMoment += spar.moment;
+      finite = finite && std::isfinite(spar.weight) && std::isfinite(spar.moment);
+    });
+    return WalkStep::Next;
+  });
+  if (!(finite && std::isfinite(totalWeight) && std::isfinite(totalMoment) && std::isfinite(sum))) {
+    spars.Reset(static_cast<std::size_t>(list.ListCount()));
+    return false;
+  }
+  calc.TotalWeight = totalWeight;
+  calc.TotalMoment = totalMoment;
+  surfaceSum = sum;
+  return true;
+}
+
+}  // namespace
+
 void CalcSurfaceSpars(const AircraftModel& model, CalcState& calc, const ErrorReporter& reporter, FlyingSurface& s,
                       LineResults& spars, double& surfaceSum) {
   spars.Reset(static_cast<std::size_t>(s.lstSparList.ListCount()));
   const double ref = ParseNumber(s.tbRef.Text());
   MaterialTable materials(model);
-  RememberedWalk remembered = SparWalk(calc, model, s, ref);
+  RememberedWalk remembered = SparWalk(calc, model, s);
   try {
-    if (remembered.Replay(s.lstSparList, spars, surfaceSum)) return;
+    if (const PartLog* shapes = remembered.Shapes(s.lstSparList)) {
+      if (AddSparShapes(calc, s.lstSparList, *shapes, materials, ref, spars, surfaceSum)) return;
+      remembered.WalkAfresh();
+    }
     WalkList(s.lstSparList, &calc.walking, [&](int i, std::string_view line) {
       const LineFields f(line, kSparLayout, &calc.numbers,
                          KeptLine(s.lstSparList, i, kSparLayout, kSparNumbers, calc.numbers));
@@ -124,8 +173,13 @@ void CalcSurfaceSpars(const AircraftModel& model, CalcState& calc, const ErrorRe
       // The spar's own length, so that an element may stop short of the tip.
       const SpanElement spar{f.Number(kSparRootFr), f.Number(kSparRootWd), f.Number(kSparTipFr), f.Number(kSparTipWd),
                              f.Number(kSparRootTh), f.Number(kSparTipTh),  f.Number(kSparLength)};
-      const ElementResult result = CalcSpanElement(reporter, n, ref, spar, rho);
+      ElementResult shape;
+      const ElementResult result = CalcSpanElement(reporter, n, ref, spar, rho, &shape);
       AddLine(calc, spars, i, result.weight, result.moment, surfaceSum);
+      if (calc.partLog) {
+        calc.partLog->StartLine(static_cast<std::size_t>(i));
+        calc.partLog->Append(shape);
+      }
       return WalkStep::Next;
     });
     remembered.Keep(s.lstSparList, spars);

@@ -516,8 +516,8 @@ struct ReplayCase {
 class ListMemoryReplay : public AppTest, public ::testing::WithParamInterface<ReplayCase> {};
 
 // Which lists a change walks again: each list's remembered first part is marked with a weight no
-// line has, which stays only while the memory is used instead of a walk (a rib list weighs its
-// remembered shapes at whatever inputs the run finds, so it walks again only for new lines).
+// line has, which stays only while the memory is used instead of a walk (a spar or rib list weighs
+// its remembered shapes at whatever inputs the run finds, so it walks again only for new lines).
 TEST_P(ListMemoryReplay, WalksAgainOnlyTheListsWhoseInputsChanged) {
   FillLargeModel(app, 10);
   DoCalcs(app);
@@ -543,12 +543,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReplayCase{"WingLength", [](App& a) { a.model.frmWing.tbLen.SetText("31"); }, {}},
                       ReplayCase{"TailTipWidth", [](App& a) { a.model.frmTail.tbTipWd.SetText("3"); }, {}},
                       ReplayCase{"WingCovering", [](App& a) { a.model.frmTolvaneMain.tbWingCover.SetText("3"); }, {}},
-                      ReplayCase{"WingReference",
-                                 [](App& a) { a.model.frmWing.tbRef.SetText("2"); },
-                                 {false, false, false, true, false, false, false}},
-                      ReplayCase{"TailReference",
-                                 [](App& a) { a.model.frmTail.tbRef.SetText("-31"); },
-                                 {false, false, false, false, false, true, false}},
+                      ReplayCase{"WingReference", [](App& a) { a.model.frmWing.tbRef.SetText("2"); }, {}},
+                      ReplayCase{"TailReference", [](App& a) { a.model.frmTail.tbRef.SetText("-31"); }, {}},
                       ReplayCase{"FuselageReference",
                                  [](App& a) { a.model.frmFus.tbRefPos.SetText("11"); },
                                  {false, true, true, false, false, false, false}},
@@ -557,19 +553,25 @@ INSTANTIATE_TEST_SUITE_P(
                                  {false, true, false, false, false, false, false}},
                       ReplayCase{"Density",
                                  [](App& a) { a.model.frmTolvaneMain.tbDensityValue[0].SetText("5"); },
-                                 {false, true, true, true, false, true, false}},
+                                 {false, true, true, false, false, false, false}},
                       ReplayCase{"MaterialName",
                                  [](App& a) {
                                    a.model.frmTolvaneMain.rdDensity1[0].SetCaption("Pine");
                                    DoCalcs(a);
                                  },
-                                 {false, true, true, true, false, true, false}},
+                                 {false, true, true, false, false, false, false}},
                       ReplayCase{"OneHardwareLine",
                                  [](App& a) {
                                    a.model.frmDefineHW.lstHWList.RemoveItem(5);
                                    DoCalcs(a);
                                  },
                                  {true, false, false, false, false, false, false}},
+                      ReplayCase{"OneTailSparLine",
+                                 [](App& a) {
+                                   a.model.frmTail.lstSparList.RemoveItem(5);
+                                   DoCalcs(a);
+                                 },
+                                 {false, false, false, false, false, true, false}},
                       ReplayCase{"OneWingRibLine",
                                  [](App& a) {
                                    a.model.frmWing.lstRibList.RemoveItem(5);
