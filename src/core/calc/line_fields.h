@@ -62,7 +62,7 @@ public:
   double Density(int field, MaterialTable& materials) const {
     const auto text = [&] { return Text(field); };
     if (const auto chars = Chars(field)) return materials.ResolveColumn(*chars, text);
-    return materials.Resolve(text());
+    return materials.ResolveLastColumn(Raw(field), text);
   }
   std::int16_t Count(int field) const { return RoundToCount(Number(field)); }
   // IsPlainNumber of the field's text.

@@ -97,7 +97,7 @@ void CalcSheets(AircraftModel& model, CalcState& calc, const ErrorReporter& repo
   LineResults& results = calc.sheets;
   results.Reset(static_cast<std::size_t>(list.ListCount()));
   const double cover = CheckFinite(ParseNumber(model.frmTolvaneMain.tbFusCover.Text()) * model.CoverFactor);
-  const MaterialTable materials(model);
+  MaterialTable materials(model);
   RememberedWalk remembered = SheetWalk(calc, model, fusRef, cover);
   if (remembered.Replay(list, results, sums.fuselage)) return;
   WalkList(list, &calc.walking, [&](int i, std::string_view line) {
@@ -105,7 +105,8 @@ void CalcSheets(AircraftModel& model, CalcState& calc, const ErrorReporter& repo
     const std::int16_t n = f.Count(kSheetNum);
     // The density as it stands in its column, trailing blanks removed: a leading blank stays and
     // keeps the text from matching a material name.
-    const double rho = materials.Resolve(TrimTrailingBlanks(f.Raw(kSheetDensity)));
+    const double rho =
+        materials.ResolveLastColumn(f.Raw(kSheetDensity), [&] { return TrimTrailingBlanks(f.Raw(kSheetDensity)); });
     double arealWeight = CheckFinite(f.Number(kSheetThick) * rho);
     if (f.Text(kSheetCover) == "C") arealWeight = CheckFinite(arealWeight + cover);
     const ElementResult sheet = CalcTrapezoid(reporter, n, f.Number(kSheetFront), f.Number(kSheetBack),

@@ -63,6 +63,19 @@ public:
     return slot.density;
   }
 
+  // Resolve(textOf()) for the text a caller reads from a column of any length whose characters
+  // are `column`: the table remembers the latest such column and what it resolved to, as the lines
+  // of a list name one material over and over. The column must stay as it is while the table lives.
+  template <typename TextOf>
+  double ResolveLastColumn(std::string_view column, TextOf&& textOf) {
+    if (!lastColumnFilled_ || column != lastColumn_) {
+      lastColumn_ = column;
+      lastColumnDensity_ = Resolve(textOf());
+      lastColumnFilled_ = true;
+    }
+    return lastColumnDensity_;
+  }
+
 private:
   static constexpr int kSlotBits = 4;
   struct Slot {
@@ -71,6 +84,10 @@ private:
     bool filled = false;
   };
   std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
+
+  std::string_view lastColumn_;
+  double lastColumnDensity_ = 0.0;
+  bool lastColumnFilled_ = false;
 
   std::array<std::string_view, kMaterialCount> names_{};
   std::array<double, kMaterialCount> densities_{};
