@@ -428,8 +428,16 @@ void WriteList(const ComponentList& list, std::string_view key, ModelFileWriter&
 
 void ReadList(ComponentList& list, ModelFileReader& file) {
   const int count = file.ReadCount();
-  list.Reserve(list.ListCount() + count);
-  for (int i = 0; i < count; ++i) list.AddItem(file.ReadItem());
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  try {
+    for (int i = 0; i < count; ++i) lines.push_back(file.ReadItem());
+  } catch (...) {
+    // The lines read before a failure stay in the list, as they always have.
+    list.AppendItems(std::move(lines));
+    throw;
+  }
+  list.AppendItems(std::move(lines));
 }
 
 void WriteHWSection(const AircraftModel& model, ModelFileWriter& file) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <utility>
 
 #include "model/errors.h"
@@ -60,6 +61,30 @@ void ComponentList::AddItem(std::string line, std::int16_t index) {
     ++index_;
     Notify({ListChange::Kind::Selection, index_, index_});
   }
+}
+
+void ComponentList::AppendItems(std::vector<std::string> lines) {
+  if (Recording()) {
+    for (std::string& line : lines) AddItem(std::move(line));
+    return;
+  }
+  const bool fits = lines.size() <= kMaxLines - lines_.size();
+  if (!fits) lines.resize(kMaxLines - lines_.size());
+  if (!lines.empty()) {
+    const int first = ListCount();
+    if (lines_.empty())
+      lines_ = std::move(lines);
+    else
+      lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    if (!weighed_.empty()) weighed_.resize(lines_.size());
+    if (!keptWords_.empty()) {
+      keptWords_.resize(lines_.size(), 0);
+      keptNumbers_.resize(lines_.size() * keptWidth_, 0.0);
+    }
+    Restamp();
+    Notify({ListChange::Kind::Inserted, first, ListCount() - 1});
+  }
+  if (!fits) throw Failure(kErrOverflow);
 }
 
 void ComponentList::RemoveItem(std::int16_t index) {

@@ -64,11 +64,11 @@ public:
   // Where the history keeps the weighed weights apart from the lines.
   const void* WeighedIdentity() const { return &weighed_; }
 
-  // Makes room for `count` lines in all, so that appending that many moves none (a load knows
-  // how many lines come).
-  void Reserve(int count) { lines_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
   // Appends; a full list refuses with failure 6 (a count beyond 16 bits).
   void AddItem(std::string line);
+  // Appends the lines in order as AddItem would one by one, and tells the views once (a load
+  // adds whole lists). The lines that would not fit are left out, and then it refuses with 6.
+  void AppendItems(std::vector<std::string> lines);
   // Inserts so that the new line has the given index (0 to ListCount).
   void AddItem(std::string line, std::int16_t index);
   void RemoveItem(std::int16_t index);

@@ -95,6 +95,37 @@ TEST(ComponentList, RefusesIndexesOutsideTheListAndAFullList) {
   EXPECT_EQ(list.ListCount(), ComponentList::kMaxLines);
 }
 
+// Lines appended together come one after the other, as AddItem would add them, with one notice
+// to the views; those beyond a full list are left out and the list refuses with 6 as AddItem does.
+TEST(ComponentList, AppendsLinesTogetherWithOneNoticeUpToAFullList) {
+  ComponentList list;
+  Fill(list, 2);
+  list.SetListIndex(1);
+  std::vector<ListChange> changes;
+  list.Subscribe([&](const ListChange& change) { changes.push_back(change); });
+  list.AppendItems({"a", "b", "c"});
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].kind, ListChange::Kind::Inserted);
+  EXPECT_EQ(changes[0].first, 2);
+  EXPECT_EQ(changes[0].last, 4);
+  EXPECT_EQ(list.Line(1), "line 1");
+  EXPECT_EQ(list.Line(4), "c");
+  EXPECT_EQ(list.ListIndex(), 1);
+
+  std::vector<std::string> tooMany(ComponentList::kMaxLines, "x");
+  tooMany.back() = "last";
+  try {
+    list.AppendItems(std::move(tooMany));
+    FAIL() << "a full list took more lines";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Number(), kErrOverflow);
+  }
+  EXPECT_EQ(list.ListCount(), ComponentList::kMaxLines);
+  EXPECT_EQ(list.Line(ComponentList::kMaxLines - 1), "x");
+  EXPECT_THROW(list.AppendItems({"more"}), Failure);
+  EXPECT_EQ(list.ListCount(), ComponentList::kMaxLines);
+}
+
 TEST(ComponentList, RewriteReportsOneRangeToViews) {
   ComponentList list;
   Fill(list, 4);
@@ -181,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeptCase{"Append", [](ComponentList& l) { l.AddItem("new"); },
                  Kept{{"line 0", 0}, {"line 1", 1}, {"line 2", 2}, {"line 3", 3}, {"new", -1}}},
+        KeptCase{"AppendTogether", [](ComponentList& l) { l.AppendItems({"new", "newer"}); },
+                 Kept{{"line 0", 0}, {"line 1", 1}, {"line 2", 2}, {"line 3", 3}, {"new", -1}, {"newer", -1}}},
         KeptCase{"Insert", [](ComponentList& l) { l.AddItem("new", 1); },
                  Kept{{"line 0", 0}, {"new", -1}, {"line 1", 1}, {"line 2", 2}, {"line 3", 3}}},
         KeptCase{"Remove", [](ComponentList& l) { l.RemoveItem(1); },
@@ -241,6 +274,7 @@ TEST_P(ComponentListStamp, MovesOnEveryChangeOfTheLinesToAStampNoListHad) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, ComponentListStamp,
     ::testing::Values(StampCase{"Append", [](ComponentList& l) { l.AddItem("new"); }, true},
+                      StampCase{"AppendTogether", [](ComponentList& l) { l.AppendItems({"new"}); }, true},
                       StampCase{"Insert", [](ComponentList& l) { l.AddItem("new", 1); }, true},
                       StampCase{"Remove", [](ComponentList& l) { l.RemoveItem(2); }, true},
                       StampCase{"Clear", [](ComponentList& l) { l.Clear(); }, true},
