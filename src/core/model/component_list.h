@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,7 +119,7 @@ public:
         std::string& line = lines_[static_cast<std::size_t>(i)];
         const bool inPlace = line.size() == from + Length;
         const auto lineEnd = line.begin() + static_cast<std::ptrdiff_t>(inPlace ? from : 0);
-        if (inPlace && std::equal(end.begin(), end.end(), lineEnd)) continue;
+        if (inPlace && SameChars<Length>(end.data(), &*lineEnd)) continue;
         if (changedFirst > last) {
           changedFirst = i;
           Restamp();
@@ -168,6 +169,27 @@ public:
   void ClickLine(std::int16_t index);
 
 private:
+  // Whether two runs of Length characters are the same, a word of each at a time when they reach
+  // one: the last word overlaps the one before it, so that no character is compared alone.
+  template <std::size_t Length>
+  static bool SameChars(const char* a, const char* b) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    if constexpr (Length < kWord) {
+      return std::equal(a, a + Length, b);
+    } else {
+      const auto differ = [&](std::size_t at) {
+        std::uint64_t wordA;
+        std::uint64_t wordB;
+        std::memcpy(&wordA, a + at, kWord);
+        std::memcpy(&wordB, b + at, kWord);
+        return wordA ^ wordB;
+      };
+      std::uint64_t differences = differ(Length - kWord);
+      for (std::size_t at = 0; at + kWord < Length; at += kWord) differences |= differ(at);
+      return differences == 0;
+    }
+  }
+
   static constexpr std::uint32_t kKept = std::uint32_t{1} << 31;
   void DropKept(int i);
   void DropAllKept();
