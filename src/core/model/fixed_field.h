@@ -91,11 +91,14 @@ inline constexpr std::size_t kMostFastLength = 12;
 // WriteFormatField(out, value, Width, Decimals) for a field whose width and decimals are known
 // where it is written: the contribution columns, three on every line after every recalculation.
 // The quick digits end where a word of blanks begins, which fills out the shortest text they
-// write, so that the field is one plain copy; every other value goes the general way.
+// write, so that the field is one plain copy of a word; every other value goes the general way.
+// A field narrower than a word may change the characters after it up to a word from `out`, room
+// the caller keeps for it.
 template <int Width, int Decimals>
 [[gnu::always_inline]] inline void WriteFixedField(char* out, double value) {
   using fixed_field::kMostFastLength;
   constexpr std::uint64_t kBlanks = 0x2020202020202020;
+  constexpr std::size_t kCopied = Width < static_cast<int>(sizeof kBlanks) ? sizeof kBlanks : Width;
   constexpr int kShortestText = Decimals > 0 ? Decimals + 2 : 1;  // "0.00"
   static_assert(Width >= 1 && Width <= static_cast<int>(kMostFastLength), "the quick digits cover the field");
   static_assert(Width - kShortestText <= static_cast<int>(sizeof kBlanks), "one word of blanks fills the field out");
@@ -103,7 +106,7 @@ template <int Width, int Decimals>
   char* const end = quick.data() + kMostFastLength;
   if (const char* begin = fixed_field::WriteFixedFast(end, value, Decimals)) [[likely]] {
     std::memcpy(end, &kBlanks, sizeof kBlanks);
-    std::memcpy(out, begin, Width);
+    std::memcpy(out, begin, kCopied);
     return;
   }
   WriteFormatField(out, value, Width, Decimals);

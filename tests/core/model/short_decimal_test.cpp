@@ -256,10 +256,12 @@ TEST(FixedFormatting, ExactHalvesGoToTheEvenNeighbourAsInTheExactExpansion) {
       EXPECT_EQ(Column(value, 12, decimals), ReferenceColumn(value, 12, decimals)) << value;
 }
 
+// The field with the word of room after it that the writer may use.
 template <int Width, int Decimals>
 std::string FixedField(double value) {
-  std::string text(static_cast<std::size_t>(Width), '#');
+  std::string text(static_cast<std::size_t>(Width) + sizeof(std::uint64_t), '#');
   WriteFixedField<Width, Decimals>(text.data(), value);
+  text.resize(static_cast<std::size_t>(Width));
   return text;
 }
 
