@@ -65,6 +65,7 @@ bool WriteContributions(const CalcState& calc, const ErrorReporter& reporter, Co
     // blanks, so that its columns never fall into its own fields.
     filledOut = list.RewriteLineEnds<kColumnsLength>(
         0, count - 1, static_cast<std::size_t>(baseLength), [&](int i, char* columns) {
+          reached = i;
           PrefetchLine(list, i + kPrefetchDistance, count);
           const double weight = weights[i];
           const double moment = moments[i];
@@ -72,10 +73,8 @@ bool WriteContributions(const CalcState& calc, const ErrorReporter& reporter, Co
           // line reached with its old text. The sum of the two is finite only when both are, and
           // every step on the way to them was: one test a line, and the checked form to say why.
           LineContribution contribution = ContributionOf<false>(totals, weight, moment);
-          if (!std::isfinite(contribution.share + contribution.move)) [[unlikely]] {
-            reached = i;
+          if (!std::isfinite(contribution.share + contribution.move)) [[unlikely]]
             contribution = ContributionOf<true>(totals, weight, moment);
-          }
           columns[0] = ' ';
           WriteFixedField<kColumnWidth, kWeightDecimals>(&columns[1], weight);
           WriteFixedField<kColumnWidth, kShareDecimals>(&columns[1 + kColumnWidth], contribution.share);

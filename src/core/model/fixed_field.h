@@ -36,6 +36,14 @@ inline char* WriteDigitPair(char* begin, std::uint32_t pair) {
   return begin;
 }
 
+// Adding and taking away 1.5 * 2^52 rounds a number of magnitude below 2^51 to a whole number
+// exactly as the default rounding mode does, halves to the even neighbour: in between, the sum's
+// last bit is worth 1.
+inline double RoundToWhole(double value) {
+  constexpr double kRoundingShift = 6755399441055744.0;
+  return (value + kRoundingShift) - kRoundingShift;
+}
+
 // Whether a * b, rounded to `product`, was exact. Out of line and seldom called: the call into the
 // maths library would otherwise weigh on every value the quick way writes.
 bool ProductIsExact(double a, double b, double product);
@@ -51,14 +59,11 @@ inline constexpr std::size_t kMostFastLength = 12;
 [[gnu::always_inline]] inline char* WriteFixedFast(char* end, double value, int decimals) {
   constexpr double kLargestScaled = 2147483648.0;  // 2^31
   constexpr double kHalfMargin = 1e-6;
-  // Adding and taking away 1.5 * 2^52 rounds to the nearest whole number, a half to the even
-  // neighbour: in between, the sum's last bit is worth 1.
-  constexpr double kRoundingShift = 6755399441055744.0;
   if (decimals < 0 || decimals > 9) return nullptr;
   const double power = number_parse::kExactPowersOfTen[static_cast<std::size_t>(decimals)];
   const double magnitude = std::fabs(value) * power;
   if (!(magnitude < kLargestScaled)) return nullptr;
-  const double rounded = (magnitude + kRoundingShift) - kRoundingShift;
+  const double rounded = RoundToWhole(magnitude);
   // Near the half, only an exact product may be rounded; an exact half then goes to the even
   // neighbour as the rounding above took it.
   if (std::fabs(magnitude - rounded) >= 0.5 - kHalfMargin) [[unlikely]] {

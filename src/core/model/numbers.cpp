@@ -175,11 +175,9 @@ NumberReading ReadNumberText(std::string_view text) { return ReadNumber(text); }
 
 std::int16_t RoundToCount(double value) {
   if (!(value >= -32768.5 && value < 32767.5)) throw Failure(kErrOverflow);
-  // Adding and taking away 1.5 * 2^52 rounds to a whole number exactly as the default rounding
-  // mode does, halves to the even neighbour, without a call into the maths library: in between,
-  // the sum's last bit is worth 1. Only the sign of a zero may differ, which the count drops.
-  constexpr double kRoundingShift = 6755399441055744.0;
-  const double rounded = (value + kRoundingShift) - kRoundingShift;
+  // Rounded without a call into the maths library. Only the sign of a zero may differ from the
+  // library's rounding, which the count drops.
+  const double rounded = fixed_field::RoundToWhole(value);
   return static_cast<std::int16_t>(rounded);
 }
 
