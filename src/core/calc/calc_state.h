@@ -34,8 +34,8 @@ struct SurfaceResults {
 };
 
 // The running totals of one recalculation, the line results of its nine lists, the CG it found
-// last, and, kept from run to run, the numbers of the field texts it has read, the contribution
-// columns it has written and what the walks of the lists left for the runs after.
+// last, and, kept from run to run, the numbers of the field texts it has read and what the walks of
+// the lists left for the runs after.
 struct CalcState {
   double TotalWeight = 0.0;
   double TotalMoment = 0.0;
@@ -51,7 +51,6 @@ struct CalcState {
   std::array<KeptLineMarks, 7> keptMarks;
 
   NumberCache numbers;
-  FieldCache columns;
   CalcMemory memory;
   // The line the walk going on is at, for the boxes it shows.
   LinePlace walking;

@@ -15,8 +15,9 @@ enum class WalkStep { Next, Stop };
 // ahead keeps the walk from waiting on memory at every line.
 inline constexpr int kPrefetchDistance = 4;
 
-inline void PrefetchLine(const ComponentList& list, int i) {
-  if (i < list.ListCount()) __builtin_prefetch(list.Line(i).data());
+// Asks for line i of a list of `count` lines.
+inline void PrefetchLine(const ComponentList& list, int i, int count) {
+  if (i < count) __builtin_prefetch(list.Line(i).data());
 }
 
 // The calculation's list walk: every line read by index, in order, and the list left with the
@@ -29,7 +30,7 @@ void WalkList(ComponentList& list, LinePlace* place, Visit&& visit) {
   const ListPosition position = SaveListPosition(list);
   const int count = list.ListCount();
   for (int i = 0; i < count; ++i) {
-    PrefetchLine(list, i + kPrefetchDistance);
+    PrefetchLine(list, i + kPrefetchDistance, count);
     if (place) *place = {&list, i};
     WalkStep step = WalkStep::Next;
     try {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,34 +106,42 @@ public:
   }
 
   // Rewrites the end of lines [first, last] from character `from` on: fill(i, end) writes line i's
-  // Length new characters at `end`. A line shorter than `from` is filled out with blanks first.
+  // Length new characters at `end`, which has room for a word after them that fill may scribble on
+  // (a writer of whole words need not stop at the last character). A line shorter than `from` is
+  // filled out with blanks first.
   // Only the lines whose text changes are changed: the list takes a new stamp and the views hear
   // of the lines from the first changed to the last only when one did, and the numbers kept beside a
-  // line stay while its first `from` characters do. When fill throws, the lines already rewritten
-  // are reported and the failure goes on to the caller.
+  // line stay while its first `from` characters do. True when a line had to be filled out. When
+  // fill throws, the lines already rewritten are reported and the failure goes on to the caller.
   template <std::size_t Length, typename Fill>
-  void RewriteLineEnds(int first, int last, std::size_t from, Fill&& fill) {
+  bool RewriteLineEnds(int first, int last, std::size_t from, Fill&& fill) {
     int changedFirst = last + 1;
     int changedLast = first - 1;
+    bool filledOut = false;
+    // Nothing the fill does opens or closes an action of the history.
+    const bool recording = Recording();
     try {
       for (int i = first; i <= last; ++i) {
-        std::array<char, Length> end;
+        std::array<char, Length + sizeof(std::uint64_t)> end;
         fill(i, end.data());
         std::string& line = lines_[static_cast<std::size_t>(i)];
         const bool inPlace = line.size() == from + Length;
         const auto lineEnd = line.begin() + static_cast<std::ptrdiff_t>(inPlace ? from : 0);
-        if (inPlace && std::equal(end.begin(), end.end(), lineEnd)) continue;
+        if (inPlace && SameChars<Length>(end.data(), &*lineEnd)) continue;
         if (changedFirst > last) {
           changedFirst = i;
           Restamp();
         }
         changedLast = i;
-        if (Recording()) RecordRewrite(i, i);
+        if (recording) RecordRewrite(i, i);
         if (inPlace) {
-          std::copy(end.begin(), end.end(), lineEnd);
+          std::copy(end.begin(), end.begin() + Length, lineEnd);
           continue;
         }
-        if (line.size() < from) DropKept(i);
+        if (line.size() < from) {
+          DropKept(i);
+          filledOut = true;
+        }
         line.resize(from, ' ');
         line.append(end.data(), Length);
       }
@@ -141,6 +150,7 @@ public:
       throw;
     }
     if (changedFirst <= changedLast) Notify({ListChange::Kind::Rewritten, changedFirst, changedLast});
+    return filledOut;
   }
 
   // Numbers that a reader of the lines (the calculation) worked out from a line, kept beside it
@@ -171,6 +181,27 @@ public:
   void ClickLine(std::int16_t index);
 
 private:
+  // Whether two runs of Length characters are the same, a word of each at a time when they reach
+  // one: the last word overlaps the one before it, so that no character is compared alone.
+  template <std::size_t Length>
+  static bool SameChars(const char* a, const char* b) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    if constexpr (Length < kWord) {
+      return std::equal(a, a + Length, b);
+    } else {
+      const auto differ = [&](std::size_t at) {
+        std::uint64_t wordA;
+        std::uint64_t wordB;
+        std::memcpy(&wordA, a + at, kWord);
+        std::memcpy(&wordB, b + at, kWord);
+        return wordA ^ wordB;
+      };
+      std::uint64_t differences = differ(Length - kWord);
+      for (std::size_t at = 0; at + kWord < Length; at += kWord) differences |= differ(at);
+      return differences == 0;
+    }
+  }
+
   static constexpr std::uint32_t kKept = std::uint32_t{1} << 31;
   void DropKept(int i);
   void DropAllKept();

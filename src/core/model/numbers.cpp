@@ -8,8 +8,15 @@
 #include <limits>
 
 #include "model/errors.h"
+#include "model/fixed_field.h"
 
 namespace tolvane {
+
+namespace fixed_field {
+// Kept out of line here too, where the general path's quick digits could take it in.
+[[gnu::noinline]] bool ProductIsExact(double a, double b, double product) { return std::fma(a, b, -product) == 0.0; }
+}  // namespace fixed_field
+
 namespace {
 
 using number_parse::IsBlank;
@@ -57,81 +64,11 @@ double ConvertSpan(std::string_view text, NumberSpan span) {
   return negative ? -value : value;
 }
 
-// The contribution columns format three numbers a line. When the value scaled to its decimals is
-// small and its fraction clearly away from one half, rounding the scaled double gives the same
-// digits as the exact decimal expansion: below 2^31 the product is off by less than 2.5e-7, far
-// less than the margin kept from the half. Near the half, a product that the multiplication did
-// not round is the exact scaled value, and its fraction decides: an exact half goes to the even
-// neighbour, as the exact expansion rounds it (0.25 with one decimal is "0.2"); values such as
-// 0.25 oz are common, and the exact way costs many times the quick one. Every other value goes
-// the exact way.
 // Room for any double in fixed notation with the decimals the program asks for.
 using FixedBuffer = std::array<char, 400>;
 
-// The two digits of every number below 100, so that the digits go out two at a time.
-constexpr std::array<char, 200> kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (std::size_t n = 0; n < 100; ++n) {
-    pairs[2 * n] = static_cast<char>('0' + n / 10);
-    pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
-  }
-  return pairs;
-}();
-
-char* WriteDigitPair(char* begin, std::uint32_t pair) {
-  begin -= 2;
-  begin[0] = kDigitPairs[2 * pair];
-  begin[1] = kDigitPairs[2 * pair + 1];
-  return begin;
-}
-
-// Whether a * b, rounded to `product`, was exact. Out of line and seldom called: the call into the
-// maths library would otherwise weigh on every value the quick way writes.
-[[gnu::noinline]] bool ProductIsExact(double a, double b, double product) { return std::fma(a, b, -product) == 0.0; }
-
-// The quick way writes at most 12 characters: 10 digits below 2^31, the point and a sign.
-constexpr std::size_t kMostFastLength = 12;
-
-// Writes the digits backwards from `end`; returns where they begin, or nullptr when the value is
-// not one the quick way may take (a zero of either sign prints without one; not a number and the
-// infinities go the exact way). Always inline: it is most of the work of a column, and the call
-// would add a tenth to it.
-[[gnu::always_inline]] inline char* WriteFixedFast(char* end, double value, int decimals) {
-  constexpr double kLargestScaled = 2147483648.0;  // 2^31
-  constexpr double kHalfMargin = 1e-6;
-  if (decimals < 0 || decimals > 9) return nullptr;
-  const double power = number_parse::kExactPowersOfTen[static_cast<std::size_t>(decimals)];
-  const double magnitude = std::fabs(value) * power;
-  if (!(magnitude < kLargestScaled)) return nullptr;
-  // Below 2^31 the conversion to an integer is the floor, without a call into the maths library.
-  const auto whole = static_cast<std::uint32_t>(magnitude);
-  const double fraction = magnitude - static_cast<double>(whole);
-  bool roundUp = fraction > 0.5;
-  if (std::fabs(fraction - 0.5) <= kHalfMargin) {
-    if (!ProductIsExact(std::fabs(value), power, magnitude)) return nullptr;
-    if (fraction == 0.5) roundUp = (whole & 1u) != 0;
-  }
-  auto scaled = whole + (roundUp ? 1u : 0u);
-
-  char* begin = end;
-  int decimalsLeft = decimals;
-  for (; decimalsLeft >= 2; decimalsLeft -= 2) {
-    begin = WriteDigitPair(begin, scaled % 100);
-    scaled /= 100;
-  }
-  if (decimalsLeft > 0) {
-    *--begin = static_cast<char>('0' + scaled % 10);
-    scaled /= 10;
-  }
-  if (decimals > 0) *--begin = '.';
-  for (; scaled >= 100; scaled /= 100) begin = WriteDigitPair(begin, scaled % 100);
-  if (scaled >= 10)
-    begin = WriteDigitPair(begin, scaled);
-  else
-    *--begin = static_cast<char>('0' + scaled);
-  if (value < 0) *--begin = '-';  // a negative value that rounds to zero keeps its sign
-  return begin;
-}
+using fixed_field::kMostFastLength;
+using fixed_field::WriteFixedFast;
 
 // Copies `size` characters, at most twice the word it moves at a time: two overlapping moves of
 // one word cover every size from one word to two, without a loop over the characters.
@@ -238,11 +175,9 @@ NumberReading ReadNumberText(std::string_view text) { return ReadNumber(text); }
 
 std::int16_t RoundToCount(double value) {
   if (!(value >= -32768.5 && value < 32767.5)) throw Failure(kErrOverflow);
-  // Adding and taking away 1.5 * 2^52 rounds to a whole number exactly as the default rounding
-  // mode does, halves to the even neighbour, without a call into the maths library: in between,
-  // the sum's last bit is worth 1. Only the sign of a zero may differ, which the count drops.
-  constexpr double kRoundingShift = 6755399441055744.0;
-  const double rounded = (value + kRoundingShift) - kRoundingShift;
+  // Rounded without a call into the maths library. Only the sign of a zero may differ from the
+  // library's rounding, which the count drops.
+  const double rounded = fixed_field::RoundToWhole(value);
   return static_cast<std::int16_t>(rounded);
 }
 
@@ -297,12 +232,6 @@ void WriteFormatField(char* out, double value, int width, int decimals) {
   FixedBuffer buffer;
   const std::string_view text = WriteFixed(buffer, value, decimals);
   for (std::size_t i = 0; i < size; ++i) out[i] = i < text.size() ? text[i] : ' ';
-}
-
-void FieldCache::Fill(Slot& slot, std::uint64_t bits, std::uint16_t format, double value, int width, int decimals) {
-  WriteFormatField(slot.text.data(), value, width, decimals);
-  slot.bits = bits;
-  slot.format = format;
 }
 
 std::string FormatField(double value, int width, std::string_view pattern, std::string_view /*alignment*/) {

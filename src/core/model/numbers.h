@@ -123,42 +123,6 @@ std::string FormatField(double value, int width, std::string_view pattern, std::
 // recalculation's hot path).
 void WriteFormatField(char* out, double value, int width, int decimals);
 
-// The fields written lately, kept by the bits of their value, their width and their decimals: the
-// lists of a model repeat their parts, and the contribution columns repeat with them. A field
-// found here is one copy. It holds exactly what WriteFormatField writes, so it never changes what
-// it gives: a writer that may not change anything may still fill it.
-class FieldCache {
-public:
-  // WriteFormatField(out, value, width, decimals). Inline, so that the copy of a field found here
-  // is a move or two of a width the writer knows.
-  void Write(char* out, double value, int width, int decimals) const {
-    if (width < 1 || width > kMostWidth || decimals < 0 || decimals > kMostDecimals) {
-      WriteFormatField(out, value, width, decimals);
-      return;
-    }
-    // The format in one number that no slot holds before its first field: a mark, the width and
-    // the decimals.
-    const auto format = static_cast<std::uint16_t>(0x8000 | width << 8 | decimals);
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    Slot& slot = slots_[SlotOf(bits ^ format, kSlotBits)];
-    if (slot.bits != bits || slot.format != format) Fill(slot, bits, format, value, width, decimals);
-    std::memcpy(out, slot.text.data(), static_cast<std::size_t>(width));
-  }
-
-private:
-  static constexpr int kSlotBits = 12;
-  static constexpr int kMostWidth = 8;
-  static constexpr int kMostDecimals = 9;
-  struct Slot {
-    std::uint64_t bits = 0;
-    std::uint16_t format = 0;  // none yet
-    std::array<char, kMostWidth> text{};
-  };
-  static void Fill(Slot& slot, std::uint64_t bits, std::uint16_t format, double value, int width, int decimals);
-
-  mutable std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
-};
-
 std::string_view TrimBlanks(std::string_view text);
 std::string_view TrimTrailingBlanks(std::string_view text);
 

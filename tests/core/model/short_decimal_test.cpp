@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/fixed_field.h"
 #include "model/numbers.h"
 
 namespace tolvane {
@@ -255,27 +256,78 @@ TEST(FixedFormatting, ExactHalvesGoToTheEvenNeighbourAsInTheExactExpansion) {
       EXPECT_EQ(Column(value, 12, decimals), ReferenceColumn(value, 12, decimals)) << value;
 }
 
-// The cache writes every field as WriteFormatField does: values that come again and again, in
-// fields of different widths and decimals one after the other, zeros of both signs, values next
-// to each other, values the quick way does not take, and widths beyond what the cache keeps.
-TEST(FieldCache, WritesWhatTheFormattingWrites) {
-  FieldCache cache;
-  std::mt19937_64 random(31);
-  std::uniform_real_distribution<double> magnitude(-6.0, 12.0);
-  std::uniform_int_distribution<int> pick(0, 199);
-  std::uniform_int_distribution<int> width(1, 10);
-  std::uniform_int_distribution<int> decimals(0, 3);
-  std::vector<double> values = {0.0,   -0.0, 0.25,  -0.25, 1e300, std::numeric_limits<double>::infinity(),
-                                99.95, 0.05, -0.005};
-  while (values.size() < 200) values.push_back(std::pow(10.0, magnitude(random)) * (values.size() % 3 ? 1 : -1));
-  values.push_back(std::nextafter(values[20], 0.0));
+// The field with the word of room after it that the writer may use.
+template <int Width, int Decimals>
+std::string FixedField(double value) {
+  std::string text(static_cast<std::size_t>(Width) + sizeof(std::uint64_t), '#');
+  WriteFixedField<Width, Decimals>(text.data(), value);
+  text.resize(static_cast<std::size_t>(Width));
+  return text;
+}
+
+// A field whose width and decimals are known where it is written (the contribution columns, 7
+// characters with one or two decimals) holds what the exact expansion gives, cut or filled out
+// to the width: at and next to the halves the rounding decides between, about the largest scaled
+// value the quick digits take (2^31), for negatives that round to zero, zeros of both signs, not a
+// number, the infinities, and random values of every size the columns see.
+TEST(FixedFormatting, FieldsOfAKnownWidthHoldTheExactExpansion) {
+  const auto check = [](double value) {
+    ASSERT_EQ((FixedField<7, 1>(value)), ReferenceColumn(value, 7, 1)) << value;
+    ASSERT_EQ((FixedField<7, 2>(value)), ReferenceColumn(value, 7, 2)) << value;
+    ASSERT_EQ((FixedField<9, 0>(value)), ReferenceColumn(value, 9, 0)) << value;
+    ASSERT_EQ((FixedField<11, 3>(value)), ReferenceColumn(value, 11, 3)) << value;
+  };
+  const double limits[] = {2147483648.0, 214748364.8, 21474836.48, 2147483.648};  // 2^31 / 10^decimals
+  for (const double limit : limits) {
+    for (const double value : {limit, std::nextafter(limit, 0.0), std::nextafter(limit, 1e300), limit - 0.5e-3}) {
+      check(value);
+      check(-value);
+    }
+  }
+  const double edges[] = {0.25,
+                          0.125,
+                          0.375,
+                          -0.125,
+                          0.05,
+                          -0.05,
+                          0.15,
+                          2.675,
+                          1.005,
+                          2.5,
+                          -2.5,
+                          0.5,
+                          1.5,
+                          99.95,
+                          999.95,
+                          -0.04,
+                          -0.004,
+                          -0.0004,
+                          0.0,
+                          -0.0,
+                          1e-300,
+                          -1e-300,
+                          1234.56,
+                          123456.789,
+                          254000.0,
+                          9999999,
+                          1e15,
+                          -1e300,
+                          std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()};
+  for (const double value : edges) check(value);
+
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> magnitude(-9.0, 11.0);
+  std::uniform_int_distribution<long long> whole(0, 30000000LL);
   for (int n = 0; n < 300000; ++n) {
-    const double value = values[static_cast<std::size_t>(pick(random))];
-    const int w = width(random);
-    const int places = decimals(random);
-    std::string cached(static_cast<std::size_t>(w), '#');
-    cache.Write(cached.data(), value, w, places);
-    ASSERT_EQ(cached, Column(value, w, places)) << value << " in " << w << " with " << places;
+    double value = std::pow(10.0, magnitude(random));
+    if (n % 3 == 1) {
+      // A half of the last decimal of one or two decimals, or a few steps off it.
+      value = (static_cast<double>(whole(random) % (n % 2 == 0 ? 1000 : 30000000LL)) + 0.5) / (n % 4 == 1 ? 10 : 100);
+      for (int step = n % 5; step-- > 0;) value = std::nextafter(value, n % 7 < 3 ? 0.0 : 1e300);
+    }
+    check(n % 2 == 0 ? -value : value);
   }
 }
 
