@@ -29,14 +29,16 @@ std::vector<ComponentList*> ListsOf(AircraftModel& m) {
           &m.frmTail.lstRibList,    &m.frmWing.lstCover,   &m.frmTail.lstCover};
 }
 
-// A host that drops the calculation's memory and the numbers kept beside every line whenever a
-// recalculation begins, so that every run of its program walks and reads every list afresh.
+// A host that drops the calculation's memory, the numbers kept beside every line and the kept
+// line marks whenever a recalculation begins, so that every run of its program walks, reads and
+// marks every list afresh.
 class ForgettingHost : public FakeHost {
 public:
   App* app = nullptr;
   void BeginReports() override {
     if (!app) return;
     app->calc.memory.Forget();
+    app->calc.keptMarks = {};
     for (ComponentList* list : ListsOf(app->model)) list->ForgetKeptNumbers();
   }
 };
