@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -99,5 +100,36 @@ void AddPart(CalcState& calc, LineResults& results, std::size_t line, const Elem
   results.moments[line] = lineMoment;
   sum = newSum;
 }
+
+// The sums of a list's remembered parts weighed again, run in locals in the order of the walk's
+// AddLine and AddPart, so that they stay in registers; they go back to the calculation only when
+// every one of them, and every value the caller saw on the way, is finite.
+struct ReplaySums {
+  double totalWeight;
+  double totalMoment;
+  double surface;
+  bool finite = true;
+
+  ReplaySums(const CalcState& calc, double surfaceSum)
+      : totalWeight(calc.TotalWeight), totalMoment(calc.TotalMoment), surface(surfaceSum) {}
+
+  void Add(const ElementResult& part) {
+    surface += part.weight;
+    totalWeight += part.weight;
+    totalMoment += part.moment;
+  }
+  // Sets the totals and the surface's sum and returns true when all is finite; otherwise leaves
+  // them as they were, empties the list's results and returns false, for the walk to report.
+  bool Commit(CalcState& calc, double& surfaceSum, LineResults& results) const {
+    if (!(finite && std::isfinite(totalWeight) && std::isfinite(totalMoment) && std::isfinite(surface))) {
+      results.Reset(results.weights.size());
+      return false;
+    }
+    calc.TotalWeight = totalWeight;
+    calc.TotalMoment = totalMoment;
+    surfaceSum = surface;
+    return true;
+  }
+};
 
 }  // namespace tolvane

@@ -96,7 +96,7 @@ private:
 // list's edit stamp as the walk found it, everything else the walk read (the inputs) as they were,
 // and the parts it added to the totals. A run that finds the list with that stamp, so with the
 // very lines it walked, and the same inputs adds those parts again instead of walking the lines:
-// every result and every sum comes out bit for bit the same. A list of rib runs keeps its parts'
+// every result and every sum comes out bit for bit the same. A spar or rib list keeps its parts'
 // shapes instead, which follow from the lines alone, and weighs them at whatever inputs the run
 // finds.
 struct ListMemory {
@@ -175,9 +175,9 @@ private:
 
 // One list's walk with its memory: Replay adds what the remembered walk left when the list and
 // its inputs are still those it walked; otherwise the caller walks the list and calls Keep after
-// a walk that ended normally. A list whose lines add part by part (the ribs) has the shapes of its
-// parts logged while it is walked, and the caller weighs the shapes again (Shapes) instead of
-// walking while the lines are those it walked.
+// a walk that ended normally. A list whose parts have shapes (the spars and the ribs) has them
+// logged while it is walked, and the caller weighs the shapes again (Shapes) instead of walking
+// while the lines are those it walked.
 class RememberedWalk {
 public:
   enum class Adds { WholeLines, Parts };

@@ -116,11 +116,7 @@ void AddRibLine(CalcState& calc, const ErrorReporter& reporter, const RibRun& ru
 // and reports what failed where it failed.
 bool AddRibShapes(CalcState& calc, ComponentList& list, const PartLog& shapes, MaterialTable& materials, double ref,
                   LineResults& ribs, double& surfaceSum) {
-  // The sums run in locals, in the order AddPart takes them, and go back only when all are finite.
-  double totalWeight = calc.TotalWeight;
-  double totalMoment = calc.TotalMoment;
-  double sum = surfaceSum;
-  bool finite = true;
+  ReplaySums sums(calc, surfaceSum);
   WalkList(list, [&](int i, std::string_view text) {
     const LineFields f(text, kRibLayout, &calc.numbers, KeptLine(list, i, kRibLayout, kRibNumbers, calc.numbers));
     const auto line = static_cast<std::size_t>(i);
@@ -129,26 +125,17 @@ bool AddRibShapes(CalcState& calc, ComponentList& list, const PartLog& shapes, M
     double lineMoment = ribs.moments[line];
     shapes.VisitPartsOf(line, [&](const ElementResult& shape) {
       const ElementResult rib = ScaledTrapezoid(shape, 1, arealWeight);
-      const double moment = rib.moment + rib.weight * ref;
-      lineWeight += rib.weight;
-      lineMoment += moment;
-      sum += rib.weight;
-      totalWeight += rib.weight;
-      totalMoment += moment;
+      const ElementResult part{rib.weight, rib.moment + rib.weight * ref};
+      lineWeight += part.weight;
+      lineMoment += part.moment;
+      sums.Add(part);
     });
     ribs.weights[line] = lineWeight;
     ribs.moments[line] = lineMoment;
-    finite = finite && std::isfinite(arealWeight) && std::isfinite(lineWeight) && std::isfinite(lineMoment);
+    sums.finite = sums.finite && std::isfinite(arealWeight) && std::isfinite(lineWeight) && std::isfinite(lineMoment);
     return WalkStep::Next;
   });
-  if (!(finite && std::isfinite(totalWeight) && std::isfinite(totalMoment) && std::isfinite(sum))) {
-    ribs.Reset(static_cast<std::size_t>(list.ListCount()));
-    return false;
-  }
-  calc.TotalWeight = totalWeight;
-  calc.TotalMoment = totalMoment;
-  surfaceSum = sum;
-  return true;
+  return sums.Commit(calc, surfaceSum, ribs);
 }
 
 }  // namespace

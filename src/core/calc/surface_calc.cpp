@@ -120,11 +120,7 @@ namespace {
 // what failed where it failed.
 bool AddSparShapes(CalcState& calc, ComponentList& list, const PartLog& shapes, MaterialTable& materials, double ref,
                    LineResults& spars, double& surfaceSum) {
-  // The sums run in locals, in the order AddLine takes them, and go back only when all are finite.
-  double totalWeight = calc.TotalWeight;
-  double totalMoment = calc.TotalMoment;
-  double sum = surfaceSum;
-  bool finite = true;
+  ReplaySums sums(calc, surfaceSum);
   WalkList(list, [&](int i, std::string_view line) {
     const LineFields f(line, kSparLayout, &calc.numbers, KeptLine(list, i, kSparLayout, kSparNumbers, calc.numbers));
     const auto at = static_cast<std::size_t>(i);
@@ -135,21 +131,12 @@ bool AddSparShapes(CalcState& calc, ComponentList& list, const PartLog& shapes, 
       const ElementResult spar = WeighSpanElement<false>(n, ref, f.Number(kSparRootFr), shape, rho);
       spars.weights[at] = spar.weight;
       spars.moments[at] = spar.moment;
-      sum += spar.weight;
-      totalWeight += spar.weight;
-      totalMoment += spar.moment;
-      finite = finite && std::isfinite(spar.weight) && std::isfinite(spar.moment);
+      sums.Add(spar);
+      sums.finite = sums.finite && std::isfinite(spar.weight) && std::isfinite(spar.moment);
     });
     return WalkStep::Next;
   });
-  if (!(finite && std::isfinite(totalWeight) && std::isfinite(totalMoment) && std::isfinite(sum))) {
-    spars.Reset(static_cast<std::size_t>(list.ListCount()));
-    return false;
-  }
-  calc.TotalWeight = totalWeight;
-  calc.TotalMoment = totalMoment;
-  surfaceSum = sum;
-  return true;
+  return sums.Commit(calc, surfaceSum, spars);
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ public:
 
   // Resolve(textOf()) for the text a caller reads from a column of any length whose characters
   // are `column`: the table remembers the latest such column and what it resolved to, as the lines
-  // of a list name one material over and over. The column must stay as it is while the table lives.
+  // of a list name one material over and over. The column must stay as it is while the table lives,
+  // and every column must be read the same way, as for ResolveColumn.
   template <typename TextOf>
   double ResolveLastColumn(std::string_view column, TextOf&& textOf) {
     if (!lastColumnFilled_ || column != lastColumn_) {
