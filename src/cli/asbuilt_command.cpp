@@ -7,6 +7,7 @@
 #include "app/as_built_window.h"
 #include "app/balance_window.h"
 #include "cli/balance_command.h"
+#include "cli/model_argument.h"
 #include "cli/report_command.h"
 #include "cli/text_host.h"
 #include "file/model_file.h"
@@ -36,7 +37,7 @@ bool TakeScale(const std::vector<std::string>& args, std::size_t& i, AsBuiltArgu
 
 std::optional<AsBuiltArguments> ParseArguments(const std::vector<std::string>& args, std::ostream& err) {
   AsBuiltArguments parsed;
-  bool haveModel = false;
+  std::optional<std::string> model;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
     if ((word == "--json" && parsed.json) || (word == "--scale" && parsed.scale)) {
@@ -47,19 +48,12 @@ std::optional<AsBuiltArguments> ParseArguments(const std::vector<std::string>& a
       parsed.json = true;
     } else if (word == "--scale") {
       if (!TakeScale(args, i, parsed, err)) return std::nullopt;
-    } else if (!haveModel && !word.starts_with("--")) {
-      parsed.model = word;
-      haveModel = true;
-    } else {
-      err << "tolvane-cli: unexpected argument '" << word << "'\n";
+    } else if (!TakeModelName(word, model, err)) {
       return std::nullopt;
     }
   }
-  if (!haveModel) {
-    err << "tolvane-cli: asbuilt needs a MODEL\n";
-    return std::nullopt;
-  }
-  if (!UsableModelName(parsed.model, err)) return std::nullopt;
+  if (!NamedUsableModel(model, "asbuilt", err)) return std::nullopt;
+  parsed.model = *model;
   return parsed;
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/balance_window.h"
+#include "cli/model_argument.h"
 #include "cli/report_command.h"
 #include "cli/text_host.h"
 #include "file/model_file.h"
@@ -85,7 +86,7 @@ bool TakeNumbers(const std::vector<std::string>& args, std::size_t& i, const Set
 
 std::optional<BalanceArguments> ParseBalanceArguments(const std::vector<std::string>& args, std::ostream& err) {
   BalanceArguments parsed;
-  bool haveModel = false;
+  std::optional<std::string> model;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
     const auto option = std::ranges::find(kSettingOptions, word, &SettingOption::name);
@@ -101,23 +102,16 @@ std::optional<BalanceArguments> ParseBalanceArguments(const std::vector<std::str
       parsed.asBuilt = true;
     } else if (option != kSettingOptions.end()) {
       if (!TakeNumbers(args, i, *option, parsed, err)) return std::nullopt;
-    } else if (!haveModel && !word.starts_with("--")) {
-      parsed.model = word;
-      haveModel = true;
-    } else {
-      err << "tolvane-cli: unexpected argument '" << word << "'\n";
+    } else if (!TakeModelName(word, model, err)) {
       return std::nullopt;
     }
   }
-  if (!haveModel) {
-    err << "tolvane-cli: balance needs a MODEL\n";
-    return std::nullopt;
-  }
+  if (!NamedUsableModel(model, "balance", err)) return std::nullopt;
   if (parsed.Given(BalanceSetting::FuselageSize) && parsed.Given(BalanceSetting::FuselageEffect)) {
     err << "tolvane-cli: --fuselage and --no-fuselage cannot both be given\n";
     return std::nullopt;
   }
-  if (!UsableModelName(parsed.model, err)) return std::nullopt;
+  parsed.model = *model;
   return parsed;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/check_command.h"
 
+#include "cli/model_argument.h"
 #include "cli/report_command.h"
 #include "cli/scenario_runner.h"
 #include "file/model_file.h"

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/report.h"
 #include "cli/mirror_printer.h"
+#include "cli/model_argument.h"
 #include "cli/text_host.h"
 #include "file/model_file.h"
 
@@ -18,7 +19,7 @@ struct ReportArguments {
 
 std::optional<ReportArguments> ParseReportArguments(const std::vector<std::string>& args, std::ostream& err) {
   ReportArguments parsed;
-  bool haveModel = false;
+  std::optional<std::string> model;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--pdf") {
       if (parsed.pdfPath || i + 1 >= args.size()) {
@@ -26,19 +27,12 @@ std::optional<ReportArguments> ParseReportArguments(const std::vector<std::strin
         return std::nullopt;
       }
       parsed.pdfPath = args[++i];
-    } else if (!haveModel && args[i].rfind("--", 0) != 0) {
-      parsed.model = args[i];
-      haveModel = true;
-    } else {
-      err << "tolvane-cli: unexpected argument '" << args[i] << "'\n";
+    } else if (!TakeModelName(args[i], model, err)) {
       return std::nullopt;
     }
   }
-  if (!haveModel) {
-    err << "tolvane-cli: report needs a MODEL\n";
-    return std::nullopt;
-  }
-  if (!UsableModelName(parsed.model, err)) return std::nullopt;
+  if (!NamedUsableModel(model, "report", err)) return std::nullopt;
+  parsed.model = *model;
   return parsed;
 }
 
@@ -51,16 +45,6 @@ int LoadAndPrint(const std::string& model, TextHost& host, Printer& printer) {
 }
 
 }  // namespace
-
-bool UsableModelName(const std::string& model, std::ostream& err) {
-  // The file dialog's name box holds one line of text; an empty name or one with a line break
-  // cannot be typed there.
-  if (model.empty() || model.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) {
-    err << "tolvane-cli: the MODEL name cannot be used as a file name\n";
-    return false;
-  }
-  return true;
-}
 
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const PdfPrinterFactory& makePdfPrinter) {

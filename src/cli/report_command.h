@@ -20,9 +20,6 @@ inline constexpr int kReportLoadFailed = 1;
 inline constexpr int kReportUsage = 2;
 inline constexpr int kReportPrintFailed = 3;
 
-// True when MODEL can be typed into the file dialog's name box; otherwise says why on `err`.
-bool UsableModelName(const std::string& model, std::ostream& err);
-
 // `tolvane-cli report MODEL [--pdf OUT.pdf]`, given the words after "report": loads MODEL as the
 // file dialog's OK does, then prints the report as the Print command does with "Print Data?"
 // answered OK. The transcript goes to `out`, usage errors to `err`. Returns 0 when the load ended

@@ -64,6 +64,21 @@ protected:
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
+// What the transcript and the folder show afterwards: a whole PDF and no box, or the box, with
+// OUT.pdf as it was before; never a half-written file beside it.
+void ExpectPdfOutcome(const PdfCase& c, const std::string& out, const std::string& transcript) {
+  if (c.status == 0) {
+    const std::string pdf = ReadFile(out).value_or("");
+    EXPECT_TRUE(pdf.starts_with("%PDF") && pdf.ends_with("%%EOF\n")) << "a whole PDF";
+    EXPECT_EQ(transcript.find("Print Error"), std::string::npos) << transcript;
+  } else {
+    EXPECT_NE(transcript.find("MSG [Print Error] " + c.message + "  .. Print incomplete -> OK"), std::string::npos)
+        << transcript;
+    EXPECT_EQ(ReadFile(out), c.folder == "nowhere" ? std::nullopt : std::optional<std::string>("previous"));
+  }
+  EXPECT_FALSE(Exists(out + ".part"));
+}
+
 TEST_P(ReportPdfOntoFailingFileSystem, SaysSoAndLeavesNoHalfFile) {
   const PdfCase& c = GetParam();
   const std::string out = Folder() + "/report.pdf";
@@ -75,19 +90,11 @@ TEST_P(ReportPdfOntoFailingFileSystem, SaysSoAndLeavesNoHalfFile) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), c.status);
 
-  const std::string transcript = ReadFile(stdoutFile).value_or("");
-  const std::string errors = ReadFile(stderrFile).value_or("");
-  if (c.status == 0) {
-    const std::string pdf = ReadFile(out).value_or("");
-    EXPECT_TRUE(pdf.starts_with("%PDF") && pdf.ends_with("%%EOF\n")) << "a whole PDF";
-    EXPECT_EQ(transcript.find("Print Error"), std::string::npos) << transcript;
-  } else {
-    EXPECT_NE(transcript.find("MSG [Print Error] " + c.message + "  .. Print incomplete -> OK"), std::string::npos)
-        << transcript;
+  ExpectPdfOutcome(c, out, ReadFile(stdoutFile).value_or(""));
+  if (c.status != 0) {
+    const std::string errors = ReadFile(stderrFile).value_or("");
     EXPECT_NE(errors.find("tolvane-cli: the PDF could not be written to " + out), std::string::npos) << errors;
-    EXPECT_EQ(ReadFile(out), c.folder == "nowhere" ? std::nullopt : std::optional<std::string>("previous"));
   }
-  EXPECT_FALSE(Exists(out + ".part"));
 }
 
 // File > Export PDF into the same folder, through a scenario: the same box, and the same files.
@@ -103,17 +110,7 @@ TEST_P(ReportPdfOntoFailingFileSystem, ExportPdfSaysSoAndLeavesNoHalfFile) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 
-  const std::string transcript = ReadFile(stdoutFile).value_or("");
-  if (c.status == 0) {
-    const std::string pdf = ReadFile(out).value_or("");
-    EXPECT_TRUE(pdf.starts_with("%PDF") && pdf.ends_with("%%EOF\n")) << "a whole PDF";
-    EXPECT_EQ(transcript.find("Print Error"), std::string::npos) << transcript;
-  } else {
-    EXPECT_NE(transcript.find("MSG [Print Error] " + c.message + "  .. Print incomplete -> OK"), std::string::npos)
-        << transcript;
-    EXPECT_EQ(ReadFile(out), c.folder == "nowhere" ? std::nullopt : std::optional<std::string>("previous"));
-  }
-  EXPECT_FALSE(Exists(out + ".part"));
+  ExpectPdfOutcome(c, out, ReadFile(stdoutFile).value_or(""));
 }
 
 INSTANTIATE_TEST_SUITE_P(
