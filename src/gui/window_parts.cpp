@@ -77,13 +77,6 @@ ComponentListView* MakeList(ComponentList& list, const QString& name, QWidget* p
   return view;
 }
 
-bool IsPositionField(std::string_view name) {
-  static constexpr std::string_view kPositions[] = {"tbHWPos",      "tbFusFront",  "tbFusback", "tbFormPos",
-                                                    "tbSparRootFr", "tbSparTipFr", "tbRibInFr", "tbRibInMid",
-                                                    "tbRibInBk",    "tbRibOutFr",  "tbRibOutBk"};
-  return std::ranges::find(kPositions, name) != std::end(kPositions);
-}
-
 void MarkPosition(QLineEdit* entry) {
   entry->setToolTip(
       QStringLiteral("A position on the aircraft's axis. Positions grow toward the nose, from a datum "

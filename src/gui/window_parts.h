@@ -117,9 +117,6 @@ private:
   int overrun_ = 0;  // pixels by which the entries so far reach past their columns
 };
 
-// True for the fields of the line kinds that hold a position on the aircraft's axis.
-bool IsPositionField(std::string_view name);
-
 // Adds an entry for every field of a line kind, each as wide as its column (the last one with the
 // slack of a row's end).
 template <typename Editor, std::size_t N>
@@ -130,7 +127,7 @@ void AddLineEntries(EntryColumns& entries, Editor& editor, const LineKind<Editor
     QLineEdit* entry =
         entries.Add(editor.*field.entry, QString::fromLatin1(field.name), field.column.width + slack, field.caption);
     if (field.quantity == Quantity::Density) entries.OfferMaterials(editor.*field.entry);
-    if (IsPositionField(field.name)) MarkPosition(entry);
+    if (field.quantity == Quantity::Position) MarkPosition(entry);
   }
 }
 

@@ -219,6 +219,21 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"TailLen", [](ProgramWindows& w) -> QWidget& { return w.Tail(); }, "tblen", 8}),
     CaseName);
 
+// Every entry of a part line that places the part on the axis says which way positions grow; a
+// size does not.
+TEST_F(WindowsTest, PositionEntriesSayWhichWayPositionsGrow) {
+  const std::pair<QWidget*, std::vector<const char*>> positions[] = {
+      {&windows.Hardware(), {"tbHWPos"}},
+      {&windows.Fuselage(), {"tbFusFront", "tbFusback", "tbFormPos"}},
+      {&windows.Wing(),
+       {"tbSparRootFr", "tbSparTipFr", "tbRibInFr", "tbRibInMid", "tbRibInBk", "tbRibOutFr", "tbRibOutBk"}}};
+  for (const auto& [window, names] : positions)
+    for (const char* name : names)
+      EXPECT_TRUE(Find<QLineEdit>(*window, name)->toolTip().contains(QStringLiteral("grow toward the nose"))) << name;
+  for (const char* size : {"tbSparRootWd", "tbRibThick", "tbSparLength"})
+    EXPECT_TRUE(Find<QLineEdit>(windows.Wing(), size)->toolTip().isEmpty()) << size;
+}
+
 // The reference position and the title have no limit.
 TEST_F(WindowsTest, UnlimitedBoxesTakeLongTexts) {
   auto* refPos = Find<QLineEdit>(windows.Fuselage(), "tbRefPos");

@@ -56,13 +56,13 @@ int DecimalsTyped(std::string_view text) {
 class Converter {
 public:
   static bool Converted(Quantity quantity) {
-    return quantity == Quantity::Length || quantity == Quantity::Weight || quantity == Quantity::Density;
+    return IsLength(quantity) || quantity == Quantity::Weight || quantity == Quantity::Density;
   }
 
   Converter(App& app, bool toMetric) : app_(app), toMetric_(toMetric) {}
 
   UnitChange Change(Quantity quantity) const {
-    const double factor = quantity == Quantity::Length   ? app_.model.frmConversions.ConvFactor[0]
+    const double factor = IsLength(quantity)             ? app_.model.frmConversions.ConvFactor[0]
                           : quantity == Quantity::Weight ? app_.model.frmConversions.ConvFactor[1]
                                                          : kDensitySwitchFactor;
     return {factor, toMetric_};

@@ -71,8 +71,12 @@ enum RibField {
 
 enum PanelField { kPanelSpan, kPanelTipWd, kPanelTipFr, kPanelDihedral, kPanelFieldCount };
 
-// What a field holds, so that a conversion between the unit systems knows what to convert.
-enum class Quantity { Text, Count, Length, Weight, Density, Angle };
+// What a field holds, so that a conversion between the unit systems knows what to convert. A
+// position is a length that places a part on the aircraft's axis (growing toward the nose); it
+// converts as any length does.
+enum class Quantity { Text, Count, Length, Position, Weight, Density, Angle };
+
+constexpr bool IsLength(Quantity quantity) { return quantity == Quantity::Length || quantity == Quantity::Position; }
 
 // One entry field of a line kind: the name of its control, the control in its editor, where the
 // line keeps it, how many characters its entry takes from the keyboard, the caption a screen
@@ -148,7 +152,7 @@ inline constexpr LineKind<FrmDefineHW, kHWFieldCount> kHardwareLine{
     {{{"tbHWName", &FrmDefineHW::tbHWName, {1, 16, 1, 15}, 15, "Name", Quantity::Text},
       {"tbHWNum", &FrmDefineHW::tbHWNum, {17, 5, 17, 4}, 5, "Num", Quantity::Count},
       {"tbHWWeight", &FrmDefineHW::tbHWWeight, {22, 9, 22, 8}, 8, "Weight", Quantity::Weight},
-      {"tbHWPos", &FrmDefineHW::tbHWPos, {31, 9, 31, 8}, 8, "Position", Quantity::Length}}}};
+      {"tbHWPos", &FrmDefineHW::tbHWPos, {31, 9, 31, 8}, 8, "Position", Quantity::Position}}}};
 
 // The density is read 9 long, taking in the blank that opens the cover block; the cover block
 // " C    " is six columns from 75, so its flag stands in column 76. The flag is the check box
@@ -157,8 +161,8 @@ inline constexpr LineKind<FrmFus, kSheetFieldCount - 1> kSheetLine{
     80,
     {{{"tbFusName", &FrmFus::tbFusName, {1, 16, 1, 15}, 15, "Sheet Name", Quantity::Text},
       {"tbFusNum", &FrmFus::tbFusNum, {17, 5, 17, 4}, 4, "Sheet Num", Quantity::Count},
-      {"tbFusFront", &FrmFus::tbFusFront, {22, 9, 22, 8}, 8, "Sheet Front", Quantity::Length},
-      {"tbFusback", &FrmFus::tbFusback, {31, 9, 31, 8}, 8, "Sheet Back", Quantity::Length},
+      {"tbFusFront", &FrmFus::tbFusFront, {22, 9, 22, 8}, 8, "Sheet Front", Quantity::Position},
+      {"tbFusback", &FrmFus::tbFusback, {31, 9, 31, 8}, 8, "Sheet Back", Quantity::Position},
       {"tbFusFrHt", &FrmFus::tbFusFrHt, {40, 9, 40, 8}, 8, "Sheet Front Ht", Quantity::Length},
       {"tbFusBackHt", &FrmFus::tbFusBackHt, {49, 9, 49, 8}, 8, "Sheet Back Ht", Quantity::Length},
       {"tbFusThick", &FrmFus::tbFusThick, {58, 9, 58, 8}, 8, "Sheet Thick", Quantity::Length},
@@ -169,7 +173,7 @@ inline constexpr LineKind<FrmFus, kFormFieldCount> kFormerLine{
     66,
     {{{"tbFormName", &FrmFus::tbFormName, {1, 16, 1, 15}, 15, "Former Name", Quantity::Text},
       {"tbFormNum", &FrmFus::tbFormNum, {17, 5, 17, 4}, 4, "Former Num", Quantity::Count},
-      {"tbFormPos", &FrmFus::tbFormPos, {22, 9, 22, 8}, 8, "Former Pos", Quantity::Length},
+      {"tbFormPos", &FrmFus::tbFormPos, {22, 9, 22, 8}, 8, "Former Pos", Quantity::Position},
       {"tbFormWidth", &FrmFus::tbFormWidth, {31, 9, 31, 8}, 8, "Former Width", Quantity::Length},
       {"tbFormHeight", &FrmFus::tbFormHeight, {40, 9, 40, 8}, 8, "Former Height", Quantity::Length},
       {"tbFormThick", &FrmFus::tbFormThick, {49, 9, 49, 8}, 8, "Former Thick", Quantity::Length},
@@ -179,9 +183,9 @@ inline constexpr LineKind<FlyingSurface, kSparFieldCount> kSparLine{
     84,
     {{{"tbSparName", &FlyingSurface::tbSparName, {1, 16, 1, 15}, 15, "Spar Name", Quantity::Text},
       {"tbSparNum", &FlyingSurface::tbSparNum, {17, 4, 17, 4}, 3, "Spar Num", Quantity::Count},
-      {"tbSparRootFr", &FlyingSurface::tbSparRootFr, {21, 8, 21, 7}, 7, "Spar Root Fr.", Quantity::Length},
+      {"tbSparRootFr", &FlyingSurface::tbSparRootFr, {21, 8, 21, 7}, 7, "Spar Root Fr.", Quantity::Position},
       {"tbSparRootWd", &FlyingSurface::tbSparRootWd, {29, 8, 29, 7}, 7, "Spar Root Wd", Quantity::Length},
-      {"tbSparTipFr", &FlyingSurface::tbSparTipFr, {37, 8, 37, 7}, 7, "Spar Tip Fr.", Quantity::Length},
+      {"tbSparTipFr", &FlyingSurface::tbSparTipFr, {37, 8, 37, 7}, 7, "Spar Tip Fr.", Quantity::Position},
       {"tbSparTipWd", &FlyingSurface::tbSparTipWd, {45, 8, 45, 7}, 7, "Spar Tip Wd", Quantity::Length},
       {"tbSparRootTh", &FlyingSurface::tbSparRootTh, {53, 8, 53, 7}, 7, "Spar Root Th.", Quantity::Length},
       {"tbSparTipTh", &FlyingSurface::tbSparTipTh, {61, 8, 61, 7}, 7, "Spar Tip Th", Quantity::Length},
@@ -194,14 +198,14 @@ inline constexpr LineKind<FlyingSurface, kRibFieldCount> kRibLine{
     91,
     {{{"tbRibName", &FlyingSurface::tbRibName, {1, 16, 1, 15}, 15, "Rib Name", Quantity::Text},
       {"tbRibNum", &FlyingSurface::tbRibNum, {17, 4, 17, 4}, 4, "Rib Num", Quantity::Count},
-      {"tbRibInFr", &FlyingSurface::tbRibInFr, {21, 7, 21, 7}, 6, "Rib Inner Front Pos", Quantity::Length},
+      {"tbRibInFr", &FlyingSurface::tbRibInFr, {21, 7, 21, 7}, 6, "Rib Inner Front Pos", Quantity::Position},
       {"tbRibInFrHt", &FlyingSurface::tbRibInFrHt, {28, 7, 28, 7}, 6, "Rib Inner Front Height", Quantity::Length},
-      {"tbRibInMid", &FlyingSurface::tbRibInMid, {35, 7, 35, 7}, 6, "Rib Inner Middle Pos", Quantity::Length},
+      {"tbRibInMid", &FlyingSurface::tbRibInMid, {35, 7, 35, 7}, 6, "Rib Inner Middle Pos", Quantity::Position},
       {"tbRibInMidHt", &FlyingSurface::tbRibInMidHt, {42, 7, 42, 7}, 6, "Rib Inner Middle Height", Quantity::Length},
-      {"tbRibInBk", &FlyingSurface::tbRibInBk, {49, 7, 49, 7}, 6, "Rib Inner Back Pos", Quantity::Length},
+      {"tbRibInBk", &FlyingSurface::tbRibInBk, {49, 7, 49, 7}, 6, "Rib Inner Back Pos", Quantity::Position},
       {"tbRibInBkHt", &FlyingSurface::tbRibInBkHt, {56, 7, 56, 7}, 6, "Rib Inner Back Height", Quantity::Length},
-      {"tbRibOutFr", &FlyingSurface::tbRibOutFr, {63, 7, 63, 7}, 6, "Rib Outer Front", Quantity::Length},
-      {"tbRibOutBk", &FlyingSurface::tbRibOutBk, {70, 7, 70, 7}, 6, "Rib Outer Back", Quantity::Length},
+      {"tbRibOutFr", &FlyingSurface::tbRibOutFr, {63, 7, 63, 7}, 6, "Rib Outer Front", Quantity::Position},
+      {"tbRibOutBk", &FlyingSurface::tbRibOutBk, {70, 7, 70, 7}, 6, "Rib Outer Back", Quantity::Position},
       {"tbRibThick", &FlyingSurface::tbRibThick, {77, 7, 77, 7}, 6, "Rib Thick", Quantity::Length},
       {"tbRibDensity", &FlyingSurface::tbRibDensity, {84, 8, 84, 8}, 8, "Rib Density", Quantity::Density}}}};
 

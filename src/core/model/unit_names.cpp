@@ -7,7 +7,8 @@ namespace tolvane {
 
 UnitNames NamesOf(Quantity quantity) {
   switch (quantity) {
-    case Quantity::Length: return {"in", "cm"};
+    case Quantity::Length:
+    case Quantity::Position: return {"in", "cm"};
     case Quantity::Weight: return {"oz", "g"};
     case Quantity::Density: return {"lb/cuft", "kg/cum"};
     case Quantity::Angle: return {"deg", "deg"};

@@ -103,7 +103,7 @@ template <typename Editor, std::size_t N>
 void CheckEveryField(App& app, FakeHost& host, Editor& editor, ComponentList& list, const LineKind<Editor, N>& kind,
                      Button& add) {
   for (const LineField<Editor>& field : kind.fields) {
-    if (field.quantity != Quantity::Length && field.quantity != Quantity::Weight && field.quantity != Quantity::Density)
+    if (!IsLength(field.quantity) && field.quantity != Quantity::Weight && field.quantity != Quantity::Density)
       continue;
     for (const char* typed : {"45", "380", "0.16", "-2.5", "0.0625", "12.7"}) {
       SCOPED_TRACE(std::string(field.caption) + " " + typed);
